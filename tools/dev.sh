@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs Quendo from a checkout.
+#   tools/dev.sh run    install what is missing, build, start the game
+#   tools/dev.sh test   install what is missing, build, run every test
+# Works as root or as a user with sudo. BUILD_DIR overrides the build folder.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${BUILD_DIR:-$here/build}
+
+step() { printf '\n==> %s\n' "$*"; }
+fail() { printf '\n!! %s\n' "$*" >&2; exit 1; }
+
+packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-qpa-plugins libgl-dev
+  libjpeg62-turbo-dev libgtest-dev
+  fonts-liberation
+)
+test_packages=(libjpeg-turbo-progs)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"
+  elif command -v sudo >/dev/null; then sudo "$@"
+  else fail "installing packages needs root or sudo: $*"
+  fi
+}
+
+install_missing() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -eq 0 ]; then
+    echo "All needed packages are installed."
+    return
+  fi
+  echo "Installing: ${missing[*]}"
+  as_root apt-get update -qq || fail "apt-get update failed"
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" \
+    || fail "could not install: ${missing[*]}"
+}
+
+configure_and_build() {
+  if [ ! -f "$build/CMakeCache.txt" ]; then
+    step "Configuring the build in $build"
+    cmake -S "$here" -B "$build" -G Ninja "$@" || fail "configuring failed"
+  fi
+  step "Building"
+  cmake --build "$build" || fail "the build failed"
+}
+
+case "${1:-}" in
+  run)
+    step "Checking the packages Quendo needs"
+    install_missing "${packages[@]}"
+    configure_and_build
+    step "Starting Quendo"
+    exec "$build/quendo/quendo"
+    ;;
+  test)
+    step "Checking the packages Quendo and its tests need"
+    install_missing "${packages[@]}" "${test_packages[@]}"
+    configure_and_build
+    step "Running the tests (widgets offscreen)"
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$(nproc)" \
+      || fail "some tests failed"
+    ;;
+  *)
+    echo "usage: tools/dev.sh run | test" >&2
+    exit 2
+    ;;
+esac
