@@ -1,0 +1,55 @@
+#include "game/PictureFolder.h"
+
+#include "game/LetterCase.h"
+
+#include <dirent.h>
+
+namespace {
+
+constexpr const char* kPictureFolderName = "immagini";
+constexpr std::string_view kPictureExtension = ".jpg";
+
+// Closes the directory stream on every path.
+class DirectoryStream {
+public:
+    explicit DirectoryStream(const std::string& path) : dir_(opendir(path.c_str())) {}
+    ~DirectoryStream()
+    {
+        if (dir_)
+            closedir(dir_);
+    }
+    DirectoryStream(const DirectoryStream&) = delete;
+    DirectoryStream& operator=(const DirectoryStream&) = delete;
+
+    bool isOpen() const { return dir_ != nullptr; }
+    // The next entry, or nullptr at the end or on a read error.
+    const dirent* next() { return readdir(dir_); }
+
+private:
+    DIR* dir_;
+};
+
+} // namespace
+
+bool matchesPicturePattern(const std::string& name)
+{
+    if (name.size() < kPictureExtension.size())
+        return false;
+    return toLowerAscii(std::string_view(name).substr(name.size() - kPictureExtension.size()))
+        == kPictureExtension;
+}
+
+std::vector<std::string> scanPictureFolder(const std::string& programFolder)
+{
+    std::vector<std::string> names;
+    DirectoryStream folder(programFolder + kPictureFolderName);
+    if (!folder.isOpen())
+        return names;
+    // A read error ends the list like its end does: what was found stays.
+    while (const dirent* entry = folder.next()) {
+        std::string name(entry->d_name);
+        if (matchesPicturePattern(name))
+            names.push_back(std::move(name));
+    }
+    return names;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The word catalogue's source: the names in the picture folder "immagini".
+//
+// Names come in the order the file system yields them (no sorting), of every
+// kind of entry (hidden files and sub-folders too), when they match "*.jpg"
+// ignoring letter case, as the original's file system matched. Names are kept
+// whole, whatever bytes they hold. A missing or unreadable folder gives an
+// empty list and no message: the deal reports it later.
+
+#include <string>
+#include <vector>
+
+// REQUIRES: programFolder ends with "/".
+std::vector<std::string> scanPictureFolder(const std::string& programFolder);
+
+// Whether a bare name matches "*.jpg" ignoring the case of a-z.
+bool matchesPicturePattern(const std::string& name);

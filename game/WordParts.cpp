@@ -1,0 +1,48 @@
+#include "game/WordParts.h"
+
+namespace {
+
+constexpr std::string_view kSyllableSeparator = "-";
+constexpr std::string_view kPictureExtension = ".jpg";
+
+// Where t first occurs in s; an empty t occurs nowhere, as the original's
+// position search had it.
+std::string_view::size_type firstOccurrence(std::string_view s, std::string_view t)
+{
+    return t.empty() ? std::string_view::npos : s.find(t);
+}
+
+} // namespace
+
+std::string textBefore(std::string_view s, std::string_view t)
+{
+    const auto at = firstOccurrence(s, t);
+    if (at == std::string_view::npos)
+        return std::string(s);
+    return std::string(s.substr(0, at));
+}
+
+std::string textAfter(std::string_view s, std::string_view t)
+{
+    const auto at = firstOccurrence(s, t);
+    if (at == std::string_view::npos)
+        return {};
+    return std::string(s.substr(at + t.size()));
+}
+
+std::string firstSyllableOf(std::string_view wordFileName)
+{
+    return textBefore(wordFileName, kSyllableSeparator);
+}
+
+std::string restOf(std::string_view wordFileName)
+{
+    return textBefore(textAfter(wordFileName, kSyllableSeparator), kPictureExtension);
+}
+
+std::string wordKey(std::string_view wordFileName)
+{
+    if (wordFileName.size() <= kPictureExtension.size())
+        return {};
+    return std::string(wordFileName.substr(0, wordFileName.size() - kPictureExtension.size()));
+}

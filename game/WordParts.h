@@ -1,0 +1,24 @@
+#pragma once
+// Taking a word's file name apart. A picture's name spells its word:
+// first syllable, "-", the rest, ".jpg". Names that break the convention
+// still get parts (useless ones), never an error.
+//
+// Everything is byte for byte and case-sensitive. File names are at most
+// 255 bytes, where positions and lengths behave as the original 8-bit
+// position did; longer texts are split at their true first occurrence
+// rather than at a position that wrapped round.
+
+#include <string>
+#include <string_view>
+
+// The text in front of the first occurrence of t; all of s when t is absent.
+std::string textBefore(std::string_view s, std::string_view t);
+// The text behind the first occurrence of t; empty when t is absent.
+std::string textAfter(std::string_view s, std::string_view t);
+
+// The tile's text: everything before the first "-".
+std::string firstSyllableOf(std::string_view wordFileName);
+// The rest panel's text: after the first "-", up to the first ".jpg" there.
+std::string restOf(std::string_view wordFileName);
+// The name less its last four bytes (the ".jpg" it is assumed to end with).
+std::string wordKey(std::string_view wordFileName);

@@ -1,0 +1,49 @@
+#include "game/DropRule.h"
+
+#include <gtest/gtest.h>
+
+// The drop is judged on texts alone, ignoring the case of a-z: the tile, a
+// hyphen and the rest must spell the word key. Names that break the
+// convention give rows that no tile can complete.
+TEST(DropRule, JudgesTileHyphenAndRestAgainstTheWordKey)
+{
+    const struct {
+        const char* tile;
+        const char* rest;
+        const char* gameWord;
+        bool completes;
+    } cases[] = {
+        {"ca", "sa", "ca-sa.jpg", true},
+        {"CA", "SA", "ca-sa.jpg", true},
+        {"ca", "SA", "Ca-Sa.jpg", true},
+        {"ne", "sa", "ca-sa.jpg", false},
+        {"", "sa", "ca-sa.jpg", false},
+        {"ca", "ne-lupo", "ca-ne-lupo.jpg", true},
+        // Two words with the same first syllable: either "ca" tile fits both.
+        {"ca", "ne", "ca-ne.jpg", true},
+        {"CA", "NE", "ca-ne.jpg", true},
+        // A name beginning with "-": any empty tile completes it.
+        {"", "sa", "-sa.jpg", true},
+        {"", "SA", "-sa.jpg", true},
+        {"x", "sa", "-sa.jpg", false},
+        // Never completable: the tile holds the whole name, or the rest
+        // keeps an extension the key has lost, or lacks one it keeps.
+        {"casa.jpg", "", "casa.jpg", false},
+        {"CASA.JPG", "", "casa.jpg", false},
+        {"casa", "", "casa.jpg", false},
+        {"ca", "sa.JPG", "ca-sa.JPG", false},
+        {"CA", "SA.JPG", "ca-sa.JPG", false},
+        {"ca", "sa", "ca-sa.jpg.jpg", false},
+        // Accented bytes are compared as they stand.
+        {"t\xE0", "vola", "t\xE0-vola.jpg", true},
+        {"T\xE0", "VOLA", "t\xE0-vola.jpg", true},
+        {"T\xC0", "VOLA", "t\xE0-vola.jpg", false},
+        {"ci", "li\xC3\xA8gia", "ci-li\xC3\xA8gia.jpg", true},
+        // The empty word of an empty catalogue matches nothing a tile can hold.
+        {"", "", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tile) + " | " + c.rest + " | " + c.gameWord);
+        EXPECT_EQ(dropCompletesRow(c.tile, c.rest, c.gameWord), c.completes);
+    }
+}
