@@ -1,0 +1,185 @@
+#include "picture/JPEGImage.h"
+
+#include "app/Exceptions.h"
+#include "picture/FileBytes.h"
+#include "picture/JpegDecoder.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+constexpr int minProgressStep = 1;
+constexpr int maxProgressStep = 100;
+constexpr int maxQuality = 100;
+
+bool isEnumOrdinal(int value)
+{
+    return value >= 0 && value <= 2;
+}
+
+} // namespace
+
+TCustomJPEGImage::TCustomJPEGImage(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QSize TCustomJPEGImage::pictureSize() const
+{
+    return picture_.isNull() ? QSize(0, 0) : picture_.size();
+}
+
+void TCustomJPEGImage::setStretch(bool stretch)
+{
+    if (stretch_ == stretch)
+        return;
+    stretch_ = stretch;
+    update();
+}
+
+void TCustomJPEGImage::setCenter(bool center)
+{
+    if (center_ == center)
+        return;
+    center_ = center;
+    update();
+}
+
+void TCustomJPEGImage::changeSettings(const DecodeSettings& settings)
+{
+    settings_ = settings;
+    decode();
+}
+
+void TCustomJPEGImage::setNumOfColors(TNumOfColors value)
+{
+    DecodeSettings settings = settings_;
+    settings.numOfColors = value;
+    changeSettings(settings);
+}
+
+void TCustomJPEGImage::setDCTMethod(TDCTMethod value)
+{
+    DecodeSettings settings = settings_;
+    settings.dctMethod = value;
+    changeSettings(settings);
+}
+
+void TCustomJPEGImage::setDither(TDither value)
+{
+    DecodeSettings settings = settings_;
+    settings.dither = value;
+    changeSettings(settings);
+}
+
+void TCustomJPEGImage::setFastProcessing(bool value)
+{
+    DecodeSettings settings = settings_;
+    settings.fastProcessing = value;
+    changeSettings(settings);
+}
+
+void TCustomJPEGImage::setGrayScale(bool value)
+{
+    DecodeSettings settings = settings_;
+    settings.grayScale = value;
+    changeSettings(settings);
+}
+
+void TCustomJPEGImage::setNoSmooth(bool value)
+{
+    DecodeSettings settings = settings_;
+    settings.noSmooth = value;
+    changeSettings(settings);
+}
+
+void TCustomJPEGImage::setOnePass(bool value)
+{
+    DecodeSettings settings = settings_;
+    settings.onePass = value;
+    changeSettings(settings);
+}
+
+// A step of 0 would divide by zero in the progress rule; the original kept it
+// in 1..100 by its type, so values outside are brought back into range.
+void TCustomJPEGImage::setProgressStep(int percent)
+{
+    progressStep_ = std::clamp(percent, minProgressStep, maxProgressStep);
+}
+
+void TCustomJPEGImage::setQuality(int quality)
+{
+    quality_ = std::clamp(quality, 0, maxQuality);
+}
+
+// The enumerations have three values; a language file naming another
+// ordinal changes nothing.
+void TCustomJPEGImage::setNumOfColorsValue(int value)
+{
+    if (isEnumOrdinal(value))
+        setNumOfColors(static_cast<TNumOfColors>(value));
+}
+
+void TCustomJPEGImage::setDCTMethodValue(int value)
+{
+    if (isEnumOrdinal(value))
+        setDCTMethod(static_cast<TDCTMethod>(value));
+}
+
+void TCustomJPEGImage::setDitherValue(int value)
+{
+    if (isEnumOrdinal(value))
+        setDither(static_cast<TDither>(value));
+}
+
+void TCustomJPEGImage::decode()
+{
+    if (jpegBuffer_.isEmpty()) {
+        picture_ = QImage();
+        update();
+        return;
+    }
+    ProgressOptions progress;
+    progress.step = progressStep_;
+    if (onProgress_)
+        progress.report = [this] { onProgress_(this); };
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(jpegBuffer_.constData());
+    const std::vector<std::uint8_t> bmp =
+        decodeJpegToBmp({bytes, static_cast<std::size_t>(jpegBuffer_.size())}, settings_, progress);
+
+    QImage loaded;
+    if (!loaded.loadFromData(bmp.data(), static_cast<int>(bmp.size()), "BMP"))
+        throw EJPEGException("The decoded picture cannot be loaded as a bitmap");
+    picture_ = std::move(loaded);
+    update();
+}
+
+// Stretch: the whole client area, proportions not kept. Center: natural size
+// at ((W - w) div 2, (H - h) div 2), cut at the edges. Stretch wins.
+void TCustomJPEGImage::paintEvent(QPaintEvent*)
+{
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    if (stretch_) {
+        painter.drawImage(rect(), picture_);
+        return;
+    }
+    QPoint topLeft(0, 0);
+    if (center_)
+        topLeft = QPoint((width() - picture_.width()) / 2, (height() - picture_.height()) / 2);
+    painter.drawImage(topLeft, picture_);
+}
+
+TJPEGImage::TJPEGImage(QWidget* parent) : TCustomJPEGImage(parent)
+{
+}
+
+void TJPEGImage::setFileName(const std::string& name)
+{
+    fileName_ = name;
+    setJpegBuffer(name.empty() ? QByteArray() : readWholeFile(name));
+    decode();
+}
