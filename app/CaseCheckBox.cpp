@@ -1,0 +1,15 @@
+#include "app/CaseCheckBox.h"
+
+#include "app/Text.h"
+
+CaseCheckBox::CaseCheckBox(QWidget* parent) : QCheckBox(parent)
+{
+    setTristate(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void CaseCheckBox::setCaptionBytes(const QByteArray& caption)
+{
+    caption_ = caption;
+    setText(displayText(caption.toStdString()));
+}

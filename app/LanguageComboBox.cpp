@@ -1,0 +1,71 @@
+#include "app/LanguageComboBox.h"
+
+#include "app/Text.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+
+LanguageComboBox::LanguageComboBox(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr); // what the user types is the text, never a completion
+    setMaxVisibleItems(8);
+
+    QPalette colours = palette();
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+        colours.setColor(role, QColor(0, 0, 128));
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        colours.setColor(role, Qt::white);
+    setPalette(colours);
+    view()->setPalette(colours);
+
+    connect(this, &QComboBox::activated, this, [this] { emit changed(); });
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { emit changed(); });
+}
+
+void LanguageComboBox::setItems(std::vector<std::string> items)
+{
+    const QString kept = currentText();
+    items_ = std::move(items);
+    clear();
+    for (const std::string& item : items_) {
+        addItem(displayText(item));
+        setItemData(count() - 1, QSize(0, kItemHeight), Qt::SizeHintRole);
+    }
+    setEditText(kept); // filling the list never changes the text
+}
+
+std::string LanguageComboBox::text() const
+{
+    const QString shown = currentText();
+    for (const std::string& item : items_) {
+        if (displayText(item) == shown)
+            return item;
+    }
+    if (displayText(programText_) == shown)
+        return programText_;
+    return bytesFromUser(shown);
+}
+
+void LanguageComboBox::setText(const std::string& text)
+{
+    programText_ = text;
+    setEditText(displayText(text));
+}
+
+QByteArrayList LanguageComboBox::itemsProperty() const
+{
+    QByteArrayList items;
+    for (const std::string& item : items_)
+        items.append(QByteArray::fromStdString(item));
+    return items;
+}
+
+void LanguageComboBox::setItemsProperty(const QByteArrayList& items)
+{
+    std::vector<std::string> copy;
+    for (const QByteArray& item : items)
+        copy.push_back(item.toStdString());
+    setItems(std::move(copy));
+}

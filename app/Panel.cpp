@@ -1,0 +1,89 @@
+#include "app/Panel.h"
+
+#include "app/Text.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int kBevelWidth = 1;
+const QColor kBevelLight(255, 255, 255);
+const QColor kBevelShadow(128, 128, 128);
+const QColor kCaptionColor(0, 0, 0);
+
+} // namespace
+
+Panel::Panel(QWidget* parent) : QWidget(parent), color_(192, 192, 192)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Panel::setCaption(std::string caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = std::move(caption);
+    update();
+}
+
+void Panel::setColor(const QColor& color)
+{
+    color_ = color;
+    update();
+}
+
+void Panel::setCaptionAlignment(Qt::Alignment horizontal)
+{
+    alignment_ = horizontal & Qt::AlignHorizontal_Mask;
+    update();
+}
+
+void Panel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect outer = rect();
+    painter.fillRect(outer, color_);
+
+    painter.setPen(kBevelLight);
+    painter.drawLine(outer.topLeft(), outer.topRight());
+    painter.drawLine(outer.topLeft(), outer.bottomLeft());
+    painter.setPen(kBevelShadow);
+    painter.drawLine(outer.bottomLeft(), outer.bottomRight());
+    painter.drawLine(outer.topRight(), outer.bottomRight());
+
+    if (caption_.empty())
+        return;
+    // Drawn with the enabled colour on purpose: a disabled tile or slot must
+    // read exactly like an enabled one.
+    const QRect inside = outer.adjusted(kBevelWidth, kBevelWidth, -kBevelWidth, -kBevelWidth);
+    painter.setClipRect(inside);
+    painter.setFont(font());
+    painter.setPen(kCaptionColor);
+    painter.drawText(inside, int(alignment_ | Qt::AlignVCenter | Qt::TextSingleLine),
+                     displayText(caption_));
+}
+
+void Panel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        leftButtonDown_ = true;
+    emit mousePressed(event);
+}
+
+void Panel::mouseMoveEvent(QMouseEvent* event)
+{
+    emit mouseMoved(event);
+}
+
+void Panel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = event->button() == Qt::LeftButton && leftButtonDown_
+        && rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        leftButtonDown_ = false;
+    emit mouseReleased(event);
+    if (click)
+        emit clicked();
+}

@@ -1,0 +1,245 @@
+#include "app/Principale.h"
+
+#include "app/Board.h"
+#include "app/CaseCheckBox.h"
+#include "app/DesignFont.h"
+#include "app/FlagStripe.h"
+#include "app/LanguageComboBox.h"
+#include "app/MemoBox.h"
+#include "app/Panel.h"
+#include "app/QuendoApplication.h"
+#include "app/Text.h"
+#include "game/PictureFolder.h"
+#include "picture/JPEGImage.h"
+
+#include <QApplication>
+#include <QResizeEvent>
+#include <QShortcut>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
+
+namespace {
+
+const QRect kDesignWindowBounds(40, 17, 747, 502); // outer bounds, frame included
+const QSize kBoardDesignSize(738, 465);
+const char kCaption[] = "Quendo 1.0  https://quendo.example.org";
+
+const QColor kBoardColor(192, 220, 192);
+const QColor kFrameColor(255, 255, 255);
+const QColor kWordLineColor(192, 192, 192);
+const QColor kScoreColor(240, 251, 255);
+const QColor kButtonColor(240, 202, 166);
+
+constexpr int kRowPoints = 16;    // height -21
+constexpr int kScorePoints = 14;  // height -19
+constexpr int kButtonPoints = 20; // height -27
+
+constexpr int kRowTop = 11;
+constexpr int kRowPitch = 40;
+constexpr int kRowHeight = 38;
+
+QRect rowBounds(int left, int row, int width)
+{
+    return QRect(left, kRowTop + kRowPitch * (row - 1), width, kRowHeight);
+}
+
+} // namespace
+
+TPrincipale::TPrincipale(std::string folder, QWidget* parent)
+    : QWidget(parent), programFolder_(std::move(folder))
+{
+    setObjectName(QStringLiteral("Principale"));
+    setFont(designFont(kWindowFontPoints, false));
+    setCaption(kCaption);
+    createControls();
+    setTabOrderAndFocus();
+
+    auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+    connect(exit_, &Panel::clicked, this, [this] { runEventHandler([this] { Panel36Click(); }); });
+
+    // The design places the restored window; it opens maximized.
+    move(kDesignWindowBounds.topLeft());
+    resize(kDesignWindowBounds.size());
+    runEventHandler([this] { FormCreate(); });
+}
+
+TPrincipale::~TPrincipale() = default;
+
+void TPrincipale::setCaption(const QByteArray& caption)
+{
+    caption_ = caption;
+    setWindowTitle(displayText(caption_.toStdString()));
+}
+
+void TPrincipale::own(QObject* component)
+{
+    components_.append(component);
+}
+
+Panel* TPrincipale::createPanel(const char* name, const QRect& bounds, const QColor& color, int points,
+                                const char* caption)
+{
+    auto* panel = new Panel(board_);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setGeometry(bounds);
+    panel->setColor(color);
+    setDesignFont(panel, points, true);
+    panel->setCaption(caption);
+    own(panel);
+    return panel;
+}
+
+void TPrincipale::createControls()
+{
+    board_ = new Board(kBoardDesignSize, this);
+    board_->setObjectName(QStringLiteral("PannelloPrincipale"));
+    board_->setColor(kBoardColor);
+    board_->setFocusPolicy(Qt::NoFocus);
+    own(board_);
+
+    const std::array<QColor, 3> flag = {QColor(0, 128, 0), QColor(255, 255, 255), QColor(255, 0, 0)};
+    const std::array<int, 3> stripeLefts = {359, 370, 382};
+    for (int i = 0; i < 3; ++i) {
+        stripes_[i] = new FlagStripe(QStringLiteral("RichiamaLingua%1").arg(i + 1),
+                                     QRect(stripeLefts[i], 424, 12, 28), flag[i], this);
+        board_->addStripe(stripes_[i]);
+        own(stripes_[i]);
+    }
+
+    // Windowed controls stack in creation order, the later above the earlier.
+    for (int number = 1; number <= kPanelCount; ++number) {
+        const QByteArray name = "Panel" + QByteArray::number(number);
+        Panel* panel = nullptr;
+        if (number <= kRowCount) {
+            panel = createPanel(name, rowBounds(6, number, 67), kBoardColor, kRowPoints);
+        } else if (number <= 2 * kRowCount) {
+            panel = createPanel(name, rowBounds(88, number - kRowCount, 65), kBoardColor, kRowPoints);
+            panel->setCaptionAlignment(Qt::AlignRight);
+        } else if (number <= 3 * kRowCount) {
+            panel = createPanel(name, rowBounds(160, number - 2 * kRowCount, 241), kBoardColor, kRowPoints);
+            panel->setCaptionAlignment(Qt::AlignLeft);
+        }
+        if (panel)
+            panel->setEnabled(false);
+        panels_[number - 1] = panel;
+
+        if (number == 1) {
+            frame_ = createPanel("ImmagineContenitore", QRect(408, 11, 321, 318), kFrameColor, kWindowFontPoints);
+            setDesignFont(frame_, kWindowFontPoints, false);
+            picture_ = new TJPEGImage(frame_);
+            picture_->setObjectName(QStringLiteral("Immagine"));
+            picture_->setGeometry(1, 1, 319, 316);
+            own(picture_);
+        }
+    }
+    panels_[30] = createPanel("Panel31", QRect(408, 331, 321, 38), kWordLineColor, kRowPoints);
+    panels_[31] = createPanel("Panel32", QRect(6, 419, 171, 38), kScoreColor, kScorePoints, "HAI TROVATO");
+    panels_[32] = createPanel("Panel33", QRect(176, 419, 33, 38), kScoreColor, kScorePoints);
+    panels_[33] = createPanel("Panel34", QRect(208, 419, 137, 38), kScoreColor, kScorePoints, "PAROLE");
+    panels_[34] = createPanel("Panel35", QRect(408, 418, 233, 39), kButtonColor, kButtonPoints, "GIOCA");
+
+    memo_ = new MemoBox(board_);
+    memo_->setObjectName(QStringLiteral("Memo1"));
+    memo_->setGeometry(208, 264, 505, 41);
+    setDesignFont(memo_, kWindowFontPoints, false);
+    memo_->hide();
+    own(memo_);
+
+    exit_ = createPanel("Esci", QRect(648, 418, 81, 39), kButtonColor, kButtonPoints, "ESCI");
+
+    languages_ = new LanguageComboBox(board_);
+    languages_->setObjectName(QStringLiteral("SceltaLingua"));
+    languages_->setGeometry(360, 248, 275, 39);
+    setDesignFont(languages_, kButtonPoints, true);
+    languages_->setText("italiano");
+    languages_->hide();
+    own(languages_);
+
+    letterCase_ = new CaseCheckBox(board_);
+    letterCase_->setObjectName(QStringLiteral("MaiuscoloMinuscolo"));
+    letterCase_->setGeometry(632, 384, 97, 17);
+    setDesignFont(letterCase_, kWindowFontPoints, false);
+    letterCase_->setProperty("Caption", QByteArray("a --> A"));
+    letterCase_->setChecked(true);
+    own(letterCase_);
+
+    board_->fillContainer(picture_);
+}
+
+void TPrincipale::setTabOrderAndFocus()
+{
+    languages_->setFocusPolicy(Qt::StrongFocus);
+    memo_->setFocusPolicy(Qt::StrongFocus);
+    letterCase_->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(languages_, memo_);
+    setTabOrder(memo_, letterCase_);
+}
+
+void TPrincipale::FormCreate()
+{
+    refitBoard();
+    buildCatalogue();
+}
+
+void TPrincipale::FormResize()
+{
+    refitBoard();
+}
+
+void TPrincipale::Panel36Click()
+{
+    close();
+}
+
+void TPrincipale::refitBoard()
+{
+    board_->setGeometry(rect());
+}
+
+void TPrincipale::buildCatalogue()
+{
+    memo_->setLines(scanPictureFolder(programFolder_));
+}
+
+void TPrincipale::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    runEventHandler([this] { FormResize(); });
+}
+
+void TPrincipale::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        const bool restored = (change->oldState() & Qt::WindowMaximized) && windowState() == Qt::WindowNoState;
+        if (restored && !designBoundsTaken_) {
+            designBoundsTaken_ = true;
+            // The window manager applies its own restore geometry first.
+            QTimer::singleShot(0, this, &TPrincipale::takeDesignBounds);
+        }
+    } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        focusFirstControl();
+    }
+}
+
+void TPrincipale::takeDesignBounds()
+{
+    const QSize frameExtra = frameGeometry().size() - geometry().size();
+    move(kDesignWindowBounds.topLeft());
+    resize(kDesignWindowBounds.size() - frameExtra);
+}
+
+void TPrincipale::focusFirstControl()
+{
+    if (QApplication::focusWidget())
+        return;
+    for (QWidget* control : {static_cast<QWidget*>(languages_), static_cast<QWidget*>(memo_),
+                             static_cast<QWidget*>(letterCase_)}) {
+        if (control->isVisible() && control->isEnabled()) {
+            control->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
+}

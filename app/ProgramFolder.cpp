@@ -1,0 +1,10 @@
+#include "app/ProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+std::string programFolder()
+{
+    // encodeName keeps the folder's bytes as the file system spells them.
+    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
+}
