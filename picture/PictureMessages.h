@@ -1,0 +1,17 @@
+#pragma once
+// Messages of our own that travel through libjpeg's error manager, so that a
+// failure of the BMP writer or of the size check ends the decode exactly as a
+// libjpeg error does. Installed as libjpeg's add-on message table.
+
+#include <cstdio>
+#include <jpeglib.h>
+
+enum PictureMessageCode {
+    firstPictureMessage = 1000,  // clear of libjpeg's own codes, as djpeg's are
+    JERR_BMP_COLORSPACE = firstPictureMessage,
+    JERR_PICTURE_TOO_LARGE,      // two parameters: width, height
+    lastPictureMessage = JERR_PICTURE_TOO_LARGE,
+};
+
+// REQUIRES: err comes from jpeg_std_error.
+void installPictureMessages(jpeg_error_mgr& err);

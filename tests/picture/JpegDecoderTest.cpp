@@ -1,0 +1,172 @@
+// Decoding JPEG files to the BMP with libjpeg: the kinds of picture the game
+// reads, and every way a file can be bad, each ending in one clear exception.
+
+#include "BmpFields.h"
+#include "JpegMaker.h"
+#include "app/Exceptions.h"
+#include "picture/JpegDecoder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The message of the EJPEGException the decode throws, or "" if it succeeds.
+std::string failureOf(const Bytes& jpeg, const DecodeSettings& settings = {})
+{
+    try {
+        decodeJpegToBmp(jpeg, settings);
+    } catch (const EJPEGException& error) {
+        return error.what();
+    }
+    return "";
+}
+
+Bytes truncated(const Bytes& jpeg, std::size_t length)
+{
+    return Bytes(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(length));
+}
+
+JpegRecipe colourPicture(int width, int height)
+{
+    JpegRecipe recipe;
+    recipe.width = width;
+    recipe.height = height;
+    return recipe;
+}
+
+int progressCalls(int rows, int step = 10)
+{
+    JpegRecipe recipe = colourPicture(8, rows);
+    recipe.components = 1;
+    int calls = 0;
+    decodeJpegToBmp(makeJpeg(recipe), {}, {step, [&] { ++calls; }});
+    return calls;
+}
+
+} // namespace
+
+TEST(JpegDecoder, GrayPictureBecomesEightBitWithGrayTable)
+{
+    JpegRecipe recipe = colourPicture(33, 17);
+    recipe.components = 1;
+    const Bytes file = decodeJpegToBmp(makeJpeg(recipe), {});
+
+    EXPECT_EQ(bmp::u32(file, bmp::width), 33u);
+    EXPECT_EQ(bmp::u32(file, bmp::height), 17u);
+    EXPECT_EQ(bmp::u16(file, bmp::bitsPerPixel), 8);
+    for (std::size_t i = 0; i < 256; ++i) {
+        const bmp::Entry entry = bmp::tableEntry(file, i);
+        EXPECT_TRUE(entry.blue == entry.green && entry.green == entry.red) << "entry " << i;
+    }
+}
+
+TEST(JpegDecoder, ColourPictureIsQuantizedToEightBits)
+{
+    const Bytes file = decodeJpegToBmp(makeJpeg(colourPicture(64, 48)), {});
+    EXPECT_EQ(bmp::u32(file, bmp::width), 64u);
+    EXPECT_EQ(bmp::u32(file, bmp::height), 48u);
+    EXPECT_EQ(bmp::u16(file, bmp::bitsPerPixel), 8);
+    EXPECT_EQ(file.size(), 1078u + 64 * 48);
+}
+
+// Progressive coding changes only how the same coefficients are stored.
+TEST(JpegDecoder, ProgressivePictureDecodesLikeBaseline)
+{
+    JpegRecipe recipe = colourPicture(45, 31);
+    const Bytes baseline = decodeJpegToBmp(makeJpeg(recipe), {});
+    recipe.progressive = true;
+    EXPECT_EQ(decodeJpegToBmp(makeJpeg(recipe), {}), baseline);
+}
+
+TEST(JpegDecoder, CmykPictureIsRefusedByTheBmpWriter)
+{
+    JpegRecipe recipe = colourPicture(16, 16);
+    recipe.components = 4;
+    EXPECT_EQ(failureOf(makeJpeg(recipe)), "BMP output must be grayscale or RGB");
+}
+
+TEST(JpegDecoder, FileCutShortAnywhereEndsEarly)
+{
+    JpegRecipe recipe = colourPicture(48, 40);
+    recipe.comments = {"a comment to cut"};
+    const Bytes jpeg = makeJpeg(recipe);
+    const std::size_t startOfScan = markerOffset(jpeg, 0xDA);
+    const std::size_t cuts[] = {
+        1,                                  // half the start marker
+        2,                                  // just the start marker
+        20,                                 // inside the JFIF header
+        markerOffset(jpeg, 0xFE) + 6,       // inside the comment
+        markerOffset(jpeg, 0xC0) + 4,       // inside the frame header
+        startOfScan + 2,                    // inside the scan header
+        startOfScan + (jpeg.size() - startOfScan) / 2,  // inside the picture data
+        jpeg.size() - 2,                    // without the end marker
+        jpeg.size() - 1,                    // half the end marker
+    };
+    for (std::size_t cut : cuts)
+        EXPECT_EQ(failureOf(truncated(jpeg, cut)), "Premature end of JPEG file") << "cut at " << cut;
+}
+
+TEST(JpegDecoder, FileThatIsNotAJpegIsRefused)
+{
+    EXPECT_EQ(failureOf(bytesOf("BM this is a bitmap")), "Not a JPEG file: starts with 0x42 0x4d");
+}
+
+// Comments may span many of the source's 4096-byte blocks and stand between
+// the picture and its end marker; they never change the picture.
+TEST(JpegDecoder, LongCommentsLeaveThePictureAlone)
+{
+    JpegRecipe recipe = colourPicture(30, 20);
+    const Bytes plain = decodeJpegToBmp(makeJpeg(recipe), {});
+    recipe.comments = {std::string(65533, 'c'), std::string(10000, 'd'), ""};
+    const Bytes commented = withTrailingComment(makeJpeg(recipe), std::string(65533, 'e'));
+    EXPECT_EQ(decodeJpegToBmp(commented, {}), plain);
+}
+
+TEST(JpegDecoder, BrokenCommentSegmentsFailCleanly)
+{
+    const Bytes jpeg = makeJpeg(colourPicture(16, 16));
+    // A length below 2 cannot even cover itself: nothing is skipped, and the
+    // comment's text then stands where a marker should.
+    Bytes tooShort = jpeg;
+    const Bytes shortSegment{0xFF, 0xFE, 0x00, 0x01, 'a', 'b'};
+    tooShort.insert(tooShort.begin() + 2, shortSegment.begin(), shortSegment.end());
+    EXPECT_EQ(failureOf(tooShort), "Corrupt JPEG data: 2 extraneous bytes before marker 0xe0");
+
+    Bytes runsPastTheEnd(jpeg.begin(), jpeg.begin() + 2);
+    const Bytes longSegment{0xFF, 0xFE, 0xFF, 0xFF, 'x'};
+    runsPastTheEnd.insert(runsPastTheEnd.end(), longSegment.begin(), longSegment.end());
+    EXPECT_EQ(failureOf(runsPastTheEnd), "Premature end of JPEG file");
+}
+
+// A few bytes can declare a picture of gigabytes; it is refused before
+// anything is allocated for it.
+TEST(JpegDecoder, HugeDeclaredSizeIsRefused)
+{
+    const Bytes small = makeJpeg(colourPicture(8, 8));
+    EXPECT_EQ(failureOf(withDeclaredSize(small, 65000, 65000)),
+              "Picture too large: 65000 x 65000 pixels, more than 50 megapixels");
+    EXPECT_EQ(failureOf(withDeclaredSize(small, 10000, 5001)),
+              "Picture too large: 10000 x 5001 pixels, more than 50 megapixels");
+    // Exactly at the bound it is accepted, and the missing data end it.
+    EXPECT_EQ(failureOf(withDeclaredSize(small, 10000, 5000)),
+              "Corrupt JPEG data: premature end of data segment");
+}
+
+TEST(JpegDecoder, ProgressIsReportedAtEachStep)
+{
+    EXPECT_EQ(progressCalls(480), 10);
+    EXPECT_EQ(progressCalls(100), 10);
+    EXPECT_EQ(progressCalls(15), 5);
+    EXPECT_EQ(progressCalls(3), 1);
+    EXPECT_EQ(progressCalls(480, 100), 1);
+    EXPECT_EQ(progressCalls(480, 30), 3);
+}
+
+// An exception from the progress handler leaves the decode like any other:
+// nothing is left behind (the leak checkers would see it).
+TEST(JpegDecoder, ExceptionFromProgressHandlerPassesThrough)
+{
+    JpegRecipe recipe = colourPicture(8, 50);
+    ProgressOptions progress{10, [] { throw std::runtime_error("stop"); }};
+    EXPECT_THROW(decodeJpegToBmp(makeJpeg(recipe), {}, progress), std::runtime_error);
+}
