@@ -1,0 +1,153 @@
+#include "app/Board.h"
+#include "app/CaseCheckBox.h"
+#include "app/FlagStripe.h"
+#include "app/LanguageComboBox.h"
+#include "app/MemoBox.h"
+#include "app/Exceptions.h"
+#include "app/Panel.h"
+#include "app/QuendoApplication.h"
+#include "picture/JPEGImage.h"
+#include "WindowTestSupport.h"
+
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList ownedNames(const TPrincipale& window)
+{
+    QStringList names;
+    for (QObject* component : window.ownedComponents())
+        names.append(component->objectName());
+    return names;
+}
+
+} // namespace
+
+TEST(Principale, OwnsEveryControlInCreationOrder)
+{
+    ShownWindow shown;
+    const QStringList names = ownedNames(*shown.window);
+    QStringList expected = {"PannelloPrincipale", "RichiamaLingua1", "RichiamaLingua2", "RichiamaLingua3",
+                            "Panel1", "ImmagineContenitore", "Immagine"};
+    for (int n = 2; n <= 35; ++n)
+        expected.append(QStringLiteral("Panel%1").arg(n));
+    expected += {"Memo1", "Esci", "SceltaLingua", "MaiuscoloMinuscolo"};
+    ASSERT_GE(names.size(), expected.size());
+    EXPECT_EQ(names.mid(0, expected.size()), expected);
+    // The picture control is owned by the window, not by the frame holding it.
+    EXPECT_EQ(shown.window->immagine()->parentWidget(), shown.window->immagineContenitore());
+}
+
+TEST(Principale, OpensInTheDesignState)
+{
+    ShownWindow shown;
+    TPrincipale& window = *shown.window;
+    EXPECT_EQ(window.windowTitle(), "Quendo 1.0  https://quendo.example.org");
+    EXPECT_EQ(QuendoApplication::instance()->title(), "Quendo 1.0");
+
+    for (int n = 1; n <= 30; ++n) {
+        EXPECT_FALSE(window.panel(n)->isEnabled()) << n;
+        EXPECT_EQ(window.panel(n)->caption(), "") << n;
+    }
+    const struct { int number; const char* caption; } captions[] = {
+        {31, ""}, {32, "HAI TROVATO"}, {33, ""}, {34, "PAROLE"}, {35, "GIOCA"},
+    };
+    for (const auto& c : captions) {
+        EXPECT_EQ(window.panel(c.number)->caption(), c.caption);
+        EXPECT_TRUE(window.panel(c.number)->isVisible());
+    }
+    EXPECT_EQ(window.esci()->caption(), "ESCI");
+    EXPECT_EQ(window.panel(11)->captionAlignment(), Qt::AlignRight);
+    EXPECT_EQ(window.panel(21)->captionAlignment(), Qt::AlignLeft);
+    EXPECT_TRUE(window.maiuscoloMinuscolo()->isChecked());
+    EXPECT_EQ(window.maiuscoloMinuscolo()->text(), "a --> A");
+    EXPECT_TRUE(window.sceltaLingua()->isHidden());
+    EXPECT_EQ(window.sceltaLingua()->text(), "italiano");
+    EXPECT_EQ(window.sceltaLingua()->count(), 0);
+    EXPECT_TRUE(window.memo1()->isHidden());
+    EXPECT_EQ(window.immagine()->pictureSize(), QSize(0, 0));
+}
+
+TEST(Principale, CatalogueHoldsThePictureFolderAtCreation)
+{
+    TempFolder folder;
+    folder.write("immagini/ca-sa.jpg", "x");
+    folder.write("immagini/leggimi.txt", "x");
+    TPrincipale window(folder.path());
+    EXPECT_EQ(window.memo1()->lines(), std::vector<std::string>{"ca-sa.jpg"});
+
+    TempFolder empty;
+    TPrincipale noPictures(empty.path());
+    EXPECT_TRUE(noPictures.memo1()->lines().empty());
+}
+
+// Only the check box can take the focus while the language list is hidden.
+TEST(Principale, ActivationGivesTheFocusToTheCheckBox)
+{
+    ShownWindow shown;
+    TPrincipale& window = *shown.window;
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(window.maiuscoloMinuscolo()->hasFocus());
+    for (int n = 1; n <= 35; ++n)
+        EXPECT_EQ(window.panel(n)->focusPolicy(), Qt::NoFocus);
+}
+
+// Disabled game panels take no input before the first game.
+TEST(Principale, GamePanelsIgnoreTheMouseBeforeTheFirstGame)
+{
+    ShownWindow shown;
+    TPrincipale& window = *shown.window;
+    std::vector<QString> errors;
+    QuendoApplication::instance()->setErrorPresenter(
+        [&](const QString&, const QString& text) { errors.push_back(text); });
+
+    QTest::mousePress(window.panel(1), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(window.panel(11), QPoint(10, 10));
+    QTest::mouseRelease(window.panel(11), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(window.panel(21), QPoint(20, 10));
+    QTest::mouseMove(window.panel(25), QPoint(30, 12));
+
+    for (int n = 1; n <= 31; ++n)
+        EXPECT_EQ(window.panel(n)->caption(), "") << n;
+    EXPECT_EQ(window.immagine()->pictureSize(), QSize(0, 0));
+    EXPECT_TRUE(window.panel(35)->isVisible());
+    EXPECT_TRUE(errors.empty());
+    QuendoApplication::instance()->setErrorPresenter({});
+}
+
+TEST(Principale, ExitPanelClosesTheWindow)
+{
+    ShownWindow shown;
+    QTest::mouseClick(shown.window->esci(), Qt::LeftButton);
+    EXPECT_FALSE(shown.window->isVisible());
+}
+
+// A failing handler shows the real error box and the program goes on.
+TEST(DefaultExceptionHandler, ShowsTheMessageInACriticalBoxTitledWithTheApplicationTitle)
+{
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        box->accept();
+    });
+    bool after = false;
+    runEventHandler([] { throw EFOpenError("Cannot open file /tmp/x"); });
+    after = true;
+
+    EXPECT_EQ(title, "Quendo 1.0");
+    EXPECT_EQ(text, "Cannot open file /tmp/x.");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(buttons, QMessageBox::Ok);
+    EXPECT_TRUE(after);
+}
