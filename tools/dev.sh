@@ -14,7 +14,7 @@ fail() { printf '\n!! %s\n' "$*" >&2; exit 1; }
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
-  libjpeg62-turbo-dev libgtest-dev
+  libjpeg62-turbo-dev libgtest-dev libinih-dev
   fonts-liberation
 )
 test_packages=(libjpeg-turbo-progs)

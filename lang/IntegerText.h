@@ -1,0 +1,10 @@
+#pragma once
+// Text to a 32-bit integer, by the rules of the original run time's
+// conversion: leading spaces, then an optional sign and decimal digits, or
+// "$" and hexadecimal digits with no sign (up to FFFFFFFF, taken as the
+// 32-bit pattern). Nothing may follow the digits.
+
+#include <string_view>
+
+// Throws EConvertError "'<text>' is not a valid integer value".
+int strToInt(std::string_view text);
