@@ -26,8 +26,9 @@ QuendoApplication* QuendoApplication::instance()
 
 void QuendoApplication::setTitle(const QByteArray& title)
 {
+    // Kept apart from Qt's display name, which Qt would append to every
+    // window caption.
     title_ = title;
-    setApplicationDisplayName(displayText(title_.toStdString()));
 }
 
 void QuendoApplication::setMainWindow(QObject* window)
