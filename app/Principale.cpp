@@ -10,6 +10,8 @@
 #include "app/QuendoApplication.h"
 #include "app/Text.h"
 #include "game/PictureFolder.h"
+#include "lang/Language.h"
+#include "lang/LanguageChoice.h"
 #include "picture/JPEGImage.h"
 
 #include <QApplication>
@@ -17,12 +19,18 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
+#include <vector>
 
 namespace {
 
 const QRect kDesignWindowBounds(40, 17, 747, 502); // outer bounds, frame included
 const QSize kBoardDesignSize(738, 465);
 const char kCaption[] = "Quendo 1.0  https://quendo.example.org";
+
+// The texts a language file may replace.
+const std::vector<std::string> kTranslatedProperties = {
+    "Principale.Esci.Caption",    "Principale.Panel32.Caption", "Principale.Panel34.Caption",
+    "Principale.Panel35.Caption", "Principale.Caption"};
 
 const QColor kBoardColor(192, 220, 192);
 const QColor kFrameColor(255, 255, 255);
@@ -57,6 +65,7 @@ TPrincipale::TPrincipale(std::string folder, QWidget* parent)
     auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
     connect(closeKey, &QShortcut::activated, this, &QWidget::close);
     connect(exit_, &Panel::clicked, this, [this] { runEventHandler([this] { Panel36Click(); }); });
+    bindLanguageChoice();
 
     // The design places the restored window; it opens maximized.
     move(kDesignWindowBounds.topLeft());
@@ -164,6 +173,11 @@ void TPrincipale::createControls()
     letterCase_->setChecked(true);
     own(letterCase_);
 
+    language1_ = new TLanguage(this);
+    language1_->setObjectName(QStringLiteral("Language1"));
+    language1_->setProperties(kTranslatedProperties);
+    own(language1_);
+
     board_->fillContainer(picture_);
 }
 
@@ -190,6 +204,25 @@ void TPrincipale::FormResize()
 void TPrincipale::Panel36Click()
 {
     close();
+}
+
+void TPrincipale::RichiamaLingua1MouseUp()
+{
+    openLanguageList(*languages_, programFolder_);
+}
+
+void TPrincipale::SceltaLinguaChange()
+{
+    chooseLanguage(*languages_, *language1_, programFolder_);
+}
+
+void TPrincipale::bindLanguageChoice()
+{
+    for (FlagStripe* stripe : stripes_)
+        connect(stripe, &FlagStripe::mouseReleased, this,
+                [this] { runEventHandler([this] { RichiamaLingua1MouseUp(); }); });
+    connect(languages_, &LanguageComboBox::changed, this,
+            [this] { runEventHandler([this] { SceltaLinguaChange(); }); });
 }
 
 void TPrincipale::refitBoard()

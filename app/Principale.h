@@ -17,6 +17,7 @@ class LanguageComboBox;
 class MemoBox;
 class Panel;
 class TJPEGImage;
+class TLanguage;
 
 class TPrincipale : public QWidget, public ComponentOwner {
     Q_OBJECT
@@ -48,11 +49,16 @@ public:
     Panel* esci() const { return exit_; }
     LanguageComboBox* sceltaLingua() const { return languages_; }
     CaseCheckBox* maiuscoloMinuscolo() const { return letterCase_; }
+    TLanguage* language1() const { return language1_; }
 
     // Event handlers of the window.
     void FormCreate();
     void FormResize();
     void Panel36Click();
+    // Release of any mouse button over any flag stripe.
+    void RichiamaLingua1MouseUp();
+    // Every pick from the language list and every edit of its text.
+    void SceltaLinguaChange();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -68,6 +74,7 @@ private:
     void buildCatalogue();
     void takeDesignBounds();
     void focusFirstControl();
+    void bindLanguageChoice();
 
     std::string programFolder_;
     QByteArray caption_;
@@ -83,4 +90,5 @@ private:
     Panel* exit_ = nullptr;
     LanguageComboBox* languages_ = nullptr;
     CaseCheckBox* letterCase_ = nullptr;
+    TLanguage* language1_ = nullptr;
 };
