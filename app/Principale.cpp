@@ -9,7 +9,9 @@
 #include "app/Panel.h"
 #include "app/QuendoApplication.h"
 #include "app/Text.h"
+#include "game/BoardGame.h"
 #include "game/PictureFolder.h"
+#include "game/TileDragController.h"
 #include "lang/Language.h"
 #include "lang/LanguageChoice.h"
 #include "picture/JPEGImage.h"
@@ -66,6 +68,7 @@ TPrincipale::TPrincipale(std::string folder, QWidget* parent)
     connect(closeKey, &QShortcut::activated, this, &QWidget::close);
     connect(exit_, &Panel::clicked, this, [this] { runEventHandler([this] { Panel36Click(); }); });
     bindLanguageChoice();
+    bindGame();
 
     // The design places the restored window; it opens maximized.
     move(kDesignWindowBounds.topLeft());
@@ -223,6 +226,57 @@ void TPrincipale::bindLanguageChoice()
                 [this] { runEventHandler([this] { RichiamaLingua1MouseUp(); }); });
     connect(languages_, &LanguageComboBox::changed, this,
             [this] { runEventHandler([this] { SceltaLinguaChange(); }); });
+}
+
+void TPrincipale::Panel35Click()
+{
+    game_->deal();
+}
+
+void TPrincipale::MaiuscoloMinuscoloClick()
+{
+    game_->applyLetterCase();
+}
+
+bool TPrincipale::SlotDragOver(QObject* source)
+{
+    return game_->slotAccepts(source);
+}
+
+void TPrincipale::SlotDragDrop(int row, QObject* source)
+{
+    game_->drop(row, source);
+}
+
+void TPrincipale::RowMouseMove(int row)
+{
+    game_->preview(row);
+}
+
+void TPrincipale::bindGame()
+{
+    game_ = std::make_unique<BoardGame>(*this);
+    drag_ = new TileDragController(this);
+
+    connect(panel(35), &Panel::clicked, this, [this] { runEventHandler([this] { Panel35Click(); }); });
+    connect(letterCase_, &CaseCheckBox::clicked, this,
+            [this] { runEventHandler([this] { MaiuscoloMinuscoloClick(); }); });
+
+    for (int row = 1; row <= kRowCount; ++row) {
+        drag_->addSource(panel(row));
+        Panel* slot = panel(kRowCount + row);
+        Panel* rest = panel(2 * kRowCount + row);
+        // The drag controller runs these inside the default handler itself.
+        drag_->addTarget(
+            slot, [this](QObject* source) { return SlotDragOver(source); },
+            [this, row](QObject* source) { SlotDragDrop(row, source); });
+        for (Panel* hovered : {slot, rest}) {
+            // Disabled panels report no moves, so nothing shows before a deal.
+            hovered->setMouseTracking(true);
+            connect(hovered, &Panel::mouseMoved, this,
+                    [this, row] { runEventHandler([this, row] { RowMouseMove(row); }); });
+        }
+    }
 }
 
 void TPrincipale::refitBoard()

@@ -8,8 +8,10 @@
 #include <QByteArray>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <string>
 
+class BoardGame;
 class Board;
 class CaseCheckBox;
 class FlagStripe;
@@ -18,6 +20,7 @@ class MemoBox;
 class Panel;
 class TJPEGImage;
 class TLanguage;
+class TileDragController;
 
 class TPrincipale : public QWidget, public ComponentOwner {
     Q_OBJECT
@@ -51,6 +54,9 @@ public:
     CaseCheckBox* maiuscoloMinuscolo() const { return letterCase_; }
     TLanguage* language1() const { return language1_; }
 
+    // The game played on the board, with its Game words and Score.
+    BoardGame& game() const { return *game_; }
+
     // Event handlers of the window.
     void FormCreate();
     void FormResize();
@@ -59,6 +65,14 @@ public:
     void RichiamaLingua1MouseUp();
     // Every pick from the language list and every edit of its text.
     void SceltaLinguaChange();
+    void Panel35Click();
+    void MaiuscoloMinuscoloClick();
+    // The ten rows share one handler per event, called with their row
+    // (1 ... 10): drag over and drop on the slots Panel11 ... Panel20, and
+    // mouse moves over a slot or the rest panels Panel21 ... Panel30.
+    bool SlotDragOver(QObject* source);
+    void SlotDragDrop(int row, QObject* source);
+    void RowMouseMove(int row);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -75,6 +89,7 @@ private:
     void takeDesignBounds();
     void focusFirstControl();
     void bindLanguageChoice();
+    void bindGame();
 
     std::string programFolder_;
     QByteArray caption_;
@@ -91,4 +106,7 @@ private:
     LanguageComboBox* languages_ = nullptr;
     CaseCheckBox* letterCase_ = nullptr;
     TLanguage* language1_ = nullptr;
+
+    std::unique_ptr<BoardGame> game_;
+    TileDragController* drag_ = nullptr;
 };

@@ -1,0 +1,65 @@
+#pragma once
+// Dragging tiles onto slots inside the window, the way the original's
+// automatic drag mode did: a press of the left button on an enabled tile
+// starts the drag at once; while it lasts, the enabled target under the
+// pointer is asked whether it takes the tile, and the cursor shows the drag
+// or the no-drop cursor; a release over a target that takes it drops there;
+// a release anywhere else, or Escape, ends the drag and does nothing.
+//
+// Works on the mouse events of the tile's window, so it behaves the same
+// with a real mouse and with QTest events offscreen.
+// A floating picture of the tile follows the pointer.
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+
+class QLabel;
+class QMouseEvent;
+class QWidget;
+
+class TileDragController : public QObject {
+    Q_OBJECT
+
+public:
+    using DragOverHandler = std::function<bool(QObject* dragged)>;
+    using DropHandler = std::function<void(QObject* dragged)>;
+
+    explicit TileDragController(QObject* parent = nullptr);
+    ~TileDragController() override;
+
+    void addSource(QWidget* tile);
+    void addTarget(QWidget* slot, DragOverHandler dragOver, DropHandler drop);
+
+    bool isDragging() const { return !dragged_.isNull(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Target {
+        DragOverHandler dragOver;
+        DropHandler drop;
+    };
+
+    void begin(QWidget* tile, QMouseEvent* press);
+    void follow(const QPoint& windowPos, const QPoint& globalPos);
+    void finish(const QPoint& windowPos);
+    void end();
+
+    bool inDraggedWindow(QObject* watched) const;
+    QPoint pointInWindow(QObject* watched, QMouseEvent* event) const;
+    // The enabled target under a point of the window, or null.
+    QWidget* targetAt(const QPoint& windowPos) const;
+    bool accepts(QWidget* target, QWidget* tile) const;
+    void showCursorFor(QWidget* target);
+    void moveFloatingPicture(const QPoint& globalPos);
+
+    std::map<QObject*, Target> targets_;
+    QPointer<QWidget> dragged_;
+    QPoint grabOffset_;
+    std::unique_ptr<QLabel> floating_;
+};

@@ -1,0 +1,66 @@
+#pragma once
+// The real window Principale offscreen, over a scratch program folder of
+// small real JPEG pictures, with the deal's draws fixed and the error box
+// replaced by a recorder. Input goes in as QTest mouse and key events.
+
+#include "ScriptedRandom.h"
+
+#include "app/Principale.h"
+#include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QPoint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Panel;
+class QWidget;
+
+class BoardFixture : public ::testing::Test {
+protected:
+    static constexpr int kPlayPanel = 35;
+    static constexpr int kScorePanel = 33;
+    static constexpr int kWordLine = 31;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Each picture gets its own size, so the one on show can be told apart.
+    void addPictures(const std::vector<std::string>& names);
+    void addBrokenPicture(const std::string& name);
+    void openWindow();
+
+    Panel* panel(int number) const;
+    Panel* tile(int number) const { return panel(number); }
+    Panel* slot(int row) const { return panel(10 + row); }
+    Panel* restPanel(int row) const { return panel(20 + row); }
+    std::string caption(int number) const;
+    // The file name of the picture on show, without its folder.
+    std::string pictureShown() const;
+    // The first tile showing the text, or null.
+    Panel* tileShowing(const std::string& text) const;
+
+    // Deals the named catalogue words to rows 1 ... 10 with shuffle s.
+    void deal(const std::vector<std::string>& rowWords, int shuffle = 0);
+    // A deal whose draws are given as catalogue indices (none for an empty one).
+    void dealIndices(std::vector<int> indices, int shuffle);
+
+    void click(QWidget* widget);
+    void press(QWidget* widget);
+    void moveWithButton(QWidget* widget, QPoint at = {});
+    void release(QWidget* widget, QPoint at = {});
+    void drag(QWidget* from, QWidget* to, QPoint at = {});
+    void hover(QWidget* widget, QPoint at = {});
+    // The shape of the drag cursor, or Qt::ArrowCursor when none is set.
+    Qt::CursorShape cursorShape() const;
+
+    // What the error box would have said, as the user reads it.
+    std::string pictureFailureText(const std::string& name) const;
+
+    TempFolder program_;
+    std::unique_ptr<TPrincipale> window_;
+    ScriptedRandom* random_ = nullptr;
+    std::vector<std::string> messages_;
+};

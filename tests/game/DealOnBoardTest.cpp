@@ -1,0 +1,181 @@
+#include "BoardFixture.h"
+
+#include "app/CaseCheckBox.h"
+#include "app/MemoBox.h"
+#include "app/Panel.h"
+#include "game/BoardGame.h"
+#include "game/TileShuffles.h"
+
+#include <QTest>
+#include <algorithm>
+
+class DealOnBoard : public BoardFixture {};
+
+namespace {
+
+const std::vector<std::string> kTenWords = {"a-pe.jpg",   "ba-nana.jpg", "ca-sa.jpg", "do-no.jpg",
+                                            "e-lica.jpg", "fa-ro.jpg",   "ga-tto.jpg", "li-bro.jpg",
+                                            "ma-re.jpg",  "no-ce.jpg"};
+
+} // namespace
+
+// Entry k of a shuffle is the tile that gets word k's syllable; any shuffle
+// can follow any draw.
+TEST_F(DealOnBoard, PlacesTheSyllablesByEachShuffleAsTabled)
+{
+    const std::array<std::array<int, 10>, 5> tableau = {{
+        {1, 2, 4, 3, 7, 6, 5, 9, 10, 8},
+        {10, 8, 9, 3, 6, 5, 7, 4, 2, 1},
+        {4, 3, 2, 1, 9, 6, 5, 8, 10, 7},
+        {8, 5, 9, 6, 10, 7, 1, 2, 4, 3},
+        {6, 7, 5, 2, 4, 3, 9, 10, 8, 1},
+    }};
+    const std::vector<std::string> syllables = {"A", "BA", "CA", "DO", "E", "FA", "GA", "LI", "MA", "NO"};
+    addPictures(kTenWords);
+    openWindow();
+    for (int s = 0; s < 5; ++s) {
+        deal(kTenWords, s);
+        for (int word = 1; word <= 10; ++word)
+            EXPECT_EQ(tile(tableau[s][word - 1])->caption(), syllables[word - 1]) << "shuffle " << s << " word " << word;
+        // Deal again only once the play panel is back.
+        window_->panel(kPlayPanel)->show();
+    }
+    EXPECT_TRUE(messages_.empty());
+}
+
+// Two seedings from the clock, ten draws below the catalogue's size and one
+// below five, in that order.
+TEST_F(DealOnBoard, SeedsTwiceAndDrawsTenWordsThenTheShuffle)
+{
+    addPictures({"ca-sa.jpg", "lu-na.jpg", "ma-re.jpg"});
+    openWindow();
+    dealIndices({0, 1, 2, 0, 1, 2, 0, 1, 2, 0}, 4);
+    EXPECT_EQ(random_->seedings(), 2);
+    std::vector<int> bounds(10, 3);
+    bounds.push_back(kTileShuffleCount);
+    EXPECT_EQ(random_->bounds(), bounds);
+}
+
+// Catalogues that can hide a fault in the deal or the judgement, played with
+// the mouse: which rows each tile completes and which it does not.
+TEST_F(DealOnBoard, OneWordCatalogueDealsItEverywhereAndAnyTileCompletesAnyRow)
+{
+    addPictures({"ca-sa.jpg"});
+    openWindow();
+    deal(std::vector<std::string>(10, "ca-sa.jpg"), 3);
+    for (int number = 1; number <= 10; ++number) {
+        EXPECT_EQ(tile(number)->caption(), "CA");
+        EXPECT_EQ(restPanel(number)->caption(), "SA");
+    }
+    // Tile 10 onto row 1, tile 1 onto row 10, the rest crosswise.
+    for (int row = 1; row <= 10; ++row)
+        drag(tile(11 - row), slot(row));
+    EXPECT_EQ(caption(kScorePanel), "10");
+    EXPECT_TRUE(panel(kPlayPanel)->isVisible());
+}
+
+TEST_F(DealOnBoard, FewerThanTenWordsRepeatSyllables)
+{
+    addPictures({"ca-sa.jpg", "lu-na.jpg"});
+    openWindow();
+    deal({"ca-sa.jpg", "lu-na.jpg", "ca-sa.jpg", "ca-sa.jpg", "lu-na.jpg", "lu-na.jpg", "ca-sa.jpg",
+          "lu-na.jpg", "ca-sa.jpg", "ca-sa.jpg"});
+    int ca = 0;
+    int lu = 0;
+    for (int number = 1; number <= 10; ++number) {
+        ca += tile(number)->caption() == "CA";
+        lu += tile(number)->caption() == "LU";
+    }
+    EXPECT_EQ(ca, 6);
+    EXPECT_EQ(lu, 4);
+    // Any of the six CA tiles completes any CA row.
+    drag(tileShowing("CA"), slot(10));
+    drag(tileShowing("LU"), slot(2));
+    drag(tileShowing("CA"), slot(1));
+    EXPECT_EQ(caption(kScorePanel), "3");
+}
+
+// Names off the convention: a name without "-" shows whole on its tile with
+// an empty rest; casa.jpg, ca-sa.JPG and ca-sa.jpg.jpg can never be
+// completed, so the game stays below ten; -sa.jpg takes any empty tile.
+TEST_F(DealOnBoard, NamesOffTheConventionGiveRowsAsTheRulesSay)
+{
+    addPictures({"casa.jpg", "ca-sa.JPG", "ca-sa.jpg.jpg", "-sa.jpg", "lu-na.jpg"});
+    openWindow();
+    deal({"casa.jpg", "ca-sa.JPG", "ca-sa.jpg.jpg", "-sa.jpg", "lu-na.jpg", "lu-na.jpg", "lu-na.jpg",
+          "lu-na.jpg", "lu-na.jpg", "lu-na.jpg"},
+         0);
+    // Shuffle 0 gives word 1 to tile 1, word 2 to tile 2, word 3 to tile 4, word 4 to tile 3.
+    EXPECT_EQ(tile(1)->caption(), "CASA.JPG");
+    EXPECT_EQ(restPanel(1)->caption(), "");
+    EXPECT_EQ(restPanel(2)->caption(), "SA.JPG");
+    EXPECT_EQ(restPanel(3)->caption(), "SA");
+    EXPECT_EQ(tile(3)->caption(), "");
+    EXPECT_EQ(restPanel(4)->caption(), "SA");
+
+    // Every tile tried on each of the three broken rows: none completes it.
+    for (int row = 1; row <= 3; ++row)
+        for (int number = 1; number <= 10; ++number) {
+            drag(tile(number), slot(row));
+            EXPECT_EQ(slot(row)->caption(), "") << "row " << row << " tile " << number;
+            EXPECT_TRUE(slot(row)->isEnabled());
+        }
+    EXPECT_EQ(caption(kScorePanel), "0");
+
+    // The empty tile spells "-NA" on a LU row: wrong. The six LU tiles fill
+    // rows 5 to 10.
+    drag(tile(3), slot(5));
+    EXPECT_EQ(slot(5)->caption(), "");
+    for (int row = 5; row <= 10; ++row)
+        drag(tileShowing("LU"), slot(row));
+    EXPECT_EQ(caption(kScorePanel), "6");
+    // Row 4 (-sa.jpg) takes any empty tile, here tile 5, already used on row 5.
+    ASSERT_EQ(tile(5)->caption(), "");
+    drag(tile(5), slot(4));
+    EXPECT_FALSE(slot(4)->isEnabled());
+    EXPECT_EQ(caption(kScorePanel), "7");
+    EXPECT_FALSE(panel(kPlayPanel)->isVisible());
+}
+
+// Two words with the same first syllable: either CA tile completes either row.
+TEST_F(DealOnBoard, SameFirstSyllableFitsEitherRow)
+{
+    addPictures({"ca-sa.jpg", "ca-ne.jpg", "lu-na.jpg"});
+    openWindow();
+    deal({"ca-sa.jpg", "ca-ne.jpg", "lu-na.jpg", "lu-na.jpg", "lu-na.jpg", "lu-na.jpg", "lu-na.jpg",
+          "lu-na.jpg", "lu-na.jpg", "lu-na.jpg"},
+         1);
+    // Shuffle 1: word 1 on tile 10, word 2 on tile 8.
+    drag(tile(8), slot(1));
+    drag(tile(10), slot(2));
+    EXPECT_EQ(slot(1)->caption(), "CA");
+    EXPECT_EQ(slot(2)->caption(), "CA");
+    EXPECT_EQ(caption(kScorePanel), "2");
+}
+
+// The deal writes the file names' case, then brings tiles, rests and the word
+// line to the box's case; other bytes are left as they stand.
+TEST_F(DealOnBoard, ComesOutInTheCheckBoxCase)
+{
+    addPictures({"T\xC3\xA0-vola.jpg", "\xC8-Ra.jpg"});
+    openWindow();
+    const std::vector<std::string> words = {"T\xC3\xA0-vola.jpg", "\xC8-Ra.jpg", "T\xC3\xA0-vola.jpg",
+                                            "\xC8-Ra.jpg", "T\xC3\xA0-vola.jpg", "\xC8-Ra.jpg",
+                                            "T\xC3\xA0-vola.jpg", "\xC8-Ra.jpg", "T\xC3\xA0-vola.jpg",
+                                            "\xC8-Ra.jpg"};
+    deal(words, 0);
+    EXPECT_EQ(tile(1)->caption(), "T\xC3\xA0");
+    EXPECT_EQ(tile(2)->caption(), "\xC8");
+    EXPECT_EQ(restPanel(1)->caption(), "VOLA");
+    EXPECT_EQ(restPanel(2)->caption(), "RA");
+    EXPECT_EQ(caption(kWordLine), "__VOLA");
+
+    window_->maiuscoloMinuscolo()->setChecked(false);
+    window_->panel(kPlayPanel)->show();
+    deal(words, 0);
+    EXPECT_EQ(tile(1)->caption(), "t\xC3\xA0");
+    EXPECT_EQ(tile(2)->caption(), "\xC8");
+    EXPECT_EQ(restPanel(2)->caption(), "ra");
+    EXPECT_EQ(caption(kWordLine), "__vola");
+    EXPECT_TRUE(messages_.empty());
+}

@@ -1,0 +1,99 @@
+#include "BoardFixture.h"
+
+#include "app/CaseCheckBox.h"
+#include "app/Panel.h"
+#include "picture/JPEGImage.h"
+
+namespace {
+
+const std::vector<std::string> kRows = {"ca-sa.jpg", "lu-Na.jpg", "ma-re.jpg", "pane.jpg",  "ca-sa.jpg",
+                                        "lu-Na.jpg", "ma-re.jpg", "ca-sa.jpg", "lu-Na.jpg", "ma-re.jpg"};
+
+} // namespace
+
+class HoverPreview : public BoardFixture {
+protected:
+    void SetUp() override
+    {
+        BoardFixture::SetUp();
+        addPictures({"ca-sa.jpg", "lu-Na.jpg", "ma-re.jpg", "pane.jpg"});
+    }
+};
+
+// The slot and the rest panel of a row show that row's word: its rest behind
+// "__" in the box's case, and its picture.
+TEST_F(HoverPreview, ShowsTheWordOfTheRowUnderThePointer)
+{
+    openWindow();
+    deal(kRows);
+    const struct { QWidget* over; const char* line; const char* picture; } cases[] = {
+        {slot(2), "__NA", "lu-Na.jpg"},
+        {restPanel(3), "__RE", "ma-re.jpg"},
+        {restPanel(2), "__NA", "lu-Na.jpg"},
+        {slot(9), "__NA", "lu-Na.jpg"},
+        {slot(4), "__", "pane.jpg"},
+        {restPanel(10), "__RE", "ma-re.jpg"},
+    };
+    for (const auto& c : cases) {
+        hover(c.over);
+        EXPECT_EQ(caption(kWordLine), c.line) << c.over->objectName().toStdString();
+        EXPECT_EQ(pictureShown(), c.picture) << c.over->objectName().toStdString();
+    }
+
+    window_->maiuscoloMinuscolo()->setChecked(false);
+    hover(slot(6));
+    EXPECT_EQ(caption(kWordLine), "__na");
+    EXPECT_TRUE(messages_.empty());
+}
+
+// Every move reads the picture again, also within one row.
+TEST_F(HoverPreview, ReloadsThePictureOnEveryMove)
+{
+    openWindow();
+    deal(kRows);
+    hover(restPanel(3), QPoint(5, 5));
+    program_.write("immagini/ma-re.jpg", "changed, and broken now");
+    hover(restPanel(3), QPoint(6, 5));
+    ASSERT_EQ(messages_.size(), 1u);
+}
+
+// A completed slot is disabled and shows nothing; its rest panel still does,
+// also once the game is complete.
+TEST_F(HoverPreview, CompletedRowsPreviewThroughTheirRestPanelOnly)
+{
+    addPictures({"ra-na.jpg"});
+    openWindow();
+    deal(std::vector<std::string>(10, "ra-na.jpg"));
+    for (int row = 1; row <= 10; ++row)
+        drag(tile(row), slot(row));
+    ASSERT_EQ(caption(kScorePanel), "10");
+
+    window_->panel(kWordLine)->setCaption("marker");
+    hover(slot(5));
+    EXPECT_EQ(caption(kWordLine), "marker");
+    hover(restPanel(5));
+    EXPECT_EQ(caption(kWordLine), "__NA");
+    EXPECT_TRUE(messages_.empty());
+}
+
+// A picture that cannot be shown: the word line is set, the previous picture
+// stays, and every further move over the row reports again.
+TEST_F(HoverPreview, BrokenPictureIsReportedOnEveryMove)
+{
+    addBrokenPicture("ro-tto.jpg");
+    openWindow();
+    std::vector<std::string> rows = kRows;
+    rows[6] = "ro-tto.jpg";
+    deal(rows);
+    hover(restPanel(3));
+    const QSize before = window_->immagine()->pictureSize();
+
+    hover(restPanel(7), QPoint(5, 5));
+    hover(slot(7), QPoint(6, 5));
+    hover(restPanel(7), QPoint(7, 5));
+    EXPECT_EQ(caption(kWordLine), "__TTO");
+    EXPECT_EQ(window_->immagine()->pictureSize(), before);
+    ASSERT_EQ(messages_.size(), 3u);
+    for (const auto& message : messages_)
+        EXPECT_EQ(message, pictureFailureText("ro-tto.jpg"));
+}
