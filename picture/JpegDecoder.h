@@ -17,8 +17,10 @@ struct ProgressOptions {
 
 // Pictures above this many pixels are refused before libjpeg or the BMP
 // buffer allocate anything for them: a few bytes can declare 65500 x 65500,
-// and the two-pass quantizer alone would then want gigabytes.
-constexpr std::uint64_t maxPicturePixels = 50'000'000;
+// and the two-pass quantizer alone would then want gigabytes. 32 megapixels
+// is also what Qt's image reader takes by default (128 MB at 4 bytes a
+// pixel, whatever the format), so every picture that decodes can be shown.
+constexpr std::uint64_t maxPicturePixels = 32'000'000;
 
 // REQUIRES: jpeg is not empty.
 // Throws EJPEGException with libjpeg's formatted message on the first error

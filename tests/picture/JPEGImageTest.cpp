@@ -241,6 +241,19 @@ TEST_F(PictureControl, ProgressStepStaysInRange)
     EXPECT_EQ(image.progressStep(), 100);
 }
 
+// The size bound lets through only pictures that Qt's image reader accepts.
+TEST_F(PictureControl, PictureAtTheSizeBoundIsShown)
+{
+    JpegRecipe recipe;
+    recipe.width = 8000;
+    recipe.height = 4000;
+    recipe.components = 1;
+    recipe.quality = 50;
+    recipe.sample = solid(128);
+    image.setFileName(folder.write("grande.jpg", textOf(makeJpeg(recipe))));
+    EXPECT_EQ(image.pictureSize(), QSize(8000, 4000));
+}
+
 TEST_F(PictureControl, PublishedPropertiesForTheTranslator)
 {
     const std::string path = folder.write("parola.jpg", jpegText(10, 10));

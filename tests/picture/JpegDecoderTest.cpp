@@ -144,11 +144,11 @@ TEST(JpegDecoder, HugeDeclaredSizeIsRefused)
 {
     const Bytes small = makeJpeg(colourPicture(8, 8));
     EXPECT_EQ(failureOf(withDeclaredSize(small, 65000, 65000)),
-              "Picture too large: 65000 x 65000 pixels, more than 50 megapixels");
-    EXPECT_EQ(failureOf(withDeclaredSize(small, 10000, 5001)),
-              "Picture too large: 10000 x 5001 pixels, more than 50 megapixels");
+              "Picture too large: 65000 x 65000 pixels, more than 32 megapixels");
+    EXPECT_EQ(failureOf(withDeclaredSize(small, 8000, 4001)),
+              "Picture too large: 8000 x 4001 pixels, more than 32 megapixels");
     // Exactly at the bound it is accepted, and the missing data end it.
-    EXPECT_EQ(failureOf(withDeclaredSize(small, 10000, 5000)),
+    EXPECT_EQ(failureOf(withDeclaredSize(small, 8000, 4000)),
               "Corrupt JPEG data: premature end of data segment");
 }
 
