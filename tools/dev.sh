@@ -17,7 +17,7 @@ packages=(
   libjpeg62-turbo-dev libgtest-dev libinih-dev
   fonts-liberation
 )
-test_packages=(libjpeg-turbo-progs)
+test_packages=(libjpeg-turbo-progs desktop-file-utils appstream dpkg-dev strace)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"

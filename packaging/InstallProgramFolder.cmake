@@ -1,0 +1,23 @@
+# Install-time steps that install() cannot express directly. Runs inside
+# cmake_install.cmake; QUENDO_DATA_DIR, QUENDO_PROGRAM_SUBDIR, QUENDO_BIN_SUBDIR
+# and QUENDO_LINKED_PROGRAMS are set just before it.
+
+# The language list and language files, found now rather than at configure
+# time so that a newly added language needs no re-configure.
+file(GLOB languageFiles "${QUENDO_DATA_DIR}/lingue.txt" "${QUENDO_DATA_DIR}/*.lng")
+if(languageFiles)
+  file(INSTALL ${languageFiles} DESTINATION "${CMAKE_INSTALL_PREFIX}/${QUENDO_PROGRAM_SUBDIR}")
+endif()
+
+# bin/ gets relative links into the program folder, so the installed tree can
+# be moved as a whole. The program resolves the link through /proc/self/exe
+# and so still finds its pictures beside the real executable.
+set(binDir "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${QUENDO_BIN_SUBDIR}")
+file(MAKE_DIRECTORY "${binDir}")
+foreach(program IN LISTS QUENDO_LINKED_PROGRAMS)
+  file(RELATIVE_PATH target "${CMAKE_INSTALL_PREFIX}/${QUENDO_BIN_SUBDIR}"
+       "${CMAKE_INSTALL_PREFIX}/${QUENDO_PROGRAM_SUBDIR}/${program}")
+  message(STATUS "Installing: ${binDir}/${program} -> ${target}")
+  file(REMOVE "${binDir}/${program}")
+  file(CREATE_LINK "${target}" "${binDir}/${program}" SYMBOLIC)
+endforeach()

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix, moves the whole tree elsewhere and
+# checks that the game works from there: bin/ leads into the program folder,
+# the desktop files name what was installed, the shipped pictures pass
+# quendo-pictures check, and the game started through bin/quendo reads its
+# picture folder from the program folder.
+# Usage: installed-tree.sh BUILD_DIR DATA_DIR APP_ID with-pictures-tool|without-pictures-tool
+set -euo pipefail
+build=$1 data=$2 app_id=$3 pictures_tool=$4
+
+fail() { echo "FAILED: $*" >&2; exit 1; }
+scratch=$(mktemp -d)
+pidfile=$scratch/game.pid
+cleanup() {
+  [ -s "$pidfile" ] && kill "$(cat "$pidfile")" 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+cmake --install "$build" --prefix "$scratch/installed" >"$scratch/install.log" \
+  || { cat "$scratch/install.log"; fail "cmake --install"; }
+# A link that points back at the install location dangles after the move.
+mv "$scratch/installed" "$scratch/moved"
+prefix=$scratch/moved
+program_dir=$(realpath "$prefix/lib/quendo")
+
+programs=(quendo)
+[ "$pictures_tool" = with-pictures-tool ] && programs+=(quendo-pictures)
+for program in "${programs[@]}"; do
+  [ -L "$prefix/bin/$program" ] || fail "bin/$program is not a link"
+  [ "$(realpath "$prefix/bin/$program")" = "$program_dir/$program" ] \
+    || fail "bin/$program leads to $(realpath -m "$prefix/bin/$program"), not into the program folder"
+  [ -x "$program_dir/$program" ] || fail "$program is not executable in the program folder"
+done
+
+# The shipped data stands beside the executable, unchanged.
+while IFS= read -r -d '' file; do
+  relative=${file#"$data"/}
+  cmp -s "$file" "$program_dir/$relative" || fail "$relative is missing or differs in the program folder"
+done < <(find "$data" \( -path "$data/immagini/*" -o -name lingue.txt -o -name '*.lng' \) -type f -print0)
+[ -d "$program_dir/immagini" ] || fail "no picture folder in the program folder"
+
+# The menu entry, its icon and the metainfo refer to each other by the installed names.
+desktop=$prefix/share/applications/$app_id.desktop
+metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+[ -f "$desktop" ] && [ -f "$metainfo" ] || fail "desktop entry or metainfo not installed"
+exec_command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+[ -e "$prefix/bin/$exec_command" ] || fail "the menu entry runs $exec_command, which is not in bin/"
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+for size in 16 24 32 48 64 128 256; do
+  [ -f "$prefix/share/icons/hicolor/${size}x$size/apps/$icon.png" ] || fail "no ${size}px icon named $icon"
+done
+[ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon named $icon"
+grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
+  || fail "the metainfo does not launch $app_id.desktop"
+
+if [ "$pictures_tool" = with-pictures-tool ]; then
+  "$prefix/bin/quendo-pictures" check "$program_dir/immagini" >"$scratch/check.log" 2>&1 \
+    || { cat "$scratch/check.log"; fail "quendo-pictures check on the installed pictures"; }
+fi
+
+# The game takes no arguments, so watch which folder it lists at start-up.
+# The shell records its pid and becomes the game, so the game itself can be
+# ended afterwards (strace holds back signals meant for it while it traces).
+trace=$scratch/open.log
+strace -f -qq -e trace=openat -o "$trace" \
+  sh -c 'echo $$ >"$1"; exec "$2"' sh "$pidfile" "$prefix/bin/quendo" &
+tracer=$!
+for _ in $(seq 150); do
+  grep -qF "\"$program_dir/immagini" "$trace" 2>/dev/null && break
+  kill -0 "$tracer" 2>/dev/null || break
+  sleep 0.2
+done
+if ! kill -0 "$tracer" 2>/dev/null; then
+  wait "$tracer" || true
+  fail "the installed game ended at start-up: $(tail -n 5 "$trace")"
+fi
+kill "$(cat "$pidfile")"
+wait "$tracer" || true
+rm "$pidfile"
+grep -qF "\"$program_dir/immagini" "$trace" \
+  || fail "the installed game did not read $program_dir/immagini within 30 seconds"
+echo "installed tree works from $prefix"
