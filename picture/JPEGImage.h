@@ -3,6 +3,7 @@
 // decodes them with libjpeg (through an in-memory BMP) into the picture it
 // paints, stretched over the control or at natural size, centred.
 
+#include "app/ControlProperties.h"
 #include "picture/DecodeSettings.h"
 
 #include <QByteArray>
@@ -31,6 +32,7 @@ class TCustomJPEGImage : public QWidget {
     Q_PROPERTY(int Top READ y WRITE setTop)
     Q_PROPERTY(int Width READ width WRITE setWidth)
     Q_PROPERTY(int Height READ height WRITE setHeight)
+    QUENDO_CONTROL_ACCESSORS
 
 public:
     // Called by the progress rule with the control as sender.
@@ -79,13 +81,6 @@ public:
     bool progressive() const { return progressive_; }
     void setProgressive(bool value) { progressive_ = value; }
 
-    int tag() const { return tag_; }
-    void setTag(int tag) { tag_ = tag; }
-    void setLeft(int left) { move(left, y()); }
-    void setTop(int top) { move(x(), top); }
-    void setWidth(int width) { resize(width, height()); }
-    void setHeight(int height) { resize(width(), height); }
-
 protected:
     // Replaces the buffer's content; the caller decodes.
     void setJpegBuffer(QByteArray bytes) { jpegBuffer_ = std::move(bytes); }
@@ -115,7 +110,6 @@ private:
     bool progressive_ = false;
     bool stretch_ = true;
     bool center_ = true;
-    int tag_ = 0;
 };
 
 class TJPEGImage : public TCustomJPEGImage {
