@@ -2,10 +2,13 @@
 #include "app/ProgramFolder.h"
 #include "app/QuendoApplication.h"
 
+#include <QIcon>
+
 int main(int argc, char** argv)
 {
     QuendoApplication app(argc, argv);
     app.setTitle("Quendo 1.0");
+    app.setWindowIcon(QIcon(QStringLiteral(":/icons/quendo.png")));
 
     TPrincipale window(programFolder());
     app.setMainWindow(&window);

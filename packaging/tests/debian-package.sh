@@ -17,8 +17,9 @@ debs=("$scratch"/quendo_*.deb)
 deb=${debs[0]}
 
 depends=$(dpkg-deb --field "$deb" Depends)
+depended_packages=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
 for package in libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo libstdc++6 fonts-liberation; do
-  [[ ", $depends," =~ ,\ $package[\ ,] ]] || fail "Depends lacks $package: $depends"
+  grep -qxF "$package" <<<"$depended_packages" || fail "Depends lacks $package: $depends"
 done
 
 contents=$(dpkg-deb --contents "$deb" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }')
