@@ -20,4 +20,6 @@ foreach(program IN LISTS QUENDO_LINKED_PROGRAMS)
   message(STATUS "Installing: ${binDir}/${program} -> ${target}")
   file(REMOVE "${binDir}/${program}")
   file(CREATE_LINK "${target}" "${binDir}/${program}" SYMBOLIC)
+  # Listed in install_manifest.txt with the installed files, for uninstalling.
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${binDir}/${program}")
 endforeach()
