@@ -51,8 +51,9 @@ for size in 16 24 32 48 64 128 256; do
   [ -f "$prefix/share/icons/hicolor/${size}x$size/apps/$icon.png" ] || fail "no ${size}px icon named $icon"
 done
 [ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon named $icon"
-grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
-  || fail "the metainfo does not launch $app_id.desktop"
+# validate-tree also checks that the metainfo's launchable is installed.
+appstreamcli validate-tree --no-net "$prefix" >"$scratch/validate.log" 2>&1 \
+  || { cat "$scratch/validate.log"; fail "appstreamcli validate-tree on the installed tree"; }
 
 if [ "$pictures_tool" = with-pictures-tool ]; then
   "$prefix/bin/quendo-pictures" check "$program_dir/immagini" >"$scratch/check.log" 2>&1 \
