@@ -34,7 +34,9 @@ private:
 
 QByteArray readWholeFile(const std::string& path)
 {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: opening a FIFO named like a picture must not wait for a
+    // writer; it is then refused below like any other non-regular file.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0)
         cannotOpen(path);
     // A folder opens for reading on Linux; only a regular file is a picture
