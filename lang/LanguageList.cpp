@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -45,9 +46,17 @@ private:
 
 std::string readAll(const std::string& fileName)
 {
-    const FileDescriptor file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: a FIFO must not hold the program waiting for a writer.
+    const FileDescriptor file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0)
         throwInOutError(errno);
+    // Only a regular file is a text file: a FIFO or a device such as
+    // /dev/zero could never end. Refused like a folder.
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0)
+        throwInOutError(errno);
+    if (!S_ISREG(info.st_mode))
+        throwInOutError(EACCES);
     std::string text;
     std::string chunk(kChunkSize, '\0');
     for (;;) {
