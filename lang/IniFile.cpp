@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -28,6 +29,11 @@ struct TextCursor {
 
 std::optional<std::string> readWholeFile(const std::string& fileName)
 {
+    // Opening a FIFO would wait for a writer, and a device may never end:
+    // only a regular file has values.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(fileName, error))
+        return std::nullopt;
     std::ifstream in(fileName, std::ios::binary);
     if (!in)
         return std::nullopt;
