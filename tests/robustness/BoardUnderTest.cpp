@@ -1,0 +1,117 @@
+#include "BoardUnderTest.h"
+
+#include "game/ScriptedRandom.h"
+
+#include "app/Board.h"
+#include "app/FlagStripe.h"
+#include "app/LanguageComboBox.h"
+#include "app/MemoBox.h"
+#include "app/Panel.h"
+#include "app/Principale.h"
+#include "app/QuendoApplication.h"
+#include "game/BoardGame.h"
+
+#include <QAbstractItemView>
+#include <QTest>
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kPlayPanel = 35;
+constexpr int kFirstRestPanel = 21;
+constexpr int kRows = 10;
+const std::string kShipped = QUENDO_SOURCE_DIR "/data/";
+
+} // namespace
+
+BoardUnderTest::BoardUnderTest()
+{
+    for (const char* word : {kFirstWord, kSecondWord})
+        program_.write(std::string("immagini/") + word, readFile(kShipped + "immagini/" + word));
+    program_.write("lingue.txt", readFile(kShipped + "lingue.txt"));
+    QuendoApplication::instance()->setErrorPresenter(
+        [this](const QString&, const QString& text) { messages_.push_back(text.toStdString()); });
+}
+
+BoardUnderTest::~BoardUnderTest()
+{
+    QuendoApplication::instance()->setMainWindow(nullptr);
+    window_.reset();
+    QuendoApplication::instance()->setErrorPresenter(nullptr);
+}
+
+std::string BoardUnderTest::picturePath(const std::string& name) const
+{
+    return program_.path() + "/immagini/" + name;
+}
+
+void BoardUnderTest::open()
+{
+    window_ = std::make_unique<TPrincipale>(program_.path());
+    QuendoApplication::instance()->setMainWindow(window_.get()); // the root of the translator's paths
+    auto random = std::make_unique<ScriptedRandom>(std::vector<int>{});
+    random_ = random.get();
+    window_->game().setRandomSource(std::move(random));
+    window_->resize(738, 465);
+    window_->show();
+    if (!QTest::qWaitForWindowExposed(window_.get()))
+        throw std::runtime_error("the window was not shown");
+}
+
+Panel* BoardUnderTest::panel(int number) const
+{
+    return window_->panel(number);
+}
+
+std::string BoardUnderTest::caption(int number) const
+{
+    return panel(number)->caption();
+}
+
+void BoardUnderTest::deal(std::vector<std::string> rowWords)
+{
+    rowWords.resize(kRows, rowWords.front());
+    const auto& catalogue = window_->memo1()->lines();
+    std::vector<int> draws;
+    for (const auto& word : rowWords) {
+        const auto at = std::find(catalogue.begin(), catalogue.end(), word);
+        if (at == catalogue.end())
+            throw std::logic_error("not in the catalogue: " + word);
+        draws.push_back(static_cast<int>(at - catalogue.begin()));
+    }
+    draws.push_back(0); // the tile shuffle
+    random_->prepare(std::move(draws));
+    QTest::mouseClick(panel(kPlayPanel), Qt::LeftButton);
+}
+
+void BoardUnderTest::dealFromEmptyCatalogue()
+{
+    random_->prepare({0}); // the shuffle, should the deal get that far
+    QTest::mouseClick(panel(kPlayPanel), Qt::LeftButton);
+}
+
+void BoardUnderTest::hoverRow(int row)
+{
+    QWidget* rest = panel(kFirstRestPanel + row - 1);
+    // Moving to the same point twice would send no event.
+    QTest::mouseMove(rest, rest->rect().center() + QPoint(++hoverStep_ % 2, 0));
+}
+
+void BoardUnderTest::clickFlag()
+{
+    const QPoint at = window_->richiamaLingua(1)->bounds().center();
+    QTest::mouseClick(window_->pannelloPrincipale(), Qt::LeftButton, {}, at);
+}
+
+void BoardUnderTest::pickLanguage(const std::string& entry)
+{
+    LanguageComboBox& combo = *window_->sceltaLingua();
+    const auto& items = combo.items();
+    const auto at = std::find(items.begin(), items.end(), entry);
+    if (at == items.end())
+        throw std::logic_error("not in the language list: " + entry);
+    QAbstractItemView* view = combo.view();
+    const QRect item = view->visualRect(view->model()->index(static_cast<int>(at - items.begin()), 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+}
