@@ -2,7 +2,12 @@
 # Sets up, builds and runs Quendo from a checkout.
 #   tools/dev.sh run    install what is missing, build, start the game
 #   tools/dev.sh test   install what is missing, build, run every test
-# Works as root or as a user with sudo. BUILD_DIR overrides the build folder.
+#   tools/dev.sh test-sanitized
+#                       the same tests built with AddressSanitizer, UBSan and
+#                       LeakSanitizer in their own folder (build-asan); any
+#                       report fails its test
+# Works as root or as a user with sudo. BUILD_DIR overrides the build folder,
+# SANITIZED_BUILD_DIR the sanitizer build folder.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -66,8 +71,17 @@ case "${1:-}" in
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$(nproc)" \
       || fail "some tests failed"
     ;;
+  test-sanitized)
+    step "Checking the packages Quendo and its tests need"
+    install_missing "${packages[@]}" "${test_packages[@]}"
+    build=${SANITIZED_BUILD_DIR:-$here/build-asan}
+    configure_and_build -DQUENDO_SANITIZE=ON
+    step "Running the tests under the sanitizers (widgets offscreen)"
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$(nproc)" \
+      || fail "some tests failed under the sanitizers"
+    ;;
   *)
-    echo "usage: tools/dev.sh run | test" >&2
+    echo "usage: tools/dev.sh run | test | test-sanitized" >&2
     exit 2
     ;;
 esac
