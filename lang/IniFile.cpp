@@ -1,5 +1,6 @@
 #include "lang/IniFile.h"
 
+#include "app/RegularFile.h"
 #include "lang/SameText.h"
 
 #include <ini.h>
@@ -7,8 +8,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <optional>
 
@@ -29,23 +28,12 @@ struct TextCursor {
 
 std::optional<std::string> readWholeFile(const std::string& fileName)
 {
-    // Opening a FIFO would wait for a writer, and a device may never end:
-    // only a regular file has values.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(fileName, error))
+    // A missing, unreadable or odd file (a folder, a FIFO, a device) reads
+    // as empty values.
+    const RegularFileContent content = readRegularFile(fileName, kLargestFile);
+    if (content.error != 0)
         return std::nullopt;
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    in.seekg(0, std::ios::end);
-    const auto size = in.tellg();
-    if (size < 0 || static_cast<std::size_t>(size) > kLargestFile)
-        return std::nullopt;
-    in.seekg(0);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    in.read(text.data(), size);
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return text;
+    return content.bytes.toStdString();
 }
 
 std::size_t longestLine(std::string_view text)

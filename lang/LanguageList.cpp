@@ -1,18 +1,15 @@
 #include "lang/LanguageList.h"
 
 #include "app/Exceptions.h"
+#include "app/RegularFile.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 constexpr char kLineEnd = '\r';
 constexpr char kLineFeed = '\n';
 constexpr char kEndOfText = 26;
-constexpr std::size_t kChunkSize = 64 * 1024;
 
 [[noreturn]] void throwInOutError(int error)
 {
@@ -28,47 +25,12 @@ constexpr std::size_t kChunkSize = 64 * 1024;
     }
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 std::string readAll(const std::string& fileName)
 {
-    // O_NONBLOCK: a FIFO must not hold the program waiting for a writer.
-    const FileDescriptor file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (file.get() < 0)
-        throwInOutError(errno);
-    // Only a regular file is a text file: a FIFO or a device such as
-    // /dev/zero could never end. Refused like a folder.
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0)
-        throwInOutError(errno);
-    if (!S_ISREG(info.st_mode))
-        throwInOutError(EACCES);
-    std::string text;
-    std::string chunk(kChunkSize, '\0');
-    for (;;) {
-        const ssize_t count = ::read(file.get(), chunk.data(), chunk.size());
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            throwInOutError(errno);
-        if (count == 0)
-            return text;
-        text.append(chunk.data(), static_cast<std::size_t>(count));
-    }
+    const RegularFileContent content = readRegularFile(fileName);
+    if (content.error != 0)
+        throwInOutError(content.error);
+    return content.bytes.toStdString();
 }
 
 } // namespace
