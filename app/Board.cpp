@@ -3,6 +3,7 @@
 #include "app/DesignFont.h"
 #include "app/FlagStripe.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -102,6 +103,8 @@ void Board::relayout()
     // Hidden while its controls move, so that a size change shows as one
     // repaint. This also takes the keyboard focus away, as it always did.
     const bool wasShown = isVisible();
+    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus();
     if (wasShown)
         hide();
     for (const Record& record : records_) {

@@ -151,3 +151,18 @@ TEST(DefaultExceptionHandler, ShowsTheMessageInACriticalBoxTitledWithTheApplicat
     EXPECT_EQ(buttons, QMessageBox::Ok);
     EXPECT_TRUE(after);
 }
+
+// A re-layout hides the board, which takes the focus away for good; the
+// next activation or a click gives it back.
+TEST(Principale, ReLayoutTakesTheFocusAwayFromTheCheckBox)
+{
+    ShownWindow shown;
+    TPrincipale& window = *shown.window;
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(window.maiuscoloMinuscolo()->hasFocus());
+
+    window.resize(900, 600);
+    EXPECT_FALSE(window.maiuscoloMinuscolo()->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+}
