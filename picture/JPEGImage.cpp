@@ -47,59 +47,39 @@ void TCustomJPEGImage::setCenter(bool center)
     update();
 }
 
-void TCustomJPEGImage::changeSettings(const DecodeSettings& settings)
-{
-    settings_ = settings;
-    decode();
-}
-
 void TCustomJPEGImage::setNumOfColors(TNumOfColors value)
 {
-    DecodeSettings settings = settings_;
-    settings.numOfColors = value;
-    changeSettings(settings);
+    changeSetting(&DecodeSettings::numOfColors, value);
 }
 
 void TCustomJPEGImage::setDCTMethod(TDCTMethod value)
 {
-    DecodeSettings settings = settings_;
-    settings.dctMethod = value;
-    changeSettings(settings);
+    changeSetting(&DecodeSettings::dctMethod, value);
 }
 
 void TCustomJPEGImage::setDither(TDither value)
 {
-    DecodeSettings settings = settings_;
-    settings.dither = value;
-    changeSettings(settings);
+    changeSetting(&DecodeSettings::dither, value);
 }
 
 void TCustomJPEGImage::setFastProcessing(bool value)
 {
-    DecodeSettings settings = settings_;
-    settings.fastProcessing = value;
-    changeSettings(settings);
+    changeSetting(&DecodeSettings::fastProcessing, value);
 }
 
 void TCustomJPEGImage::setGrayScale(bool value)
 {
-    DecodeSettings settings = settings_;
-    settings.grayScale = value;
-    changeSettings(settings);
+    changeSetting(&DecodeSettings::grayScale, value);
 }
 
 void TCustomJPEGImage::setNoSmooth(bool value)
 {
-    DecodeSettings settings = settings_;
-    settings.noSmooth = value;
-    changeSettings(settings);
+    changeSetting(&DecodeSettings::noSmooth, value);
 }
 
 void TCustomJPEGImage::setOnePass(bool value)
 {
-    DecodeSettings settings = settings_;
-    settings.onePass = value;
-    changeSettings(settings);
+    changeSetting(&DecodeSettings::onePass, value);
 }
 
 // A step of 0 would divide by zero in the progress rule; the original kept it

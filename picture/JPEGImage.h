@@ -99,7 +99,13 @@ private:
     int ditherValue() const { return static_cast<int>(settings_.dither); }
     void setDitherValue(int value);
 
-    void changeSettings(const DecodeSettings& settings);
+    // Stores one decode setting, then decodes the buffer again.
+    template <typename Value>
+    void changeSetting(Value DecodeSettings::*setting, Value value)
+    {
+        settings_.*setting = value;
+        decode();
+    }
 
     QByteArray jpegBuffer_;
     QImage picture_;
