@@ -120,20 +120,22 @@ void TPrincipale::createControls()
     }
 
     // Windowed controls stack in creation order, the later above the earlier.
-    for (int number = 1; number <= kPanelCount; ++number) {
+    // The tiles, slots and rest panels of the ten rows, the picture frame
+    // right after the first tile.
+    for (int number = 1; number <= 3 * kRowCount; ++number) {
         const QByteArray name = "Panel" + QByteArray::number(number);
+        const int row = (number - 1) % kRowCount + 1;
         Panel* panel = nullptr;
         if (number <= kRowCount) {
-            panel = createPanel(name, rowBounds(6, number, 67), kBoardColor, kRowPoints);
+            panel = createPanel(name, rowBounds(6, row, 67), kBoardColor, kRowPoints);
         } else if (number <= 2 * kRowCount) {
-            panel = createPanel(name, rowBounds(88, number - kRowCount, 65), kBoardColor, kRowPoints);
+            panel = createPanel(name, rowBounds(88, row, 65), kBoardColor, kRowPoints);
             panel->setCaptionAlignment(Qt::AlignRight);
-        } else if (number <= 3 * kRowCount) {
-            panel = createPanel(name, rowBounds(160, number - 2 * kRowCount, 241), kBoardColor, kRowPoints);
+        } else {
+            panel = createPanel(name, rowBounds(160, row, 241), kBoardColor, kRowPoints);
             panel->setCaptionAlignment(Qt::AlignLeft);
         }
-        if (panel)
-            panel->setEnabled(false);
+        panel->setEnabled(false);
         panels_[number - 1] = panel;
 
         if (number == 1) {
