@@ -56,16 +56,10 @@ void LanguageComboBox::setText(const std::string& text)
 
 QByteArrayList LanguageComboBox::itemsProperty() const
 {
-    QByteArrayList items;
-    for (const std::string& item : items_)
-        items.append(QByteArray::fromStdString(item));
-    return items;
+    return toByteArrayList(items_);
 }
 
 void LanguageComboBox::setItemsProperty(const QByteArrayList& items)
 {
-    std::vector<std::string> copy;
-    for (const QByteArray& item : items)
-        copy.push_back(item.toStdString());
-    setItems(std::move(copy));
+    setItems(toTexts(items));
 }

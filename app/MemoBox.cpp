@@ -19,17 +19,10 @@ void MemoBox::setLines(std::vector<std::string> lines)
 
 QByteArrayList MemoBox::linesProperty() const
 {
-    QByteArrayList lines;
-    for (const std::string& line : lines_)
-        lines.append(QByteArray::fromStdString(line));
-    return lines;
+    return toByteArrayList(lines_);
 }
 
 void MemoBox::setLinesProperty(const QByteArrayList& lines)
 {
-    std::vector<std::string> copy;
-    copy.reserve(static_cast<std::size_t>(lines.size()));
-    for (const QByteArray& line : lines)
-        copy.push_back(line.toStdString());
-    setLines(std::move(copy));
+    setLines(toTexts(lines));
 }

@@ -42,3 +42,21 @@ std::string bytesFromUser(const QString& text)
 {
     return text.toStdString();
 }
+
+QByteArrayList toByteArrayList(const std::vector<std::string>& texts)
+{
+    QByteArrayList list;
+    list.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::string& text : texts)
+        list.append(QByteArray::fromStdString(text));
+    return list;
+}
+
+std::vector<std::string> toTexts(const QByteArrayList& list)
+{
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>(list.size()));
+    for (const QByteArray& text : list)
+        texts.push_back(text.toStdString());
+    return texts;
+}

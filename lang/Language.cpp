@@ -1,6 +1,7 @@
 #include "lang/Language.h"
 
 #include "app/QuendoApplication.h"
+#include "app/Text.h"
 #include "lang/ComponentPath.h"
 #include "lang/IniFile.h"
 #include "lang/IntegerText.h"
@@ -94,15 +95,10 @@ void TLanguage::setPropertyFromText(QObject& component, std::string_view name, c
 
 QByteArrayList TLanguage::propertiesBytes() const
 {
-    QByteArrayList entries;
-    for (const auto& entry : properties_)
-        entries.append(QByteArray::fromStdString(entry));
-    return entries;
+    return toByteArrayList(properties_);
 }
 
 void TLanguage::setPropertiesBytes(const QByteArrayList& entries)
 {
-    properties_.clear();
-    for (const auto& entry : entries)
-        properties_.push_back(entry.toStdString());
+    properties_ = toTexts(entries);
 }

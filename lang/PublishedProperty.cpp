@@ -74,9 +74,6 @@ void writeStringListProperty(QObject& component, const PublishedProperty& proper
             list.append(displayText(item));
         property.meta.write(&component, QVariant::fromValue(list));
     } else {
-        QByteArrayList list;
-        for (const auto& item : items)
-            list.append(QByteArray::fromStdString(item));
-        property.meta.write(&component, QVariant::fromValue(list));
+        property.meta.write(&component, QVariant::fromValue(toByteArrayList(items)));
     }
 }
