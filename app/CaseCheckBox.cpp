@@ -1,6 +1,6 @@
 #include "app/CaseCheckBox.h"
 
-#include "app/Text.h"
+#include "core/Text.h"
 
 CaseCheckBox::CaseCheckBox(QWidget* parent) : QCheckBox(parent)
 {

@@ -2,7 +2,7 @@
 // The letter-case check box. A click on the box or its caption, or the space
 // bar with the focus, toggles it and then emits clicked().
 
-#include "app/ControlProperties.h"
+#include "core/ControlProperties.h"
 
 #include <QByteArray>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "app/LanguageComboBox.h"
 
-#include "app/Text.h"
+#include "core/Text.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>

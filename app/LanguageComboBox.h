@@ -3,7 +3,7 @@
 // on every pick from the list and on every edit the user makes to the text,
 // never on changes made by the program.
 
-#include "app/ControlProperties.h"
+#include "core/ControlProperties.h"
 
 #include <QByteArrayList>
 #include <QComboBox>

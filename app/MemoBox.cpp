@@ -1,6 +1,6 @@
 #include "app/MemoBox.h"
 
-#include "app/Text.h"
+#include "core/Text.h"
 
 MemoBox::MemoBox(QWidget* parent) : QPlainTextEdit(parent)
 {

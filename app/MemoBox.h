@@ -3,7 +3,7 @@
 // line. The lines are kept as bytes, so a name is never split or re-encoded;
 // the text box only mirrors them.
 
-#include "app/ControlProperties.h"
+#include "core/ControlProperties.h"
 
 #include <QByteArrayList>
 #include <QPlainTextEdit>

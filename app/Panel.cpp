@@ -1,6 +1,6 @@
 #include "app/Panel.h"
 
-#include "app/Text.h"
+#include "core/Text.h"
 
 #include <QMouseEvent>
 #include <QPainter>

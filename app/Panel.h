@@ -3,7 +3,7 @@
 // pixel, the caption centred vertically and placed as its alignment says.
 // The caption looks the same whether the panel is enabled or not.
 
-#include "app/ControlProperties.h"
+#include "core/ControlProperties.h"
 
 #include <QByteArray>
 #include <QWidget>

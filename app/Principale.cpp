@@ -8,12 +8,12 @@
 #include "app/MemoBox.h"
 #include "app/Panel.h"
 #include "app/QuendoApplication.h"
-#include "app/Text.h"
+#include "core/Text.h"
 #include "game/BoardGame.h"
 #include "game/PictureFolder.h"
-#include "game/TileDragController.h"
+#include "app/TileDragController.h"
 #include "lang/Language.h"
-#include "lang/LanguageChoice.h"
+#include "app/LanguageChoice.h"
 #include "picture/JPEGImage.h"
 
 #include <QApplication>

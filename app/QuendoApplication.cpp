@@ -1,7 +1,7 @@
 #include "app/QuendoApplication.h"
 
-#include "app/ErrorMessage.h"
-#include "app/Text.h"
+#include "core/ErrorMessage.h"
+#include "core/Text.h"
 
 #include <QMessageBox>
 

@@ -1,5 +1,5 @@
 #include "app/Principale.h"
-#include "app/ProgramFolder.h"
+#include "core/ProgramFolder.h"
 #include "app/QuendoApplication.h"
 
 #include <QIcon>

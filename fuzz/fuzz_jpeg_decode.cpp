@@ -3,7 +3,7 @@
 // a QImage. Any failure must be an EJPEGException; a success must give a BMP
 // that loads.
 
-#include "app/Exceptions.h"
+#include "core/Exceptions.h"
 #include "picture/JpegDecoder.h"
 
 #include <QImage>

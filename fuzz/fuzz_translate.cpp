@@ -7,7 +7,7 @@
 
 #include "ComponentTree.h"
 
-#include "app/Exceptions.h"
+#include "core/Exceptions.h"
 #include "lang/Language.h"
 
 #include <QApplication>

@@ -1,13 +1,11 @@
 #pragma once
-// The board's letter case. Only the 26 ASCII letters change; every other
-// byte, accented letters and UTF-8 sequences included, keeps its form, and
-// no locale is consulted, so a text never changes its length.
+// The board's letter case: the check box chooses capitals or small letters
+// for the tiles, the rest panels and the word line.
+
+#include "core/AsciiCase.h"
 
 #include <string>
 #include <string_view>
-
-std::string toUpperAscii(std::string_view text);
-std::string toLowerAscii(std::string_view text);
 
 // The check box's choice: capitals when upper is set, small letters otherwise.
 std::string applyLetterCaseRule(std::string_view text, bool upper);

@@ -1,13 +1,10 @@
 #include "game/PictureFolder.h"
 
-#include "game/LetterCase.h"
+#include "core/PictureNames.h"
 
 #include <dirent.h>
 
 namespace {
-
-constexpr const char* kPictureFolderName = "immagini";
-constexpr std::string_view kPictureExtension = ".jpg";
 
 // Closes the directory stream on every path.
 class DirectoryStream {
@@ -31,18 +28,10 @@ private:
 
 } // namespace
 
-bool matchesPicturePattern(const std::string& name)
-{
-    if (name.size() < kPictureExtension.size())
-        return false;
-    return toLowerAscii(std::string_view(name).substr(name.size() - kPictureExtension.size()))
-        == kPictureExtension;
-}
-
 std::vector<std::string> scanPictureFolder(const std::string& programFolder)
 {
     std::vector<std::string> names;
-    DirectoryStream folder(programFolder + kPictureFolderName);
+    DirectoryStream folder(pictureFolderOf(programFolder));
     if (!folder.isOpen())
         return names;
     // A read error ends the list like its end does: what was found stays.

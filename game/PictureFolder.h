@@ -3,7 +3,7 @@
 //
 // Names come in the order the file system yields them (no sorting), of every
 // kind of entry (hidden files and sub-folders too), when they match "*.jpg"
-// ignoring letter case, as the original's file system matched. Names are kept
+// ignoring letter case (matchesPicturePattern). Names are kept
 // whole, whatever bytes they hold. A missing or unreadable folder gives an
 // empty list and no message: the deal reports it later.
 
@@ -12,6 +12,3 @@
 
 // REQUIRES: programFolder ends with "/".
 std::vector<std::string> scanPictureFolder(const std::string& programFolder);
-
-// Whether a bare name matches "*.jpg" ignoring the case of a-z.
-bool matchesPicturePattern(const std::string& name);

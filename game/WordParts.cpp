@@ -1,12 +1,13 @@
 #include "game/WordParts.h"
 
+#include "core/PictureNames.h"
+
 namespace {
 
 constexpr std::string_view kSyllableSeparator = "-";
-constexpr std::string_view kPictureExtension = ".jpg";
 
-// Where t first occurs in s; an empty t occurs nowhere, as the original's
-// position search had it.
+// Where t first occurs in s; an empty t occurs nowhere, so a name split at
+// nothing keeps its whole text.
 std::string_view::size_type firstOccurrence(std::string_view s, std::string_view t)
 {
     return t.empty() ? std::string_view::npos : s.find(t);
@@ -38,11 +39,4 @@ std::string firstSyllableOf(std::string_view wordFileName)
 std::string restOf(std::string_view wordFileName)
 {
     return textBefore(textAfter(wordFileName, kSyllableSeparator), kPictureExtension);
-}
-
-std::string wordKey(std::string_view wordFileName)
-{
-    if (wordFileName.size() <= kPictureExtension.size())
-        return {};
-    return std::string(wordFileName.substr(0, wordFileName.size() - kPictureExtension.size()));
 }

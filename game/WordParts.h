@@ -8,6 +8,8 @@
 // position did; longer texts are split at their true first occurrence
 // rather than at a position that wrapped round.
 
+#include "core/PictureNames.h"
+
 #include <string>
 #include <string_view>
 
@@ -20,5 +22,3 @@ std::string textAfter(std::string_view s, std::string_view t);
 std::string firstSyllableOf(std::string_view wordFileName);
 // The rest panel's text: after the first "-", up to the first ".jpg" there.
 std::string restOf(std::string_view wordFileName);
-// The name less its last four bytes (the ".jpg" it is assumed to end with).
-std::string wordKey(std::string_view wordFileName);

@@ -1,6 +1,6 @@
 #include "lang/IniFile.h"
 
-#include "app/RegularFile.h"
+#include "core/RegularFile.h"
 #include "lang/SameText.h"
 
 #include <ini.h>

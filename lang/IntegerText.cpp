@@ -1,6 +1,6 @@
 #include "lang/IntegerText.h"
 
-#include "app/Exceptions.h"
+#include "core/Exceptions.h"
 
 #include <cstdint>
 #include <optional>

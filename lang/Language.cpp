@@ -1,13 +1,14 @@
 #include "lang/Language.h"
 
-#include "app/QuendoApplication.h"
-#include "app/Text.h"
+#include "core/Text.h"
 #include "lang/ComponentPath.h"
 #include "lang/IniFile.h"
 #include "lang/IntegerText.h"
 #include "lang/PublishedProperty.h"
 #include "lang/StringListText.h"
 #include "lang/Trim.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -28,7 +29,7 @@ QObject* TLanguage::root() const
 {
     if (root_)
         return root_.data();
-    return QuendoApplication::instance();
+    return QCoreApplication::instance();
 }
 
 void TLanguage::Translate()

@@ -1,6 +1,6 @@
 #include "lang/LanguageFileName.h"
 
-#include "game/LetterCase.h"
+#include "core/AsciiCase.h"
 
 namespace {
 

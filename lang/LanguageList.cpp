@@ -1,7 +1,7 @@
 #include "lang/LanguageList.h"
 
-#include "app/Exceptions.h"
-#include "app/RegularFile.h"
+#include "core/Exceptions.h"
+#include "core/RegularFile.h"
 
 #include <cerrno>
 

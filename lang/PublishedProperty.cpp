@@ -1,6 +1,6 @@
 #include "lang/PublishedProperty.h"
 
-#include "app/Text.h"
+#include "core/Text.h"
 #include "lang/SameText.h"
 
 #include <QByteArrayList>

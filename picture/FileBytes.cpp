@@ -1,7 +1,7 @@
 #include "picture/FileBytes.h"
 
-#include "app/Exceptions.h"
-#include "app/RegularFile.h"
+#include "core/Exceptions.h"
+#include "core/RegularFile.h"
 
 QByteArray readWholeFile(const std::string& path)
 {

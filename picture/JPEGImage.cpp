@@ -1,6 +1,6 @@
 #include "picture/JPEGImage.h"
 
-#include "app/Exceptions.h"
+#include "core/Exceptions.h"
 #include "picture/FileBytes.h"
 #include "picture/JpegDecoder.h"
 

@@ -3,7 +3,7 @@
 // decodes them with libjpeg (through an in-memory BMP) into the picture it
 // paints, stretched over the control or at natural size, centred.
 
-#include "app/ControlProperties.h"
+#include "core/ControlProperties.h"
 #include "picture/DecodeSettings.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #include "picture/JpegDecoder.h"
 
-#include "app/Exceptions.h"
+#include "core/Exceptions.h"
 #include "picture/BmpWriter.h"
 #include "picture/MemorySource.h"
 #include "picture/PictureMessages.h"

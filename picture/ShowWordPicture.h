@@ -7,8 +7,7 @@
 
 class TJPEGImage;
 
-// Loads programFolder + "/immagini/" + wordFileName (programFolder ends with
-// "/", so the path holds "//" before immagini, as messages show it), then
+// Loads the word's picture from picturePath(programFolder, wordFileName), then
 // applies the fit rule against the frame's outer size. When the load throws,
 // the flags are left as they were and the exception goes on to the caller.
 void showWordPicture(TJPEGImage& image, QSize frameOuterSize, const std::string& programFolder,

@@ -1,8 +1,8 @@
 // quendo-pictures: checks a picture folder for Quendo with the game's own
 // code, and writes the BMP the picture control builds for a picture.
 
-#include "app/Exceptions.h"
-#include "picture/CatalogueCheck.h"
+#include "core/Exceptions.h"
+#include "app/CatalogueCheck.h"
 #include "picture/DecodeSettings.h"
 #include "picture/FileBytes.h"
 #include "picture/JpegDecoder.h"

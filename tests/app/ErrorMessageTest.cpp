@@ -1,4 +1,4 @@
-#include "app/ErrorMessage.h"
+#include "core/ErrorMessage.h"
 
 #include <gtest/gtest.h>
 

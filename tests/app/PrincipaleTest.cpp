@@ -3,7 +3,7 @@
 #include "app/FlagStripe.h"
 #include "app/LanguageComboBox.h"
 #include "app/MemoBox.h"
-#include "app/Exceptions.h"
+#include "core/Exceptions.h"
 #include "app/Panel.h"
 #include "app/QuendoApplication.h"
 #include "picture/JPEGImage.h"

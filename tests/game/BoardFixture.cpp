@@ -2,7 +2,7 @@
 
 #include "TinyJpeg.h"
 
-#include "app/ErrorMessage.h"
+#include "core/ErrorMessage.h"
 #include "app/MemoBox.h"
 #include "app/Panel.h"
 #include "app/QuendoApplication.h"

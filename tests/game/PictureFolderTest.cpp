@@ -1,4 +1,5 @@
 #include "game/PictureFolder.h"
+#include "core/PictureNames.h"
 
 #include "support/TestFiles.h"
 

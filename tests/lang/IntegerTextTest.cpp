@@ -1,6 +1,6 @@
 // Text to integer with the original run time's syntax and its exact message.
 
-#include "app/Exceptions.h"
+#include "core/Exceptions.h"
 #include "lang/IntegerText.h"
 
 #include <gtest/gtest.h>

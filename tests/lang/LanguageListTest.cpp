@@ -2,7 +2,7 @@
 
 #include "support/TestFiles.h"
 
-#include "app/Exceptions.h"
+#include "core/Exceptions.h"
 #include "lang/LanguageList.h"
 
 #include <gtest/gtest.h>

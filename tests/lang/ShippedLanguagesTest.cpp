@@ -1,7 +1,7 @@
 // The languages shipped in data/: every listed name finds its file, every
 // file translates the five captions, and italiano gives back the design.
 
-#include "app/Text.h"
+#include "core/Text.h"
 #include "lang/IniFile.h"
 #include "lang/LanguageFileName.h"
 #include "lang/LanguageList.h"

@@ -4,7 +4,7 @@
 #include "ComponentTree.h"
 #include "support/TestFiles.h"
 
-#include "app/Exceptions.h"
+#include "core/Exceptions.h"
 #include "app/QuendoApplication.h"
 #include "lang/Language.h"
 

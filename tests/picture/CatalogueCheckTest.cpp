@@ -3,7 +3,7 @@
 
 #include "JpegMaker.h"
 #include "TestFiles.h"
-#include "picture/CatalogueCheck.h"
+#include "app/CatalogueCheck.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

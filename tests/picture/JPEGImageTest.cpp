@@ -3,7 +3,7 @@
 
 #include "JpegMaker.h"
 #include "TestFiles.h"
-#include "app/Exceptions.h"
+#include "core/Exceptions.h"
 #include "picture/JPEGImage.h"
 
 #include <QMetaProperty>

@@ -3,7 +3,7 @@
 
 #include "BmpFields.h"
 #include "JpegMaker.h"
-#include "app/Exceptions.h"
+#include "core/Exceptions.h"
 #include "picture/JpegDecoder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "lang/LanguageChoice.h"
+#include "app/LanguageChoice.h"
 
 #include "app/LanguageComboBox.h"
 #include "lang/Language.h"

@@ -1,6 +1,7 @@
-#include "picture/CatalogueCheck.h"
+#include "app/CatalogueCheck.h"
 
-#include "app/ErrorMessage.h"
+#include "core/ErrorMessage.h"
+#include "core/PictureNames.h"
 #include "game/DropRule.h"
 #include "game/PictureFolder.h"
 #include "game/WordParts.h"
@@ -14,7 +15,7 @@ void loadPicture(TJPEGImage& image, const std::string& programFolder, CatalogueE
 {
     try {
         // The path exactly as show word picture forms it.
-        image.setFileName(programFolder + "/immagini/" + entry.name);
+        image.setFileName(picturePath(programFolder, entry.name));
     } catch (const std::exception& error) {
         entry.outcome = PictureOutcome::Fails;
         entry.message = errorBoxText(error.what());

@@ -1,4 +1,4 @@
-#include "game/TileDragController.h"
+#include "app/TileDragController.h"
 
 #include "app/QuendoApplication.h"
 

@@ -1,4 +1,4 @@
-#include "app/ErrorMessage.h"
+#include "core/ErrorMessage.h"
 
 std::string errorBoxText(std::string_view message)
 {

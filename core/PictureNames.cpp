@@ -1,0 +1,27 @@
+#include "core/PictureNames.h"
+
+#include "core/AsciiCase.h"
+
+bool matchesPicturePattern(std::string_view name)
+{
+    if (name.size() < kPictureExtension.size())
+        return false;
+    return toLowerAscii(name.substr(name.size() - kPictureExtension.size())) == kPictureExtension;
+}
+
+std::string wordKey(std::string_view wordFileName)
+{
+    if (wordFileName.size() <= kPictureExtension.size())
+        return {};
+    return std::string(wordFileName.substr(0, wordFileName.size() - kPictureExtension.size()));
+}
+
+std::string pictureFolderOf(const std::string& programFolder)
+{
+    return programFolder + std::string(kPictureFolderName);
+}
+
+std::string picturePath(const std::string& programFolder, std::string_view wordFileName)
+{
+    return programFolder + "/" + std::string(kPictureFolderName) + "/" + std::string(wordFileName);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Where word pictures live and how their names are read: every word is a
+// picture in the folder "immagini", and its name spells the word followed by
+// ".jpg". The game, the picture display and quendo-pictures all go through
+// here, so the convention is written once.
+
+#include <string>
+#include <string_view>
+
+inline constexpr std::string_view kPictureFolderName = "immagini";
+inline constexpr std::string_view kPictureExtension = ".jpg";
+
+// Whether a bare name matches "*.jpg" ignoring the case of a-z, as the
+// folder listing matches names.
+bool matchesPicturePattern(std::string_view name);
+
+// The name less its last four bytes, the extension it is assumed to end
+// with; empty for a name no longer than that.
+std::string wordKey(std::string_view wordFileName);
+
+// The picture folder of a program folder. REQUIRES: programFolder ends with "/".
+std::string pictureFolderOf(const std::string& programFolder);
+
+// The path the board loads a word's picture from. The program folder ends
+// with "/" and another one follows, so messages show "//" before the folder
+// name; that doubled "/" names the same file.
+std::string picturePath(const std::string& programFolder, std::string_view wordFileName);
