@@ -1,7 +1,9 @@
 #pragma once
-// The hidden multi-line text box that holds the word catalogue, one name a
-// line. The lines are kept as bytes, so a name is never split or re-encoded;
-// the text box only mirrors them.
+// The hidden multi-line text box that shows the word catalogue, one name a
+// line. Its lines are the game's catalogue itself, kept as bytes, so a name
+// is never split or re-encoded, and a language file that writes Lines
+// changes what the game deals from. The box lays its text out only when it
+// is shown: a catalogue of many thousand names costs nothing while hidden.
 
 #include "core/ControlProperties.h"
 
@@ -21,14 +23,20 @@ class MemoBox : public QPlainTextEdit {
     QUENDO_CONTROL_ACCESSORS
 
 public:
-    explicit MemoBox(QWidget* parent = nullptr);
+    // REQUIRES: lines outlives the box.
+    explicit MemoBox(std::vector<std::string>& lines, QWidget* parent = nullptr);
 
     const std::vector<std::string>& lines() const { return lines_; }
     void setLines(std::vector<std::string> lines);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QByteArrayList linesProperty() const;
     void setLinesProperty(const QByteArrayList& lines);
+    void showLines();
 
-    std::vector<std::string> lines_;
+    std::vector<std::string>& lines_;
+    bool textStale_ = true;
 };

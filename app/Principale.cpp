@@ -9,9 +9,9 @@
 #include "app/Panel.h"
 #include "app/QuendoApplication.h"
 #include "core/Text.h"
-#include "game/BoardGame.h"
-#include "game/PictureFolder.h"
 #include "app/TileDragController.h"
+#include "game/Game.h"
+#include "game/PictureFolder.h"
 #include "lang/Language.h"
 #include "app/LanguageChoice.h"
 #include "picture/JPEGImage.h"
@@ -44,6 +44,14 @@ constexpr int kRowPoints = 16;    // height -21
 constexpr int kScorePoints = 14;  // height -19
 constexpr int kButtonPoints = 20; // height -27
 
+// The rows' columns: tile, slot, rest panel.
+constexpr int kTileLeft = 6;
+constexpr int kTileWidth = 67;
+constexpr int kSlotLeft = 88;
+constexpr int kSlotWidth = 65;
+constexpr int kRestLeft = 160;
+constexpr int kRestWidth = 241;
+
 constexpr int kRowTop = 11;
 constexpr int kRowPitch = 40;
 constexpr int kRowHeight = 38;
@@ -56,7 +64,7 @@ QRect rowBounds(int left, int row, int width)
 } // namespace
 
 TPrincipale::TPrincipale(std::string folder, QWidget* parent)
-    : QWidget(parent), programFolder_(std::move(folder))
+    : QWidget(parent), programFolder_(std::move(folder)), screen_(*this), game_(std::make_unique<Game>(screen_))
 {
     setObjectName(QStringLiteral("Principale"));
     setFont(designFont(kWindowFontPoints, false));
@@ -76,7 +84,11 @@ TPrincipale::TPrincipale(std::string folder, QWidget* parent)
     runEventHandler([this] { FormCreate(); });
 }
 
-TPrincipale::~TPrincipale() = default;
+TPrincipale::~TPrincipale()
+{
+    // The controls go before the game whose catalogue the memo shows.
+    delete board_;
+}
 
 void TPrincipale::setCaption(const QByteArray& caption)
 {
@@ -89,7 +101,7 @@ void TPrincipale::own(QObject* component)
     components_.append(component);
 }
 
-Panel* TPrincipale::createPanel(const char* name, const QRect& bounds, const QColor& color, int points,
+Panel* TPrincipale::createPanel(const QByteArray& name, const QRect& bounds, const QColor& color, int points,
                                 const char* caption)
 {
     auto* panel = new Panel(board_);
@@ -110,50 +122,37 @@ void TPrincipale::createControls()
     board_->setFocusPolicy(Qt::NoFocus);
     own(board_);
 
-    const std::array<QColor, 3> flag = {QColor(0, 128, 0), QColor(255, 255, 255), QColor(255, 0, 0)};
-    const std::array<int, 3> stripeLefts = {359, 370, 382};
-    for (int i = 0; i < 3; ++i) {
+    const std::array<QColor, kFlagStripeCount> flag = {QColor(0, 128, 0), QColor(255, 255, 255), QColor(255, 0, 0)};
+    const std::array<int, kFlagStripeCount> stripeLefts = {359, 370, 382};
+    for (int i = 0; i < kFlagStripeCount; ++i) {
         stripes_[i] = new FlagStripe(QStringLiteral("RichiamaLingua%1").arg(i + 1),
                                      QRect(stripeLefts[i], 424, 12, 28), flag[i], this);
         board_->addStripe(stripes_[i]);
         own(stripes_[i]);
     }
 
-    // Windowed controls stack in creation order, the later above the earlier.
-    // The tiles, slots and rest panels of the ten rows, the picture frame
-    // right after the first tile.
-    for (int number = 1; number <= 3 * kRowCount; ++number) {
-        const QByteArray name = "Panel" + QByteArray::number(number);
-        const int row = (number - 1) % kRowCount + 1;
-        Panel* panel = nullptr;
-        if (number <= kRowCount) {
-            panel = createPanel(name, rowBounds(6, row, 67), kBoardColor, kRowPoints);
-        } else if (number <= 2 * kRowCount) {
-            panel = createPanel(name, rowBounds(88, row, 65), kBoardColor, kRowPoints);
-            panel->setCaptionAlignment(Qt::AlignRight);
-        } else {
-            panel = createPanel(name, rowBounds(160, row, 241), kBoardColor, kRowPoints);
-            panel->setCaptionAlignment(Qt::AlignLeft);
-        }
-        panel->setEnabled(false);
-        panels_[number - 1] = panel;
-
-        if (number == 1) {
-            frame_ = createPanel("ImmagineContenitore", QRect(408, 11, 321, 318), kFrameColor, kWindowFontPoints);
-            setDesignFont(frame_, kWindowFontPoints, false);
-            picture_ = new TJPEGImage(frame_);
-            picture_->setObjectName(QStringLiteral("Immagine"));
-            picture_->setGeometry(1, 1, 319, 316);
-            own(picture_);
-        }
+    createRowPanels();
+    struct SinglePanel {
+        BoardRole role;
+        QRect bounds;
+        QColor color;
+        int points;
+        const char* caption;
+    };
+    const SinglePanel singles[] = {
+        {BoardRole::WordLine, QRect(408, 331, 321, 38), kWordLineColor, kRowPoints, ""},
+        {BoardRole::ScoreCaption, QRect(6, 419, 171, 38), kScoreColor, kScorePoints, "HAI TROVATO"},
+        {BoardRole::Score, QRect(176, 419, 33, 38), kScoreColor, kScorePoints, ""},
+        {BoardRole::WordsCaption, QRect(208, 419, 137, 38), kScoreColor, kScorePoints, "PAROLE"},
+        {BoardRole::Play, QRect(408, 418, 233, 39), kButtonColor, kButtonPoints, "GIOCA"},
+    };
+    for (const SinglePanel& single : singles) {
+        const BoardPanel panel{single.role};
+        panels_[panelNumber(panel) - 1] = createPanel(QByteArray::fromStdString(designName(panel)), single.bounds,
+                                                      single.color, single.points, single.caption);
     }
-    panels_[30] = createPanel("Panel31", QRect(408, 331, 321, 38), kWordLineColor, kRowPoints);
-    panels_[31] = createPanel("Panel32", QRect(6, 419, 171, 38), kScoreColor, kScorePoints, "HAI TROVATO");
-    panels_[32] = createPanel("Panel33", QRect(176, 419, 33, 38), kScoreColor, kScorePoints);
-    panels_[33] = createPanel("Panel34", QRect(208, 419, 137, 38), kScoreColor, kScorePoints, "PAROLE");
-    panels_[34] = createPanel("Panel35", QRect(408, 418, 233, 39), kButtonColor, kButtonPoints, "GIOCA");
 
-    memo_ = new MemoBox(board_);
+    memo_ = new MemoBox(game_->catalogue(), board_);
     memo_->setObjectName(QStringLiteral("Memo1"));
     memo_->setGeometry(208, 264, 505, 41);
     setDesignFont(memo_, kWindowFontPoints, false);
@@ -184,6 +183,42 @@ void TPrincipale::createControls()
     own(language1_);
 
     board_->fillContainer(picture_);
+}
+
+void TPrincipale::createRowPanels()
+{
+    // Windowed controls stack in creation order, the later above the earlier:
+    // the tiles, then the slots, then the rest panels, with the picture frame
+    // right after the first tile.
+    for (int number = 1; number <= 3 * kRowCount; ++number) {
+        const BoardPanel role = panelOfNumber(number);
+        const QByteArray name = QByteArray::fromStdString(designName(role));
+        Panel* panel = nullptr;
+        switch (role.role) {
+        case BoardRole::Tile:
+            panel = createPanel(name, rowBounds(kTileLeft, role.index, kTileWidth), kBoardColor, kRowPoints);
+            break;
+        case BoardRole::Slot:
+            panel = createPanel(name, rowBounds(kSlotLeft, role.index, kSlotWidth), kBoardColor, kRowPoints);
+            panel->setCaptionAlignment(Qt::AlignRight);
+            break;
+        default:
+            panel = createPanel(name, rowBounds(kRestLeft, role.index, kRestWidth), kBoardColor, kRowPoints);
+            panel->setCaptionAlignment(Qt::AlignLeft);
+            break;
+        }
+        panel->setEnabled(false);
+        panels_[number - 1] = panel;
+
+        if (number == 1) {
+            frame_ = createPanel("ImmagineContenitore", QRect(408, 11, 321, 318), kFrameColor, kWindowFontPoints);
+            setDesignFont(frame_, kWindowFontPoints, false);
+            picture_ = new TJPEGImage(frame_);
+            picture_->setObjectName(QStringLiteral("Immagine"));
+            picture_->setGeometry(1, 1, 319, 316);
+            own(picture_);
+        }
+    }
 }
 
 void TPrincipale::setTabOrderAndFocus()
@@ -242,12 +277,14 @@ void TPrincipale::MaiuscoloMinuscoloClick()
 
 bool TPrincipale::SlotDragOver(QObject* source)
 {
-    return game_->slotAccepts(source);
+    // A slot takes any panel; only tiles are ever dragged.
+    return qobject_cast<Panel*>(source) != nullptr;
 }
 
 void TPrincipale::SlotDragDrop(int row, QObject* source)
 {
-    game_->drop(row, source);
+    if (const int number = tileNumberOf(source))
+        game_->drop(row, number);
 }
 
 void TPrincipale::RowMouseMove(int row)
@@ -257,28 +294,37 @@ void TPrincipale::RowMouseMove(int row)
 
 void TPrincipale::bindGame()
 {
-    game_ = std::make_unique<BoardGame>(*this);
     drag_ = new TileDragController(this);
 
-    connect(panel(35), &Panel::clicked, this, [this] { runEventHandler([this] { Panel35Click(); }); });
+    connect(playPanel(), &Panel::clicked, this, [this] { runEventHandler([this] { Panel35Click(); }); });
     connect(letterCase_, &CaseCheckBox::clicked, this,
             [this] { runEventHandler([this] { MaiuscoloMinuscoloClick(); }); });
+    connect(drag_, &TileDragController::dragStarted, this, [this](QWidget* dragged) {
+        if (const int number = tileNumberOf(dragged))
+            runEventHandler([this, number] { game_->takeTile(number); });
+    });
 
     for (int row = 1; row <= kRowCount; ++row) {
-        drag_->addSource(panel(row));
-        Panel* slot = panel(kRowCount + row);
-        Panel* rest = panel(2 * kRowCount + row);
+        drag_->addSource(tile(row));
         // The drag controller runs these inside the default handler itself.
         drag_->addTarget(
-            slot, [this](QObject* source) { return SlotDragOver(source); },
+            slot(row), [this](QObject* source) { return SlotDragOver(source); },
             [this, row](QObject* source) { SlotDragDrop(row, source); });
-        for (Panel* hovered : {slot, rest}) {
+        for (Panel* hovered : {slot(row), restPanel(row)}) {
             // Disabled panels report no moves, so nothing shows before a deal.
             hovered->setMouseTracking(true);
             connect(hovered, &Panel::mouseMoved, this,
                     [this, row] { runEventHandler([this, row] { RowMouseMove(row); }); });
         }
     }
+}
+
+int TPrincipale::tileNumberOf(QObject* widget) const
+{
+    for (int number = 1; number <= kRowCount; ++number)
+        if (tile(number) == widget)
+            return number;
+    return 0;
 }
 
 void TPrincipale::refitBoard()

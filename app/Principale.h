@@ -1,8 +1,13 @@
 #pragma once
 // The main window Principale: the board with every control of the design, in
-// creation order, owned by the window whatever panel holds them. The game and
-// the language choice are bound to these controls by their own handlers.
+// creation order, owned by the window whatever panel holds them. It binds the
+// controls to the game and to the language choice; the rules live there.
+//
+// Controls keep their design names as object names, since language files
+// address them by those names; the accessors here name their roles.
 
+#include "app/ScreenBoard.h"
+#include "game/BoardRoles.h"
 #include "lang/ComponentOwner.h"
 
 #include <QByteArray>
@@ -11,10 +16,10 @@
 #include <memory>
 #include <string>
 
-class BoardGame;
 class Board;
 class CaseCheckBox;
 class FlagStripe;
+class Game;
 class LanguageComboBox;
 class MemoBox;
 class Panel;
@@ -27,8 +32,7 @@ class TPrincipale : public QWidget, public ComponentOwner {
     Q_PROPERTY(QByteArray Caption READ caption WRITE setCaption)
 
 public:
-    static constexpr int kPanelCount = 35;
-    static constexpr int kRowCount = 10;
+    static constexpr int kFlagStripeCount = 3;
 
     // REQUIRES: folder ends with "/"; it is where the pictures and the
     // language files are looked for.
@@ -42,34 +46,45 @@ public:
 
     const std::string& programFolder() const { return programFolder_; }
 
-    Board* pannelloPrincipale() const { return board_; }
-    FlagStripe* richiamaLingua(int stripe) const { return stripes_.at(stripe - 1); }
-    // Panel1 ... Panel35.
-    Panel* panel(int number) const { return panels_.at(number - 1); }
-    Panel* immagineContenitore() const { return frame_; }
-    TJPEGImage* immagine() const { return picture_; }
-    MemoBox* memo1() const { return memo_; }
-    Panel* esci() const { return exit_; }
-    LanguageComboBox* sceltaLingua() const { return languages_; }
-    CaseCheckBox* maiuscoloMinuscolo() const { return letterCase_; }
-    TLanguage* language1() const { return language1_; }
+    // The resizing board that holds every control (PannelloPrincipale).
+    Board* board() const { return board_; }
+    // The flag's stripes RichiamaLingua1 ... 3, numbered from 1.
+    FlagStripe* flagStripe(int stripe) const { return stripes_.at(stripe - 1); }
+    Panel* panel(BoardPanel panel) const { return panels_.at(panelNumber(panel) - 1); }
+    // The design's Panel<number>, 1 ... kPanelCount.
+    Panel* designPanel(int number) const { return panels_.at(number - 1); }
+    Panel* tile(int number) const { return panel({BoardRole::Tile, number}); }
+    Panel* slot(int row) const { return panel({BoardRole::Slot, row}); }
+    Panel* restPanel(int row) const { return panel({BoardRole::Rest, row}); }
+    Panel* wordLine() const { return panel({BoardRole::WordLine}); }
+    Panel* scorePanel() const { return panel({BoardRole::Score}); }
+    Panel* playPanel() const { return panel({BoardRole::Play}); }
+    Panel* pictureFrame() const { return frame_; }      // ImmagineContenitore
+    TJPEGImage* picture() const { return picture_; }    // Immagine
+    MemoBox* catalogueMemo() const { return memo_; }    // Memo1, hidden
+    Panel* exitPanel() const { return exit_; }          // Esci
+    LanguageComboBox* languageList() const { return languages_; } // SceltaLingua
+    CaseCheckBox* letterCaseBox() const { return letterCase_; }   // MaiuscoloMinuscolo
+    TLanguage* translator() const { return language1_; }          // Language1
 
-    // The game played on the board, with its Game words and Score.
-    BoardGame& game() const { return *game_; }
+    // The game played on the board.
+    Game& game() const { return *game_; }
 
-    // Event handlers of the window.
+    // Event handlers, named after the control and event of the design's
+    // event table, which is how the program's documents refer to them.
     void FormCreate();
     void FormResize();
+    // The exit panel Esci's click: the design numbers it as panel 36.
     void Panel36Click();
     // Release of any mouse button over any flag stripe.
     void RichiamaLingua1MouseUp();
     // Every pick from the language list and every edit of its text.
     void SceltaLinguaChange();
+    // The play panel's click: deals.
     void Panel35Click();
     void MaiuscoloMinuscoloClick();
-    // The ten rows share one handler per event, called with their row
-    // (1 ... 10): drag over and drop on the slots Panel11 ... Panel20, and
-    // mouse moves over a slot or the rest panels Panel21 ... Panel30.
+    // The rows share one handler per event, called with their row: drag
+    // over and drop on the slots, and mouse moves over a slot or rest panel.
     bool SlotDragOver(QObject* source);
     void SlotDragDrop(int row, QObject* source);
     void RowMouseMove(int row);
@@ -80,7 +95,8 @@ protected:
 
 private:
     void createControls();
-    Panel* createPanel(const char* name, const QRect& bounds, const QColor& color, int points,
+    void createRowPanels();
+    Panel* createPanel(const QByteArray& name, const QRect& bounds, const QColor& color, int points,
                        const char* caption = "");
     void own(QObject* component);
     void setTabOrderAndFocus();
@@ -90,14 +106,19 @@ private:
     void focusFirstControl();
     void bindLanguageChoice();
     void bindGame();
+    // The number of a tile widget, or 0 for anything else.
+    int tileNumberOf(QObject* widget) const;
 
     std::string programFolder_;
     QByteArray caption_;
     QList<QObject*> components_;
     bool designBoundsTaken_ = false;
 
+    ScreenBoard screen_;
+    std::unique_ptr<Game> game_;
+
     Board* board_ = nullptr;
-    std::array<FlagStripe*, 3> stripes_{};
+    std::array<FlagStripe*, kFlagStripeCount> stripes_{};
     std::array<Panel*, kPanelCount> panels_{};
     Panel* frame_ = nullptr;
     TJPEGImage* picture_ = nullptr;
@@ -106,7 +127,5 @@ private:
     LanguageComboBox* languages_ = nullptr;
     CaseCheckBox* letterCase_ = nullptr;
     TLanguage* language1_ = nullptr;
-
-    std::unique_ptr<BoardGame> game_;
     TileDragController* drag_ = nullptr;
 };

@@ -108,6 +108,7 @@ void TileDragController::begin(QWidget* tile, QMouseEvent* press)
     floating_->resize(tile->size());
     moveFloatingPicture(press->globalPosition().toPoint());
     floating_->show();
+    emit dragStarted(tile);
 }
 
 void TileDragController::follow(const QPoint& windowPos, const QPoint& globalPos)

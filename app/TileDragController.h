@@ -1,6 +1,5 @@
 #pragma once
-// Dragging tiles onto slots inside the window, the way the original's
-// automatic drag mode did: a press of the left button on an enabled tile
+// Dragging tiles onto slots inside the window: a press of the left button on an enabled tile
 // starts the drag at once; while it lasts, the enabled target under the
 // pointer is asked whether it takes the tile, and the cursor shows the drag
 // or the no-drop cursor; a release over a target that takes it drops there;
@@ -35,6 +34,10 @@ public:
     void addTarget(QWidget* slot, DragOverHandler dragOver, DropHandler drop);
 
     bool isDragging() const { return !dragged_.isNull(); }
+
+signals:
+    // A tile was taken up: the drag has begun.
+    void dragStarted(QWidget* tile);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

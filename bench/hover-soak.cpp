@@ -15,7 +15,7 @@
 #include "app/Panel.h"
 #include "app/Principale.h"
 #include "app/QuendoApplication.h"
-#include "game/BoardGame.h"
+#include "game/Game.h"
 #include "picture/JPEGImage.h"
 
 #include <benchmark/benchmark.h>
@@ -34,9 +34,6 @@ namespace {
 
 constexpr int kHovers = 10'000;
 constexpr int kWarmUpHovers = 100;
-constexpr int kRows = 10;
-constexpr int kPlayPanel = 35;
-constexpr int kFirstRestPanel = 21;
 const std::string kShippedPictures = QUENDO_SOURCE_DIR "/data/immagini/";
 const char* const kGoodWords[] = {"nu-vola.jpg", "den-te.jpg", "por-ta.jpg", "can-dela.jpg", "let-to.jpg",
                                   "a-pe.jpg",    "ba-nana.jpg", "au-to.jpg", "a-rancia.jpg"};
@@ -66,7 +63,7 @@ std::string makeProgramFolder(const QTemporaryDir& scratch)
 // Deals the good words to rows 1 ... 9 and the broken one to the last row.
 void dealSoakRows(TPrincipale& window, ScriptedRandom& random)
 {
-    const auto& catalogue = window.memo1()->lines();
+    const auto& catalogue = window.catalogueMemo()->lines();
     std::vector<int> draws;
     auto indexOf = [&](const std::string& word) {
         return static_cast<int>(std::find(catalogue.begin(), catalogue.end(), word) - catalogue.begin());
@@ -76,7 +73,7 @@ void dealSoakRows(TPrincipale& window, ScriptedRandom& random)
     draws.push_back(indexOf(kBrokenWord));
     draws.push_back(0); // the tile shuffle
     random.prepare(std::move(draws));
-    QTest::mouseClick(window.panel(kPlayPanel), Qt::LeftButton);
+    QTest::mouseClick(window.playPanel(), Qt::LeftButton);
 }
 
 void HoverSoak(benchmark::State& state)
@@ -105,17 +102,17 @@ void HoverSoak(benchmark::State& state)
     long warmKb = startKb;
     int hover = 0;
     for (auto _ : state) {
-        const int row = hover % kRows + 1;
-        Panel* rest = window.panel(kFirstRestPanel + row - 1);
+        const int row = hover % kRowCount + 1;
+        Panel* rest = window.restPanel(row);
         // A new point on every round, so that every move is an event.
-        QTest::mouseMove(rest, rest->rect().center() + QPoint(hover / kRows % 2, 0));
+        QTest::mouseMove(rest, rest->rect().center() + QPoint(hover / kRowCount % 2, 0));
         if (++hover == kWarmUpHovers)
             warmKb = residentKilobytes();
     }
     const long endKb = residentKilobytes();
     QuendoApplication::instance()->setErrorPresenter(nullptr);
 
-    const long expectedFailures = hover / kRows; // row 10 comes last in each round
+    const long expectedFailures = hover / kRowCount; // row 10 comes last in each round
     if (failures != expectedFailures)
         state.SkipWithError("the broken row did not fail on every move");
     state.counters["failures"] = static_cast<double>(failures);

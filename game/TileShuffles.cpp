@@ -4,6 +4,8 @@
 
 namespace {
 
+static_assert(kRowCount == 10, "the shuffles are written for ten rows: write a table for the new row count");
+
 constexpr std::array<std::array<int, kRowCount>, kTileShuffleCount> kTileShuffles = {{
     {1, 2, 4, 3, 7, 6, 5, 9, 10, 8},
     {10, 8, 9, 3, 6, 5, 7, 4, 2, 1},

@@ -1,9 +1,12 @@
 #pragma once
-// The five fixed ways of placing a deal's ten first syllables on the tiles.
+// The five fixed ways of placing a deal's first syllables on the tiles.
+// The table is written for ten rows: another row count needs new rows here
+// and fails to compile until it has them.
+
+#include "game/BoardRoles.h"
 
 #include <array>
 
-constexpr int kRowCount = 10;
 constexpr int kTileShuffleCount = 5;
 
 // For shuffle s (0 <= s < kTileShuffleCount), entry k - 1 is the number of

@@ -35,7 +35,7 @@ std::map<QString, Placed> placeOfEveryControl(const TPrincipale& window)
 void resizeBoard(TPrincipale& window, QSize size)
 {
     window.resize(size);
-    ASSERT_EQ(window.pannelloPrincipale()->size(), size);
+    ASSERT_EQ(window.board()->size(), size);
 }
 
 } // namespace
@@ -58,17 +58,17 @@ TEST(BoardLayout, ScalesControlsAndFontsAt1016x653)
     resizeBoard(window, QSize(1016, 653));
 
     const struct { QWidget* control; QRect bounds; int points; } expected[] = {
-        {window.panel(1), QRect(8, 15, 92, 53), 21},
-        {window.panel(31), QRect(562, 465, 442, 53), 22},
-        {window.panel(35), QRect(562, 587, 321, 55), 27},
-        {window.maiuscoloMinuscolo(), QRect(870, 539, 134, 24), 13},
+        {window.designPanel(1), QRect(8, 15, 92, 53), 21},
+        {window.designPanel(31), QRect(562, 465, 442, 53), 22},
+        {window.designPanel(35), QRect(562, 587, 321, 55), 27},
+        {window.letterCaseBox(), QRect(870, 539, 134, 24), 13},
     };
     for (const auto& e : expected) {
         EXPECT_EQ(e.control->geometry(), e.bounds) << e.control->objectName().toStdString();
         EXPECT_EQ(fontPoints(e.control), e.points) << e.control->objectName().toStdString();
     }
     // The picture control fills its frame inside the frame's bevel.
-    EXPECT_EQ(window.immagine()->geometry(), window.immagineContenitore()->rect().adjusted(1, 1, -1, -1));
+    EXPECT_EQ(window.picture()->geometry(), window.pictureFrame()->rect().adjusted(1, 1, -1, -1));
 }
 
 // Proportions are recorded once, so no series of sizes makes the layout drift.
@@ -94,12 +94,12 @@ TEST(BoardLayout, TinyBoardGivesZeroSizesAndOnePointFonts)
     ShownWindow shown;
     TPrincipale& window = *shown.window;
     resizeBoard(window, QSize(20, 10));
-    EXPECT_EQ(window.panel(33)->width(), 1);  // 33 / 738 * 20 = 0.89
-    EXPECT_EQ(window.panel(1)->height(), 1);  // 38 / 465 * 10 = 0.82
-    EXPECT_EQ(window.richiamaLingua(1)->bounds().width(), 0);
+    EXPECT_EQ(window.designPanel(33)->width(), 1);  // 33 / 738 * 20 = 0.89
+    EXPECT_EQ(window.designPanel(1)->height(), 1);  // 38 / 465 * 10 = 0.82
+    EXPECT_EQ(window.flagStripe(1)->bounds().width(), 0);
     for (int number : {1, 11, 21, 31, 35})
-        EXPECT_EQ(fontPoints(window.panel(number)), 1) << number;
-    EXPECT_EQ(fontPoints(window.maiuscoloMinuscolo()), 1);
+        EXPECT_EQ(fontPoints(window.designPanel(number)), 1) << number;
+    EXPECT_EQ(fontPoints(window.letterCaseBox()), 1);
 }
 
 // Resizing is layout only: no text, state or visibility changes with it.
@@ -107,13 +107,13 @@ TEST(BoardLayout, ResizingChangesNoTextStateOrVisibility)
 {
     ShownWindow shown;
     TPrincipale& window = *shown.window;
-    window.panel(21)->setCaption("SA");
-    window.panel(5)->setEnabled(true);
+    window.designPanel(21)->setCaption("SA");
+    window.designPanel(5)->setEnabled(true);
     auto snapshot = [&] {
         std::vector<std::tuple<std::string, bool, bool>> states;
-        for (int n = 1; n <= TPrincipale::kPanelCount; ++n)
-            states.emplace_back(window.panel(n)->caption(), window.panel(n)->isEnabled(), window.panel(n)->isHidden());
-        states.emplace_back("", window.maiuscoloMinuscolo()->isChecked(), window.sceltaLingua()->isHidden());
+        for (int n = 1; n <= kPanelCount; ++n)
+            states.emplace_back(window.designPanel(n)->caption(), window.designPanel(n)->isEnabled(), window.designPanel(n)->isHidden());
+        states.emplace_back("", window.letterCaseBox()->isChecked(), window.languageList()->isHidden());
         return states;
     };
     const auto before = snapshot();

@@ -57,15 +57,15 @@ protected:
         scratch_.write(kProgram + name, bytes);
     }
 
-    LanguageComboBox& combo() const { return *window_->sceltaLingua(); }
+    LanguageComboBox& combo() const { return *window_->languageList(); }
     bool listDroppedDown() const { return combo().view()->isVisible(); }
-    std::string caption(int panel) const { return window_->panel(panel)->caption(); }
+    std::string caption(int panel) const { return window_->designPanel(panel)->caption(); }
 
     // A press and release of button on flag stripe 1, 2 or 3.
     void clickStripe(int stripe, Qt::MouseButton button = Qt::LeftButton)
     {
-        const QPoint at = window_->richiamaLingua(stripe)->bounds().center();
-        QTest::mouseClick(window_->pannelloPrincipale(), button, {}, at);
+        const QPoint at = window_->flagStripe(stripe)->bounds().center();
+        QTest::mouseClick(window_->board(), button, {}, at);
     }
 
     void pick(const QString& language)
@@ -84,7 +84,7 @@ protected:
 
 TEST_F(LanguageChoiceTest, WindowOwnsLanguage1WithTheFiveEntries)
 {
-    TLanguage* language = window_->language1();
+    TLanguage* language = window_->translator();
     ASSERT_TRUE(language);
     EXPECT_TRUE(window_->ownedComponents().contains(language));
     EXPECT_EQ(language->objectName(), "Language1");
@@ -141,11 +141,11 @@ TEST_F(LanguageChoiceTest, ChoosingEnglishTranslatesTheCaptionsAndHidesTheList)
     EXPECT_EQ(caption(32), "YOU FOUND");
     EXPECT_EQ(caption(34), "WORDS");
     EXPECT_EQ(caption(35), "PLAY");
-    EXPECT_EQ(window_->esci()->caption(), "EXIT");
+    EXPECT_EQ(window_->exitPanel()->caption(), "EXIT");
     EXPECT_EQ(window_->windowTitle(), kDesignCaption);
     EXPECT_FALSE(combo().isVisible());
     EXPECT_FALSE(listDroppedDown());
-    EXPECT_EQ(window_->language1()->languageFile(), programFolder() + "english.lng");
+    EXPECT_EQ(window_->translator()->languageFile(), programFolder() + "english.lng");
 }
 
 TEST_F(LanguageChoiceTest, AccentedNamesFindTheirFiles)
@@ -159,7 +159,7 @@ TEST_F(LanguageChoiceTest, AccentedNamesFindTheirFiles)
     clickStripe(1);
     pick("italiano");
     EXPECT_EQ(caption(32), "HAI TROVATO");
-    EXPECT_EQ(window_->esci()->caption(), "ESCI");
+    EXPECT_EQ(window_->exitPanel()->caption(), "ESCI");
 }
 
 TEST_F(LanguageChoiceTest, TypingALetterAppliesTheNamedLanguageAndHidesTheList)

@@ -38,7 +38,7 @@ TEST(Principale, OwnsEveryControlInCreationOrder)
     ASSERT_GE(names.size(), expected.size());
     EXPECT_EQ(names.mid(0, expected.size()), expected);
     // The picture control is owned by the window, not by the frame holding it.
-    EXPECT_EQ(shown.window->immagine()->parentWidget(), shown.window->immagineContenitore());
+    EXPECT_EQ(shown.window->picture()->parentWidget(), shown.window->pictureFrame());
 }
 
 TEST(Principale, OpensInTheDesignState)
@@ -49,26 +49,26 @@ TEST(Principale, OpensInTheDesignState)
     EXPECT_EQ(QuendoApplication::instance()->title(), "Quendo 1.0");
 
     for (int n = 1; n <= 30; ++n) {
-        EXPECT_FALSE(window.panel(n)->isEnabled()) << n;
-        EXPECT_EQ(window.panel(n)->caption(), "") << n;
+        EXPECT_FALSE(window.designPanel(n)->isEnabled()) << n;
+        EXPECT_EQ(window.designPanel(n)->caption(), "") << n;
     }
     const struct { int number; const char* caption; } captions[] = {
         {31, ""}, {32, "HAI TROVATO"}, {33, ""}, {34, "PAROLE"}, {35, "GIOCA"},
     };
     for (const auto& c : captions) {
-        EXPECT_EQ(window.panel(c.number)->caption(), c.caption);
-        EXPECT_TRUE(window.panel(c.number)->isVisible());
+        EXPECT_EQ(window.designPanel(c.number)->caption(), c.caption);
+        EXPECT_TRUE(window.designPanel(c.number)->isVisible());
     }
-    EXPECT_EQ(window.esci()->caption(), "ESCI");
-    EXPECT_EQ(window.panel(11)->captionAlignment(), Qt::AlignRight);
-    EXPECT_EQ(window.panel(21)->captionAlignment(), Qt::AlignLeft);
-    EXPECT_TRUE(window.maiuscoloMinuscolo()->isChecked());
-    EXPECT_EQ(window.maiuscoloMinuscolo()->text(), "a --> A");
-    EXPECT_TRUE(window.sceltaLingua()->isHidden());
-    EXPECT_EQ(window.sceltaLingua()->text(), "italiano");
-    EXPECT_EQ(window.sceltaLingua()->count(), 0);
-    EXPECT_TRUE(window.memo1()->isHidden());
-    EXPECT_EQ(window.immagine()->pictureSize(), QSize(0, 0));
+    EXPECT_EQ(window.exitPanel()->caption(), "ESCI");
+    EXPECT_EQ(window.designPanel(11)->captionAlignment(), Qt::AlignRight);
+    EXPECT_EQ(window.designPanel(21)->captionAlignment(), Qt::AlignLeft);
+    EXPECT_TRUE(window.letterCaseBox()->isChecked());
+    EXPECT_EQ(window.letterCaseBox()->text(), "a --> A");
+    EXPECT_TRUE(window.languageList()->isHidden());
+    EXPECT_EQ(window.languageList()->text(), "italiano");
+    EXPECT_EQ(window.languageList()->count(), 0);
+    EXPECT_TRUE(window.catalogueMemo()->isHidden());
+    EXPECT_EQ(window.picture()->pictureSize(), QSize(0, 0));
 }
 
 TEST(Principale, CatalogueHoldsThePictureFolderAtCreation)
@@ -77,11 +77,11 @@ TEST(Principale, CatalogueHoldsThePictureFolderAtCreation)
     folder.write("immagini/ca-sa.jpg", "x");
     folder.write("immagini/leggimi.txt", "x");
     TPrincipale window(folder.path());
-    EXPECT_EQ(window.memo1()->lines(), std::vector<std::string>{"ca-sa.jpg"});
+    EXPECT_EQ(window.catalogueMemo()->lines(), std::vector<std::string>{"ca-sa.jpg"});
 
     TempFolder empty;
     TPrincipale noPictures(empty.path());
-    EXPECT_TRUE(noPictures.memo1()->lines().empty());
+    EXPECT_TRUE(noPictures.catalogueMemo()->lines().empty());
 }
 
 // Only the check box can take the focus while the language list is hidden.
@@ -91,9 +91,9 @@ TEST(Principale, ActivationGivesTheFocusToTheCheckBox)
     TPrincipale& window = *shown.window;
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    EXPECT_TRUE(window.maiuscoloMinuscolo()->hasFocus());
+    EXPECT_TRUE(window.letterCaseBox()->hasFocus());
     for (int n = 1; n <= 35; ++n)
-        EXPECT_EQ(window.panel(n)->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(window.designPanel(n)->focusPolicy(), Qt::NoFocus);
 }
 
 // Disabled game panels take no input before the first game.
@@ -105,16 +105,16 @@ TEST(Principale, GamePanelsIgnoreTheMouseBeforeTheFirstGame)
     QuendoApplication::instance()->setErrorPresenter(
         [&](const QString&, const QString& text) { errors.push_back(text); });
 
-    QTest::mousePress(window.panel(1), Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mouseMove(window.panel(11), QPoint(10, 10));
-    QTest::mouseRelease(window.panel(11), Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mouseMove(window.panel(21), QPoint(20, 10));
-    QTest::mouseMove(window.panel(25), QPoint(30, 12));
+    QTest::mousePress(window.designPanel(1), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(window.designPanel(11), QPoint(10, 10));
+    QTest::mouseRelease(window.designPanel(11), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(window.designPanel(21), QPoint(20, 10));
+    QTest::mouseMove(window.designPanel(25), QPoint(30, 12));
 
     for (int n = 1; n <= 31; ++n)
-        EXPECT_EQ(window.panel(n)->caption(), "") << n;
-    EXPECT_EQ(window.immagine()->pictureSize(), QSize(0, 0));
-    EXPECT_TRUE(window.panel(35)->isVisible());
+        EXPECT_EQ(window.designPanel(n)->caption(), "") << n;
+    EXPECT_EQ(window.picture()->pictureSize(), QSize(0, 0));
+    EXPECT_TRUE(window.designPanel(35)->isVisible());
     EXPECT_TRUE(errors.empty());
     QuendoApplication::instance()->setErrorPresenter({});
 }
@@ -122,7 +122,7 @@ TEST(Principale, GamePanelsIgnoreTheMouseBeforeTheFirstGame)
 TEST(Principale, ExitPanelClosesTheWindow)
 {
     ShownWindow shown;
-    QTest::mouseClick(shown.window->esci(), Qt::LeftButton);
+    QTest::mouseClick(shown.window->exitPanel(), Qt::LeftButton);
     EXPECT_FALSE(shown.window->isVisible());
 }
 
@@ -160,9 +160,9 @@ TEST(Principale, ReLayoutTakesTheFocusAwayFromTheCheckBox)
     TPrincipale& window = *shown.window;
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    ASSERT_TRUE(window.maiuscoloMinuscolo()->hasFocus());
+    ASSERT_TRUE(window.letterCaseBox()->hasFocus());
 
     window.resize(900, 600);
-    EXPECT_FALSE(window.maiuscoloMinuscolo()->hasFocus());
+    EXPECT_FALSE(window.letterCaseBox()->hasFocus());
     EXPECT_EQ(QApplication::focusWidget(), nullptr);
 }

@@ -6,7 +6,7 @@
 #include "app/MemoBox.h"
 #include "app/Panel.h"
 #include "app/QuendoApplication.h"
-#include "game/BoardGame.h"
+#include "game/Game.h"
 #include "picture/JPEGImage.h"
 #include "picture/ShowWordPicture.h"
 
@@ -63,7 +63,7 @@ void BoardFixture::openWindow()
 
 Panel* BoardFixture::panel(int number) const
 {
-    return window_->panel(number);
+    return window_->designPanel(number);
 }
 
 std::string BoardFixture::caption(int number) const
@@ -73,7 +73,7 @@ std::string BoardFixture::caption(int number) const
 
 std::string BoardFixture::pictureShown() const
 {
-    const std::string path = window_->immagine()->fileName();
+    const std::string path = window_->picture()->fileName();
     return path.substr(path.rfind('/') + 1);
 }
 
@@ -87,7 +87,7 @@ Panel* BoardFixture::tileShowing(const std::string& text) const
 
 void BoardFixture::deal(const std::vector<std::string>& rowWords, int shuffle)
 {
-    const auto& catalogue = window_->memo1()->lines();
+    const auto& catalogue = window_->catalogueMemo()->lines();
     std::vector<int> indices;
     for (const auto& word : rowWords) {
         const auto at = std::find(catalogue.begin(), catalogue.end(), word);

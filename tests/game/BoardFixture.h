@@ -6,6 +6,7 @@
 #include "ScriptedRandom.h"
 
 #include "app/Principale.h"
+#include "game/BoardRoles.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +21,9 @@ class QWidget;
 
 class BoardFixture : public ::testing::Test {
 protected:
-    static constexpr int kPlayPanel = 35;
-    static constexpr int kScorePanel = 33;
-    static constexpr int kWordLine = 31;
+    static inline const int kPlayPanel = panelNumber({BoardRole::Play});
+    static inline const int kScorePanel = panelNumber({BoardRole::Score});
+    static inline const int kWordLine = panelNumber({BoardRole::WordLine});
 
     void SetUp() override;
     void TearDown() override;
@@ -33,9 +34,9 @@ protected:
     void openWindow();
 
     Panel* panel(int number) const;
-    Panel* tile(int number) const { return panel(number); }
-    Panel* slot(int row) const { return panel(10 + row); }
-    Panel* restPanel(int row) const { return panel(20 + row); }
+    Panel* tile(int number) const { return window_->tile(number); }
+    Panel* slot(int row) const { return window_->slot(row); }
+    Panel* restPanel(int row) const { return window_->restPanel(row); }
     std::string caption(int number) const;
     // The file name of the picture on show, without its folder.
     std::string pictureShown() const;

@@ -3,7 +3,7 @@
 #include "app/CaseCheckBox.h"
 #include "app/MemoBox.h"
 #include "app/Panel.h"
-#include "game/BoardGame.h"
+#include "game/Game.h"
 #include "game/TileShuffles.h"
 
 #include <QTest>
@@ -23,22 +23,15 @@ const std::vector<std::string> kTenWords = {"a-pe.jpg",   "ba-nana.jpg", "ca-sa.
 // can follow any draw.
 TEST_F(DealOnBoard, PlacesTheSyllablesByEachShuffleAsTabled)
 {
-    const std::array<std::array<int, 10>, 5> tableau = {{
-        {1, 2, 4, 3, 7, 6, 5, 9, 10, 8},
-        {10, 8, 9, 3, 6, 5, 7, 4, 2, 1},
-        {4, 3, 2, 1, 9, 6, 5, 8, 10, 7},
-        {8, 5, 9, 6, 10, 7, 1, 2, 4, 3},
-        {6, 7, 5, 2, 4, 3, 9, 10, 8, 1},
-    }};
     const std::vector<std::string> syllables = {"A", "BA", "CA", "DO", "E", "FA", "GA", "LI", "MA", "NO"};
     addPictures(kTenWords);
     openWindow();
-    for (int s = 0; s < 5; ++s) {
+    for (int s = 0; s < kTileShuffleCount; ++s) {
         deal(kTenWords, s);
         for (int word = 1; word <= 10; ++word)
-            EXPECT_EQ(tile(tableau[s][word - 1])->caption(), syllables[word - 1]) << "shuffle " << s << " word " << word;
+            EXPECT_EQ(tile(tileShuffle(s)[word - 1])->caption(), syllables[word - 1]) << "shuffle " << s << " word " << word;
         // Deal again only once the play panel is back.
-        window_->panel(kPlayPanel)->show();
+        window_->designPanel(kPlayPanel)->show();
     }
     EXPECT_TRUE(messages_.empty());
 }
@@ -170,8 +163,8 @@ TEST_F(DealOnBoard, ComesOutInTheCheckBoxCase)
     EXPECT_EQ(restPanel(2)->caption(), "RA");
     EXPECT_EQ(caption(kWordLine), "__VOLA");
 
-    window_->maiuscoloMinuscolo()->setChecked(false);
-    window_->panel(kPlayPanel)->show();
+    window_->letterCaseBox()->setChecked(false);
+    window_->designPanel(kPlayPanel)->show();
     deal(words, 0);
     EXPECT_EQ(tile(1)->caption(), "t\xC3\xA0");
     EXPECT_EQ(tile(2)->caption(), "\xC8");

@@ -48,7 +48,7 @@ TEST_F(DragAndDrop, NothingHappensBeforeTheFirstDeal)
     hover(restPanel(3));
     hover(slot(4));
     EXPECT_EQ(boardTexts(), before);
-    EXPECT_EQ(window_->immagine()->fileName(), "");
+    EXPECT_EQ(window_->picture()->fileName(), "");
     EXPECT_TRUE(messages_.empty());
 }
 
@@ -64,15 +64,15 @@ TEST_F(DragAndDrop, CursorShowsWhereTheTileCanBeDropped)
         {slot(2), Qt::DragMoveCursor},
         {restPanel(2), Qt::ForbiddenCursor},
         {tile(5), Qt::ForbiddenCursor},
-        {window_->pannelloPrincipale(), Qt::ForbiddenCursor},
+        {window_->board(), Qt::ForbiddenCursor},
         {slot(10), Qt::DragMoveCursor},
-        {window_->immagine(), Qt::ForbiddenCursor},
+        {window_->picture(), Qt::ForbiddenCursor},
     };
     for (const auto& step : path) {
         moveWithButton(step.over);
         EXPECT_EQ(cursorShape(), step.cursor) << step.over->objectName().toStdString();
     }
-    release(window_->immagine());
+    release(window_->picture());
     EXPECT_EQ(cursorShape(), Qt::ArrowCursor);
 }
 
@@ -85,8 +85,8 @@ TEST_F(DragAndDrop, DropsOutsideOpenSlotsDoNothing)
     ASSERT_FALSE(slot(1)->isEnabled());
     const auto before = boardTexts();
 
-    QWidget* const places[] = {slot(1), restPanel(3), tile(2), tile(1), window_->pannelloPrincipale(),
-                               panel(kWordLine), window_->esci(), window_->immagine()};
+    QWidget* const places[] = {slot(1), restPanel(3), tile(2), tile(1), window_->board(),
+                               panel(kWordLine), window_->exitPanel(), window_->picture()};
     for (QWidget* place : places) {
         drag(tileShowing("CA"), place, QPoint(3, 3));
         EXPECT_EQ(boardTexts(), before) << place->objectName().toStdString();

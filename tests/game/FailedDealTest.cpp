@@ -2,7 +2,7 @@
 
 #include "app/Panel.h"
 #include "picture/JPEGImage.h"
-#include "game/BoardGame.h"
+#include "game/Game.h"
 
 // A deal that cannot show its first picture is reported as any failure is,
 // and leaves the play panel usable, so that a broken picture or an empty
@@ -20,7 +20,7 @@ TEST_F(FailedDeal, BrokenFirstPictureIsReportedAndTheNextDealPlays)
     for (int row = 1; row <= 10; ++row)
         drag(tile(row), slot(row));
     ASSERT_TRUE(panel(kPlayPanel)->isVisible());
-    const QSize picture = window_->immagine()->pictureSize();
+    const QSize picture = window_->picture()->pictureSize();
 
     std::vector<std::string> rows(10, "lu-na.jpg");
     rows[0] = "ro-tto.jpg";
@@ -40,7 +40,7 @@ TEST_F(FailedDeal, BrokenFirstPictureIsReportedAndTheNextDealPlays)
         EXPECT_EQ(tile(row)->caption(), "") << row;
         EXPECT_EQ(slot(row)->caption(), "CA") << row;
     }
-    EXPECT_EQ(window_->immagine()->pictureSize(), picture);
+    EXPECT_EQ(window_->picture()->pictureSize(), picture);
 
     // The next click deals a normal game.
     rows[0] = "ca-sa.jpg";

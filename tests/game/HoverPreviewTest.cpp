@@ -40,7 +40,7 @@ TEST_F(HoverPreview, ShowsTheWordOfTheRowUnderThePointer)
         EXPECT_EQ(pictureShown(), c.picture) << c.over->objectName().toStdString();
     }
 
-    window_->maiuscoloMinuscolo()->setChecked(false);
+    window_->letterCaseBox()->setChecked(false);
     hover(slot(6));
     EXPECT_EQ(caption(kWordLine), "__na");
     EXPECT_TRUE(messages_.empty());
@@ -68,7 +68,7 @@ TEST_F(HoverPreview, CompletedRowsPreviewThroughTheirRestPanelOnly)
         drag(tile(row), slot(row));
     ASSERT_EQ(caption(kScorePanel), "10");
 
-    window_->panel(kWordLine)->setCaption("marker");
+    window_->designPanel(kWordLine)->setCaption("marker");
     hover(slot(5));
     EXPECT_EQ(caption(kWordLine), "marker");
     hover(restPanel(5));
@@ -86,13 +86,13 @@ TEST_F(HoverPreview, BrokenPictureIsReportedOnEveryMove)
     rows[6] = "ro-tto.jpg";
     deal(rows);
     hover(restPanel(3));
-    const QSize before = window_->immagine()->pictureSize();
+    const QSize before = window_->picture()->pictureSize();
 
     hover(restPanel(7), QPoint(5, 5));
     hover(slot(7), QPoint(6, 5));
     hover(restPanel(7), QPoint(7, 5));
     EXPECT_EQ(caption(kWordLine), "__TTO");
-    EXPECT_EQ(window_->immagine()->pictureSize(), before);
+    EXPECT_EQ(window_->picture()->pictureSize(), before);
     ASSERT_EQ(messages_.size(), 3u);
     for (const auto& message : messages_)
         EXPECT_EQ(message, pictureFailureText("ro-tto.jpg"));

@@ -29,27 +29,27 @@ TEST_F(LetterCaseOnBoard, SwitchesTheDisplayPanelsButNeverTheSlots)
     deal(rows);
     const auto upper = displayTexts();
 
-    click(window_->maiuscoloMinuscolo());
-    EXPECT_FALSE(window_->maiuscoloMinuscolo()->isChecked());
+    click(window_->letterCaseBox());
+    EXPECT_FALSE(window_->letterCaseBox()->isChecked());
     EXPECT_EQ(caption(kWordLine), "__sa");
     EXPECT_EQ(restPanel(2)->caption(), "vola");
     EXPECT_NE(tileShowing("t\xC3\xA0"), nullptr);
     EXPECT_NE(tileShowing("ca"), nullptr);
-    click(window_->maiuscoloMinuscolo());
+    click(window_->letterCaseBox());
     EXPECT_EQ(displayTexts(), upper);
 
     drag(tileShowing("CA"), slot(1));
     ASSERT_EQ(slot(1)->caption(), "CA");
-    click(window_->maiuscoloMinuscolo());
+    click(window_->letterCaseBox());
     EXPECT_EQ(slot(1)->caption(), "CA");
     // A drop in small letters fills its slot in small letters, for good.
     drag(tileShowing("ca"), slot(3));
     EXPECT_EQ(slot(3)->caption(), "ca");
 
     // The space bar with the focus toggles too.
-    window_->maiuscoloMinuscolo()->setFocus();
-    QTest::keyClick(window_->maiuscoloMinuscolo(), Qt::Key_Space);
-    EXPECT_TRUE(window_->maiuscoloMinuscolo()->isChecked());
+    window_->letterCaseBox()->setFocus();
+    QTest::keyClick(window_->letterCaseBox(), Qt::Key_Space);
+    EXPECT_TRUE(window_->letterCaseBox()->isChecked());
     EXPECT_EQ(slot(1)->caption(), "CA");
     EXPECT_EQ(slot(3)->caption(), "ca");
     EXPECT_EQ(caption(kWordLine), "__SA");
@@ -62,7 +62,7 @@ TEST_F(LetterCaseOnBoard, TogglingBeforeAGameChangesNothing)
 {
     openWindow();
     const auto before = displayTexts();
-    click(window_->maiuscoloMinuscolo());
-    click(window_->maiuscoloMinuscolo());
+    click(window_->letterCaseBox());
+    click(window_->letterCaseBox());
     EXPECT_EQ(displayTexts(), before);
 }

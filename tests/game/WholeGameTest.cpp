@@ -1,7 +1,7 @@
 #include "BoardFixture.h"
 
 #include "app/Panel.h"
-#include "game/BoardGame.h"
+#include "game/Game.h"
 
 namespace {
 

@@ -17,6 +17,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include "game/BoardRoles.h"
+
 #include <iostream>
 #include <random>
 #include <sys/stat.h>
@@ -24,10 +26,10 @@
 
 namespace {
 
-constexpr int kWordLine = 31;
-constexpr int kScoreLabel = 32;
-constexpr int kScore = 33;
-constexpr int kPlayPanel = 35;
+const int kWordLine = panelNumber({BoardRole::WordLine});
+const int kScoreLabel = panelNumber({BoardRole::ScoreCaption});
+const int kScore = panelNumber({BoardRole::Score});
+const int kPlayPanel = panelNumber({BoardRole::Play});
 constexpr const char* kBadWord = "ro-tto.jpg"; // dealt to row 3
 constexpr std::size_t kTenMegabytes = 10 * 1024 * 1024;
 
@@ -157,7 +159,7 @@ const BadInput kBadInputs[] = {
     {"an empty picture file", [](auto& b) { return writeBadPicture(b, ""); }, Drive::HoverBadRow, silent,
      [](BoardUnderTest& b) {
          // The picture is cleared, and the fit rule takes the empty picture as fitting.
-         const TJPEGImage& image = *b.window().immagine();
+         const TJPEGImage& image = *b.window().picture();
          EXPECT_TRUE(image.picture().isNull());
          EXPECT_FALSE(image.stretch());
          EXPECT_TRUE(image.center());
@@ -201,7 +203,7 @@ const BadInput kBadInputs[] = {
              file += "Principale.Esci.Caption=" + std::string(40, 'z') + "\r\n";
          return writeLanguage(b, file + "[Translations]\r\nPrincipale.Esci.Caption=FINE\r\n");
      },
-     Drive::ChooseProva, silent, [](BoardUnderTest& b) { EXPECT_EQ(b.window().esci()->caption(), "FINE"); }},
+     Drive::ChooseProva, silent, [](BoardUnderTest& b) { EXPECT_EQ(b.window().exitPanel()->caption(), "FINE"); }},
     {"a language file with a line of 100,000 characters",
      [](auto& b) {
          return writeLanguage(b, "[Translations]\r\nPrincipale.Esci.Caption=" + std::string(100'000, 'x') + "\r\n" +
@@ -210,13 +212,13 @@ const BadInput kBadInputs[] = {
      Drive::ChooseProva, silent,
      [](BoardUnderTest& b) {
          // The value arrives cut; the long line without "=" hides nothing after it.
-         EXPECT_EQ(b.window().esci()->caption(), std::string(1023, 'x'));
+         EXPECT_EQ(b.window().exitPanel()->caption(), std::string(1023, 'x'));
          EXPECT_EQ(b.caption(kPlayPanel), "ANCORA");
      }},
     {"binary garbage as lingue.txt",
      [](auto& b) { b.program().write("lingue.txt", randomBytes(4096, 29)); return true; }, Drive::OpenFlag, silent,
      [](BoardUnderTest& b) {
-         LanguageComboBox& combo = *b.window().sceltaLingua();
+         LanguageComboBox& combo = *b.window().languageList();
          EXPECT_TRUE(combo.isVisible());
          ASSERT_FALSE(combo.items().empty());
          // Whatever the entry names, picking it translates nothing harmful and hides the list.
@@ -226,7 +228,7 @@ const BadInput kBadInputs[] = {
     {"an unreadable lingue.txt (chmod 000)",
      [](auto& b) { return makeUnreadable(b.program().path() + "lingue.txt"); }, Drive::OpenFlag,
      [](auto&) { return std::string("File access denied."); },
-     [](BoardUnderTest& b) { EXPECT_FALSE(b.window().sceltaLingua()->isVisible()); }},
+     [](BoardUnderTest& b) { EXPECT_FALSE(b.window().languageList()->isVisible()); }},
     {"a lingue.txt whose reading fails",
      [](auto& b) {
          std::filesystem::remove(b.program().path() + "lingue.txt");
@@ -234,7 +236,7 @@ const BadInput kBadInputs[] = {
          return true;
      },
      Drive::OpenFlag, [](auto&) { return std::string("I/O error 5."); },
-     [](BoardUnderTest& b) { EXPECT_FALSE(b.window().sceltaLingua()->isVisible()); }},
+     [](BoardUnderTest& b) { EXPECT_FALSE(b.window().languageList()->isVisible()); }},
     {"a FIFO as lingue.txt",
      [](auto& b) { return replaceBy(b.program().path() + "lingue.txt", [](const std::string& path) {
                        return ::mkfifo(path.c_str(), 0644) == 0; }); },
@@ -249,7 +251,7 @@ const BadInput kBadInputs[] = {
          b.program().write("lingue.txt", languageList("prova"));
          return ::mkfifo((b.program().path() + "prova.lng").c_str(), 0644) == 0;
      },
-     Drive::ChooseProva, silent, [](BoardUnderTest& b) { EXPECT_EQ(b.window().esci()->caption(), "ESCI"); }},
+     Drive::ChooseProva, silent, [](BoardUnderTest& b) { EXPECT_EQ(b.window().exitPanel()->caption(), "ESCI"); }},
     {"a missing immagini",
      [](auto& b) { std::filesystem::remove_all(b.program().path() + "immagini"); return true; }, Drive::DealEmpty,
      [](auto& b) { return "Cannot open file " + b.program().path() + "/immagini/."; },
@@ -269,11 +271,11 @@ void provoke(BoardUnderTest& board, const BadInput& row, bool failureExpected)
         if (row.meanwhile)
             row.meanwhile(board);
         {
-            const QImage before = board.window().immagine()->picture();
+            const QImage before = board.window().picture()->picture();
             board.hoverRow(3);
             EXPECT_EQ(board.caption(kWordLine), "__TTO");
             if (failureExpected)
-                EXPECT_EQ(board.window().immagine()->picture(), before) << "the previous picture stays";
+                EXPECT_EQ(board.window().picture()->picture(), before) << "the previous picture stays";
         }
         break;
     case Drive::DealEmpty:
@@ -285,8 +287,8 @@ void provoke(BoardUnderTest& board, const BadInput& row, bool failureExpected)
     case Drive::ChooseProva:
         board.clickFlag();
         board.pickLanguage("prova");
-        EXPECT_EQ(board.window().sceltaLingua()->text(), "prova");
-        EXPECT_FALSE(board.window().sceltaLingua()->isVisible());
+        EXPECT_EQ(board.window().languageList()->text(), "prova");
+        EXPECT_FALSE(board.window().languageList()->isVisible());
         EXPECT_EQ(board.caption(kScoreLabel), "HAI TROVATO") << "a key the file lacks keeps its text";
         break;
     }
@@ -299,7 +301,7 @@ void goOn(BoardUnderTest& board, Drive drive)
     case Drive::HoverBadRow:
         board.hoverRow(2);
         EXPECT_EQ(board.caption(kWordLine), "__TE");
-        EXPECT_FALSE(board.window().immagine()->picture().isNull());
+        EXPECT_FALSE(board.window().picture()->picture().isNull());
         EXPECT_EQ(board.caption(kScore), "0");
         break;
     case Drive::DealEmpty:
@@ -307,12 +309,12 @@ void goOn(BoardUnderTest& board, Drive drive)
         break;
     case Drive::OpenFlag:
     case Drive::ChooseProva:
-        board.window().sceltaLingua()->hide();
+        board.window().languageList()->hide();
         std::filesystem::remove(board.program().path() + "lingue.txt"); // it may be a FIFO
         board.program().write("lingue.txt", languageList("prova"));
         board.clickFlag();
-        EXPECT_TRUE(board.window().sceltaLingua()->isVisible());
-        EXPECT_EQ(board.window().sceltaLingua()->items().size(), 2u);
+        EXPECT_TRUE(board.window().languageList()->isVisible());
+        EXPECT_EQ(board.window().languageList()->items().size(), 2u);
         break;
     }
 }

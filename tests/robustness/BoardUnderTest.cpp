@@ -9,7 +9,7 @@
 #include "app/Panel.h"
 #include "app/Principale.h"
 #include "app/QuendoApplication.h"
-#include "game/BoardGame.h"
+#include "game/Game.h"
 
 #include <QAbstractItemView>
 #include <QTest>
@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kPlayPanel = 35;
-constexpr int kFirstRestPanel = 21;
 constexpr int kRows = 10;
 const std::string kShipped = QUENDO_SOURCE_DIR "/data/";
 
@@ -61,7 +59,7 @@ void BoardUnderTest::open()
 
 Panel* BoardUnderTest::panel(int number) const
 {
-    return window_->panel(number);
+    return window_->designPanel(number);
 }
 
 std::string BoardUnderTest::caption(int number) const
@@ -72,7 +70,7 @@ std::string BoardUnderTest::caption(int number) const
 void BoardUnderTest::deal(std::vector<std::string> rowWords)
 {
     rowWords.resize(kRows, rowWords.front());
-    const auto& catalogue = window_->memo1()->lines();
+    const auto& catalogue = window_->catalogueMemo()->lines();
     std::vector<int> draws;
     for (const auto& word : rowWords) {
         const auto at = std::find(catalogue.begin(), catalogue.end(), word);
@@ -82,31 +80,31 @@ void BoardUnderTest::deal(std::vector<std::string> rowWords)
     }
     draws.push_back(0); // the tile shuffle
     random_->prepare(std::move(draws));
-    QTest::mouseClick(panel(kPlayPanel), Qt::LeftButton);
+    QTest::mouseClick(window_->playPanel(), Qt::LeftButton);
 }
 
 void BoardUnderTest::dealFromEmptyCatalogue()
 {
     random_->prepare({0}); // the shuffle, should the deal get that far
-    QTest::mouseClick(panel(kPlayPanel), Qt::LeftButton);
+    QTest::mouseClick(window_->playPanel(), Qt::LeftButton);
 }
 
 void BoardUnderTest::hoverRow(int row)
 {
-    QWidget* rest = panel(kFirstRestPanel + row - 1);
+    QWidget* rest = window_->restPanel(row);
     // Moving to the same point twice would send no event.
     QTest::mouseMove(rest, rest->rect().center() + QPoint(++hoverStep_ % 2, 0));
 }
 
 void BoardUnderTest::clickFlag()
 {
-    const QPoint at = window_->richiamaLingua(1)->bounds().center();
-    QTest::mouseClick(window_->pannelloPrincipale(), Qt::LeftButton, {}, at);
+    const QPoint at = window_->flagStripe(1)->bounds().center();
+    QTest::mouseClick(window_->board(), Qt::LeftButton, {}, at);
 }
 
 void BoardUnderTest::pickLanguage(const std::string& entry)
 {
-    LanguageComboBox& combo = *window_->sceltaLingua();
+    LanguageComboBox& combo = *window_->languageList();
     const auto& items = combo.items();
     const auto at = std::find(items.begin(), items.end(), entry);
     if (at == items.end())
