@@ -11,7 +11,8 @@ constexpr int kPointsPerInch = 72;
 
 int pixelsForPoints(int points)
 {
-    // Rounded as the original platform rounded a point size to a height.
+    // Rounded to the nearest pixel, halves up, so that design fonts keep
+    // their heights in whole pixels.
     return (points * kDesignPixelsPerInch + kPointsPerInch / 2) / kPointsPerInch;
 }
 

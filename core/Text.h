@@ -9,7 +9,8 @@
 #include <vector>
 
 // Bytes as the user should read them: UTF-8 where the bytes are valid UTF-8,
-// otherwise Windows-1252, the code page the original texts were written in.
+// otherwise Windows-1252, the code page of older Italian and Western
+// language files and picture names.
 QString displayText(std::string_view bytes);
 
 // What the user typed, as the bytes the game works with (UTF-8).

@@ -4,9 +4,8 @@
 // still get parts (useless ones), never an error.
 //
 // Everything is byte for byte and case-sensitive. File names are at most
-// 255 bytes, where positions and lengths behave as the original 8-bit
-// position did; longer texts are split at their true first occurrence
-// rather than at a position that wrapped round.
+// 255 bytes, so positions always fit; longer texts are split at their true
+// first occurrence.
 
 #include "core/PictureNames.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Reads values from an INI file with the observable rules of the Windows
-// profile functions the original used (GetPrivateProfileStringA), parsed by
-// libinih. The dialect:
+// profile functions (GetPrivateProfileStringA), which language files were
+// written for, parsed by libinih. The dialect:
 //   - "[name]" starts a section; "key = value" lines belong to it. Blanks
 //     around the key and the value are dropped; the first "=" (or ":") on
 //     the line ends the key, so a value may hold "=".

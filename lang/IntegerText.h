@@ -1,6 +1,6 @@
 #pragma once
-// Text to a 32-bit integer, by the rules of the original run time's
-// conversion: leading spaces, then an optional sign and decimal digits, or
+// Text to a 32-bit integer, by the Pascal run time's conversion that
+// language files were written for: leading spaces, then an optional sign and decimal digits, or
 // "$" and hexadecimal digits with no sign (up to FFFFFFFF, taken as the
 // 32-bit pattern). Nothing may follow the digits.
 

@@ -18,7 +18,7 @@ constexpr char kEndOfText = 26;
         throw EInOutError("File not found");
     case EACCES:
     case EPERM:
-    case EISDIR: // the original's system refused to open a folder as a file
+    case EISDIR: // a folder is no list: the same answer as a file we may not read
         throw EInOutError("File access denied");
     default:
         throw EInOutError("I/O error " + std::to_string(error));

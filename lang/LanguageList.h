@@ -1,6 +1,6 @@
 #pragma once
 // The language list lingue.txt: one language name per line, read with the
-// text-file rules of the original run time. A CR ends a line and an LF right
+// text-file rules of the Pascal run time that lists were written for. A CR ends a line and an LF right
 // after it belongs to that line end; a lone LF is an ordinary character;
 // code 26 ends the text. Names are kept exactly, blanks and all.
 

@@ -1,5 +1,5 @@
 #pragma once
-// Names compared the way the original compared identifiers: letter case of
+// Names compared as component and property names are: letter case of
 // a-z / A-Z ignored, every other byte compared as it is.
 
 #include <string_view>

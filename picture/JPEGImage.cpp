@@ -82,8 +82,8 @@ void TCustomJPEGImage::setOnePass(bool value)
     changeSetting(&DecodeSettings::onePass, value);
 }
 
-// A step of 0 would divide by zero in the progress rule; the original kept it
-// in 1..100 by its type, so values outside are brought back into range.
+// A step of 0 would divide by zero in the progress rule; a percentage only
+// means something in 1..100, so values outside are brought back into range.
 void TCustomJPEGImage::setProgressStep(int percent)
 {
     progressStep_ = std::clamp(percent, minProgressStep, maxProgressStep);

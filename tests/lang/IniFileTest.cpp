@@ -1,5 +1,5 @@
 // The INI dialect of the language files, with the observable rules of the
-// Windows profile function the original read them with.
+// Windows profile function that language files were written for.
 
 #include "support/TestFiles.h"
 

@@ -1,4 +1,4 @@
-// Text to integer with the original run time's syntax and its exact message.
+// Text to integer with the Pascal run time's syntax and its exact message.
 
 #include "core/Exceptions.h"
 #include "lang/IntegerText.h"

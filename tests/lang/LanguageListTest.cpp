@@ -1,4 +1,4 @@
-// lingue.txt: the original run time's text-file line rules and its I/O errors.
+// lingue.txt: the Pascal run time's text-file line rules and its I/O errors.
 
 #include "support/TestFiles.h"
 

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Fails when an include points up or across the floors of the source tree:
+# core/ includes only core/; game/, lang/, picture/ and sound/ include only
+# core/ and their own folder; app/ sits on top and may include any of them.
+# Usage: tools/check-floors.sh [SOURCE_DIR]
+set -euo pipefail
+cd "${1:-$(dirname "$0")/..}"
+
+declare -A allowed=(
+  [core]="core"
+  [game]="core|game"
+  [lang]="core|lang"
+  [picture]="core|picture"
+  [sound]="core|sound"
+)
+
+bad=0
+for floor in "${!allowed[@]}"; do
+  [ -d "$floor" ] || continue
+  while IFS= read -r hit; do
+    echo "points up or across: $hit"
+    bad=1
+  done < <(grep -rnE '^\s*#\s*include\s*"[a-z]+/' "$floor" \
+             | grep -vE "#\s*include\s*\"(${allowed[$floor]})/" || true)
+done
+# The ground floor is plain: no widget reaches it.
+while IFS= read -r hit; do
+  echo "a widget include in core/: $hit"
+  bad=1
+done < <(grep -rnE '^\s*#\s*include\s*<(QtWidgets/|QWidget|QApplication|QAbstract|QLabel|QMessageBox)' core 2>/dev/null || true)
+
+if [ "$bad" -ne 0 ]; then
+  echo "Each floor includes only core/ and its own folder; app/ binds them."
+  exit 1
+fi
+echo "Every include points down or within its floor."
