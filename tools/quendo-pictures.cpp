@@ -233,6 +233,9 @@ int add(int argc, char** argv, const Arguments& arguments)
                            arguments.replace ? ExistingFile::Replace : ExistingFile::Refuse);
         std::printf("%s\n", added.name.c_str());
         std::printf("Added %s\n", added.path.c_str());
+        std::error_code error;
+        if (!arguments.folder && fs::exists(pictureFolderOf(programFolder()) + "/" + added.name, error))
+            std::printf("It replaces Quendo's own picture of this word.\n");
     } catch (const EFileExists& error) {
         std::fprintf(stderr, "quendo-pictures: %s: give --replace to replace it\n", error.what());
         return exitPictureFails;
