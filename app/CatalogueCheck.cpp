@@ -2,7 +2,7 @@
 
 #include "core/ErrorMessage.h"
 #include "core/PictureNames.h"
-#include "game/DropRule.h"
+#include "game/DealableNames.h"
 #include "game/PictureFolder.h"
 #include "game/WordParts.h"
 #include "picture/JPEGImage.h"
@@ -11,11 +11,10 @@
 
 namespace {
 
-void loadPicture(TJPEGImage& image, const std::string& programFolder, CatalogueEntry& entry)
+void loadPicture(TJPEGImage& image, const std::string& path, CatalogueEntry& entry)
 {
     try {
-        // The path exactly as show word picture forms it.
-        image.setFileName(picturePath(programFolder, entry.name));
+        image.setFileName(path);
     } catch (const std::exception& error) {
         entry.outcome = PictureOutcome::Fails;
         entry.message = errorBoxText(error.what());
@@ -25,20 +24,55 @@ void loadPicture(TJPEGImage& image, const std::string& programFolder, CatalogueE
     entry.outcome = image.picture().isNull() ? PictureOutcome::Empty : PictureOutcome::Shown;
 }
 
+WordStatus statusOf(const Catalogue& catalogue, const std::string& name, PictureSource folder)
+{
+    if (!rowCanBeCompleted(name))
+        return WordStatus::LeftOut;
+    return catalogue.sourceOf(name) == folder ? WordStatus::Dealt : WordStatus::Replaced;
+}
+
+// The path a folder's own copy of a name is loaded from; for a dealt name,
+// exactly the game's.
+std::string pathIn(PictureSource folder, const std::string& programFolder, const std::string& personalFolder,
+                   const std::string& name)
+{
+    if (folder == PictureSource::PersonalFolder)
+        return personalFolder + "/" + name;
+    return picturePath(programFolder, name);
+}
+
 } // namespace
 
-std::vector<CatalogueEntry> checkCatalogue(const std::string& programFolder)
+CatalogueReport checkCatalogue(const std::string& programFolder, const std::string& personalFolder)
 {
+    const std::vector<std::string> programNames = scanPictureFolder(programFolder);
+    const std::vector<std::string> personalNames =
+        personalFolder.empty() ? std::vector<std::string>{} : scanPictures(personalFolder);
+    const Catalogue catalogue(programFolder, personalFolder, programNames, personalNames);
+
     TJPEGImage image;
-    std::vector<CatalogueEntry> entries;
-    for (const std::string& name : scanPictureFolder(programFolder)) {
-        CatalogueEntry entry;
-        entry.name = name;
-        entry.firstSyllable = firstSyllableOf(name);
-        entry.rest = restOf(name);
-        entry.rowCanBeCompleted = dropCompletesRow(entry.firstSyllable, entry.rest, name);
-        loadPicture(image, programFolder, entry);
-        entries.push_back(std::move(entry));
-    }
-    return entries;
+    CatalogueReport report;
+    const auto addFolder = [&](const std::vector<std::string>& names, PictureSource folder) {
+        for (const std::string& name : names) {
+            CatalogueEntry entry;
+            entry.name = name;
+            entry.folder = folder;
+            entry.firstSyllable = firstSyllableOf(name);
+            entry.rest = restOf(name);
+            entry.status = statusOf(catalogue, name, folder);
+            entry.leftOutBecause = whyLeftOut(name);
+            loadPicture(image, pathIn(folder, programFolder, personalFolder, name), entry);
+            if (entry.status == WordStatus::Dealt) {
+                ++report.dealt;
+                if (entry.outcome != PictureOutcome::Shown)
+                    ++report.failing;
+            }
+            if (entry.status == WordStatus::LeftOut)
+                ++report.leftOut;
+            report.entries.push_back(std::move(entry));
+        }
+    };
+    addFolder(programNames, PictureSource::ProgramFolder);
+    addFolder(personalNames, PictureSource::PersonalFolder);
+    return report;
 }

@@ -1,7 +1,10 @@
 #pragma once
-// Checks a picture folder the way the game will use it: the catalogue in the
-// game's order, each name taken apart by the game's rules, and each picture
-// loaded by the game's own picture control. For people who curate pictures.
+// Checks the word pictures the way the game will use them: both picture
+// folders, each name taken apart by the game's rules, whether the game deals
+// it, and each picture loaded by the game's own picture control. For people
+// who curate pictures.
+
+#include "game/Catalogue.h"
 
 #include <QSize>
 #include <string>
@@ -13,16 +16,38 @@ enum class PictureOutcome {
     Fails,   // the game shows message in its error box
 };
 
+enum class WordStatus {
+    Dealt,
+    LeftOut,   // its row could never be completed; leftOutBecause says why
+    Replaced,  // a program folder's picture that the personal one of the same name replaces
+};
+
 struct CatalogueEntry {
     std::string name;
+    PictureSource folder = PictureSource::ProgramFolder;
     std::string firstSyllable;
     std::string rest;
-    bool rowCanBeCompleted = false;
+    WordStatus status = WordStatus::Dealt;
+    std::string leftOutBecause;
     PictureOutcome outcome = PictureOutcome::Fails;
     QSize size;
     std::string message;
 };
 
-// REQUIRES: a QApplication exists; programFolder ends with "/".
-// Loads every picture with the board's settings, one at a time.
-std::vector<CatalogueEntry> checkCatalogue(const std::string& programFolder);
+struct CatalogueReport {
+    // Every name of the program folder in its listing order, then every
+    // name of the personal folder in its order.
+    std::vector<CatalogueEntry> entries;
+    int dealt = 0;
+    int leftOut = 0;
+    // Pictures of dealt words that the game could not show.
+    int failing = 0;
+
+    // Whether the game can deal and every name and picture is usable.
+    bool allGood() const { return dealt > 0 && leftOut == 0 && failing == 0; }
+};
+
+// REQUIRES: a QApplication exists; programFolder ends with "/";
+// personalFolder may be empty (none). Loads every picture with the board's
+// settings, one at a time, from the path the game loads it from.
+CatalogueReport checkCatalogue(const std::string& programFolder, const std::string& personalFolder);

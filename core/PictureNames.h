@@ -14,8 +14,8 @@ inline constexpr std::string_view kPictureExtension = ".jpg";
 // folder listing matches names.
 bool matchesPicturePattern(std::string_view name);
 
-// The name less its last four bytes, the extension it is assumed to end
-// with; empty for a name no longer than that.
+// The name less its last four bytes, the extension (".jpg" in any letter
+// case) it is assumed to end with; empty for a name no longer than that.
 std::string wordKey(std::string_view wordFileName);
 
 // The picture folder of a program folder. REQUIRES: programFolder ends with "/".

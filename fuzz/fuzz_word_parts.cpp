@@ -54,9 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(upper.size() == s.size() && lower.size() == s.size());
     require(toUpperAscii(lower) == upper && applyLetterCaseRule(s, false) == lower);
 
-    // A name's own parts complete its row whenever it holds a "-" before ".jpg".
+    // A name's own parts complete its row whenever it holds a "-" before
+    // ".jpg" and no other ".jpg" (in any letter case).
     const bool completes = dropCompletesRow(first, rest, s);
-    if (endsWith(s, ".jpg") && s.find('-') != std::string_view::npos && s.find(".jpg") == s.size() - 4)
+    if (endsWith(lower, ".jpg") && s.find('-') != std::string_view::npos && lower.find(".jpg") == s.size() - 4)
         require(completes);
     return 0;
 }

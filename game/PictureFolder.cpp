@@ -28,17 +28,22 @@ private:
 
 } // namespace
 
-std::vector<std::string> scanPictureFolder(const std::string& programFolder)
+std::vector<std::string> scanPictures(const std::string& folder)
 {
     std::vector<std::string> names;
-    DirectoryStream folder(pictureFolderOf(programFolder));
-    if (!folder.isOpen())
+    DirectoryStream stream(folder);
+    if (!stream.isOpen())
         return names;
     // A read error ends the list like its end does: what was found stays.
-    while (const dirent* entry = folder.next()) {
+    while (const dirent* entry = stream.next()) {
         std::string name(entry->d_name);
         if (matchesPicturePattern(name))
             names.push_back(std::move(name));
     }
     return names;
+}
+
+std::vector<std::string> scanPictureFolder(const std::string& programFolder)
+{
+    return scanPictures(pictureFolderOf(programFolder));
 }

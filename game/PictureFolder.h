@@ -10,5 +10,9 @@
 #include <string>
 #include <vector>
 
+// The names in a folder of pictures, such as the personal one.
+std::vector<std::string> scanPictures(const std::string& folder);
+
+// The names in the program folder's "immagini".
 // REQUIRES: programFolder ends with "/".
 std::vector<std::string> scanPictureFolder(const std::string& programFolder);

@@ -1,5 +1,6 @@
 #include "game/WordParts.h"
 
+#include "core/AsciiCase.h"
 #include "core/PictureNames.h"
 
 namespace {
@@ -11,6 +12,16 @@ constexpr std::string_view kSyllableSeparator = "-";
 std::string_view::size_type firstOccurrence(std::string_view s, std::string_view t)
 {
     return t.empty() ? std::string_view::npos : s.find(t);
+}
+
+// textBefore with t found ignoring the case of a-z. Case changes keep every
+// byte's position, so the lower-case copy's position holds in s.
+std::string textBeforeIgnoringCase(std::string_view s, std::string_view t)
+{
+    const auto at = firstOccurrence(toLowerAscii(s), toLowerAscii(t));
+    if (at == std::string_view::npos)
+        return std::string(s);
+    return std::string(s.substr(0, at));
 }
 
 } // namespace
@@ -38,5 +49,5 @@ std::string firstSyllableOf(std::string_view wordFileName)
 
 std::string restOf(std::string_view wordFileName)
 {
-    return textBefore(textAfter(wordFileName, kSyllableSeparator), kPictureExtension);
+    return textBeforeIgnoringCase(textAfter(wordFileName, kSyllableSeparator), kPictureExtension);
 }

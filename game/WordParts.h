@@ -3,9 +3,9 @@
 // first syllable, "-", the rest, ".jpg". Names that break the convention
 // still get parts (useless ones), never an error.
 //
-// Everything is byte for byte and case-sensitive. File names are at most
-// 255 bytes, so positions always fit; longer texts are split at their true
-// first occurrence.
+// Everything is byte for byte and case-sensitive, except that the extension
+// is ".jpg" in any letter case, as cameras write ".JPG". Texts of any
+// length are split at the true first occurrence of their separator.
 
 #include "core/PictureNames.h"
 
@@ -19,5 +19,6 @@ std::string textAfter(std::string_view s, std::string_view t);
 
 // The tile's text: everything before the first "-".
 std::string firstSyllableOf(std::string_view wordFileName);
-// The rest panel's text: after the first "-", up to the first ".jpg" there.
+// The rest panel's text: after the first "-", up to the first ".jpg" there,
+// in any letter case.
 std::string restOf(std::string_view wordFileName);

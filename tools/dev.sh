@@ -18,7 +18,7 @@ fail() { printf '\n!! %s\n' "$*" >&2; exit 1; }
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins libgl-dev
   libjpeg62-turbo-dev libgtest-dev libinih-dev
   fonts-liberation
 )

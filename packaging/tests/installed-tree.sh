@@ -56,8 +56,14 @@ appstreamcli validate-tree --no-net "$prefix" >"$scratch/validate.log" 2>&1 \
   || { cat "$scratch/validate.log"; fail "appstreamcli validate-tree on the installed tree"; }
 
 if [ "$pictures_tool" = with-pictures-tool ]; then
-  "$prefix/bin/quendo-pictures" check "$program_dir/immagini" >"$scratch/check.log" 2>&1 \
+  # The user's own pictures play no part here: an empty personal folder.
+  XDG_DATA_HOME=$scratch/data "$prefix/bin/quendo-pictures" check "$program_dir/immagini" >"$scratch/check.log" 2>&1 \
     || { cat "$scratch/check.log"; fail "quendo-pictures check on the installed pictures"; }
+  # Without a folder it checks the program folder it stands in.
+  XDG_DATA_HOME=$scratch/data "$prefix/bin/quendo-pictures" check >"$scratch/check-own.log" 2>&1 \
+    || { cat "$scratch/check-own.log"; fail "quendo-pictures check of its own program folder"; }
+  grep -qF "Program folder: $program_dir/immagini:" "$scratch/check-own.log" \
+    || { cat "$scratch/check-own.log"; fail "quendo-pictures check did not find its own program folder"; }
 fi
 
 # The game takes no arguments, so watch which folder it lists at start-up.

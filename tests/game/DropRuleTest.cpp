@@ -34,6 +34,9 @@ TEST(DropRule, JudgesTileHyphenAndRestAgainstTheWordKey)
         {"ca", "sa.JPG", "ca-sa.JPG", false},
         {"CA", "SA.JPG", "ca-sa.JPG", false},
         {"ca", "sa", "ca-sa.jpg.jpg", false},
+        // A camera's capital extension: the rest has lost it like the key.
+        {"ca", "sa", "ca-sa.JPG", true},
+        {"LI", "BRONE", "li-brone.Jpg", true},
         // Accented bytes are compared as they stand.
         {"t\xE0", "vola", "t\xE0-vola.jpg", true},
         {"T\xE0", "VOLA", "t\xE0-vola.jpg", true},

@@ -6,7 +6,7 @@
 
 // The parts of example names, conventional and not: a name that breaks the
 // convention still gets defined parts, which decide whether its row can be
-// completed at all.
+// completed at all. The extension ends the rest in any letter case.
 TEST(WordParts, SplitsNamesAsTheConventionSays)
 {
     const struct {
@@ -20,8 +20,10 @@ TEST(WordParts, SplitsNamesAsTheConventionSays)
         {"casa.jpg", "casa.jpg", "", "casa"},
         {"-sa.jpg", "", "sa", "-sa"},
         {"ca-.jpg", "ca", "", "ca-"},
-        {"ca-sa.JPG", "ca", "sa.JPG", "ca-sa"},
+        {"ca-sa.JPG", "ca", "sa", "ca-sa"},
+        {"li-brone.Jpg", "li", "brone", "li-brone"},
         {"ca-sa.jpg.jpg", "ca", "sa", "ca-sa.jpg"},
+        {"ca-sa.JPG.jpg", "ca", "sa", "ca-sa.JPG"},
         {"abc", "abc", "", ""},
         {"", "", "", ""},
         {".jpg", ".jpg", "", ""},

@@ -1,0 +1,62 @@
+#include "picture/WordPictureMaker.h"
+
+#include "core/Exceptions.h"
+#include "picture/DecodeSettings.h"
+#include "picture/JpegDecoder.h"
+#include "picture/JpegEncoder.h"
+
+#include <QColorSpace>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+
+namespace {
+
+[[noreturn]] void cannotRead(const std::string& path, const std::string& reason)
+{
+    throw Exception("Cannot read the picture " + path + ": " + reason);
+}
+
+} // namespace
+
+QImage readPhoto(const std::string& path)
+{
+    const QString file = QFile::decodeName(QByteArray::fromStdString(path));
+    const QFileInfo info(file);
+    if (!info.exists())
+        cannotRead(path, "there is no such file");
+    if (!info.isFile())
+        cannotRead(path, "it is not a file");
+    QImageReader reader(file);
+    reader.setAutoTransform(true);
+    QImage photo = reader.read();
+    if (photo.isNull())
+        cannotRead(path, reader.errorString().toStdString());
+    if (photo.colorSpace().isValid())
+        photo.convertToColorSpace(QColorSpace::SRgb);
+    return photo;
+}
+
+QImage squareOnWhite(const QImage& photo, int side)
+{
+    QSize fitted = photo.size().scaled(side, side, Qt::KeepAspectRatio);
+    // A sliver of a picture keeps at least one pixel across.
+    fitted = fitted.expandedTo(QSize(1, 1));
+    const QImage scaled = photo.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    QImage square(side, side, QImage::Format_RGB32);
+    square.fill(Qt::white);
+    QPainter painter(&square);
+    painter.drawImage(QPoint((side - fitted.width()) / 2, (side - fitted.height()) / 2), scaled);
+    painter.end();
+    return square;
+}
+
+std::vector<std::uint8_t> makeWordPicture(const std::string& path)
+{
+    std::vector<std::uint8_t> jpeg = encodeBaselineJpeg(squareOnWhite(readPhoto(path)), kWordPictureQuality);
+    // Read back as the board will: a picture the game cannot show is not written.
+    decodeJpegToBmp(jpeg, DecodeSettings{});
+    return jpeg;
+}

@@ -1,0 +1,123 @@
+// The word catalogue from the program folder and the personal folder: which
+// names are dealt, in which order, and where each picture is loaded from.
+
+#include "game/Catalogue.h"
+#include "game/DealableNames.h"
+#include "game/PersonalFolder.h"
+
+#include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using Names = std::vector<std::string>;
+
+// The rule that keeps a game from never ending: a name is dealt when its
+// own parts complete its row.
+TEST(DealableNames, LeavesOutNamesWhoseRowCouldNeverBeCompleted)
+{
+    const struct {
+        const char* name;
+        const char* reasonHolds;  // empty when the name is dealt
+    } cases[] = {
+        {"ca-sa.jpg", ""},
+        {"li-brone.JPG", ""},
+        {"ca-sa.Jpg", ""},
+        {"ca-ne-lupo.jpg", ""},
+        {"tre-.jpg", ""},
+        {"-sa.jpg", ""},  // any empty tile completes it
+        {"ci-li\xE8gia.jpg", ""},
+        {"tazza.jpg", "no hyphen"},
+        {".jpg", "no hyphen"},
+        {"ca-sa.jpg.jpg", "again after the hyphen"},
+        {"ca-sa.JPG.jpg", "again after the hyphen"},
+        {"ca-sa", "do not spell the word"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string reason = whyLeftOut(c.name);
+        EXPECT_EQ(rowCanBeCompleted(c.name), *c.reasonHolds == '\0');
+        if (*c.reasonHolds == '\0')
+            EXPECT_EQ(reason, "");
+        else
+            EXPECT_NE(reason.find(c.reasonHolds), std::string::npos) << reason;
+    }
+}
+
+TEST(PersonalFolder, FollowsTheXdgDataFolder)
+{
+    const struct {
+        const char* xdgDataHome;
+        const char* home;
+        const char* folder;
+    } cases[] = {
+        {"/data", "/home/anna", "/data/quendo/immagini"},
+        {"/data/", "/home/anna", "/data/quendo/immagini"},
+        {nullptr, "/home/anna", "/home/anna/.local/share/quendo/immagini"},
+        {"", "/home/anna/", "/home/anna/.local/share/quendo/immagini"},
+        {"data", "/home/anna", "/home/anna/.local/share/quendo/immagini"},
+        {"data", "anna", ""},
+        {nullptr, nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.xdgDataHome ? c.xdgDataHome : "(unset)") + " " + (c.home ? c.home : "(unset)"));
+        EXPECT_EQ(personalPictureFolderFrom(c.xdgDataHome, c.home), c.folder);
+    }
+}
+
+TEST(Catalogue, ListsTheProgramFolderFirstAndEachNameOnce)
+{
+    const Catalogue catalogue("/prog/", "/home/anna/immagini", {"ca-sa.jpg", "gat-to.jpg", "tazza.jpg", "lu-na.jpg"},
+                              {"ra-na.jpg", "gat-to.jpg", "ca-sa.jpg.jpg", "li-brone.JPG", "-sa.jpg"});
+    EXPECT_EQ(catalogue.names(), (Names{"ca-sa.jpg", "gat-to.jpg", "lu-na.jpg", "ra-na.jpg", "li-brone.JPG", "-sa.jpg"}));
+
+    EXPECT_EQ(catalogue.sourceOf("ca-sa.jpg"), PictureSource::ProgramFolder);
+    EXPECT_EQ(catalogue.picturePathOf("ca-sa.jpg"), "/prog//immagini/ca-sa.jpg");
+    // The teacher's picture replaces the shipped one of the same name.
+    EXPECT_EQ(catalogue.sourceOf("gat-to.jpg"), PictureSource::PersonalFolder);
+    EXPECT_EQ(catalogue.picturePathOf("gat-to.jpg"), "/home/anna/immagini/gat-to.jpg");
+    EXPECT_EQ(catalogue.picturePathOf("ra-na.jpg"), "/home/anna/immagini/ra-na.jpg");
+    EXPECT_EQ(catalogue.picturePathOf("li-brone.JPG"), "/home/anna/immagini/li-brone.JPG");
+}
+
+TEST(Catalogue, BuildsFromBothFoldersOnDisk)
+{
+    TempFolder program;
+    TempFolder data;
+    program.write("immagini/ca-sa.jpg", "shipped casa");
+    program.write("immagini/gat-to.jpg", "shipped cat");
+    program.write("immagini/tazza.jpg", "no hyphen");
+    const std::string personal = data.path() + "quendo/immagini";
+    data.write("quendo/immagini/gat-to.jpg", "the class cat");
+    data.write("quendo/immagini/li-bro.JPG", "a book");
+    data.write("quendo/immagini/ca-sa.jpg.jpg", "twice");
+    data.write("quendo/immagini/leggimi.txt", "not a picture");
+
+    const Catalogue catalogue = buildCatalogue(program.path(), personal);
+    Names names = catalogue.names();
+    ASSERT_EQ(names.size(), 3u);
+    // The program folder's names come first, each in its folder's own order.
+    EXPECT_EQ(names[2], "li-bro.JPG");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (Names{"ca-sa.jpg", "gat-to.jpg", "li-bro.JPG"}));
+
+    EXPECT_EQ(readFile(catalogue.picturePathOf("ca-sa.jpg")), "shipped casa");
+    EXPECT_EQ(readFile(catalogue.picturePathOf("gat-to.jpg")), "the class cat");
+    EXPECT_EQ(readFile(catalogue.picturePathOf("li-bro.JPG")), "a book");
+}
+
+TEST(Catalogue, MissingFoldersGiveNoNamesSilently)
+{
+    TempFolder program;
+    program.write("immagini/ca-sa.jpg", "x");
+    EXPECT_EQ(buildCatalogue(program.path(), "").names(), Names{"ca-sa.jpg"});
+    EXPECT_EQ(buildCatalogue(program.path(), program.path() + "nowhere").names(), Names{"ca-sa.jpg"});
+
+    TempFolder empty;
+    EXPECT_TRUE(buildCatalogue(empty.path(), empty.path() + "nowhere").names().empty());
+    empty.write("immagini-personali/lu-na.jpg", "x");
+    const Catalogue personalOnly = buildCatalogue(empty.path(), empty.path() + "immagini-personali");
+    EXPECT_EQ(personalOnly.names(), Names{"lu-na.jpg"});
+    EXPECT_EQ(readFile(personalOnly.picturePathOf("lu-na.jpg")), "x");
+}
