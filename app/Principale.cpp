@@ -11,7 +11,7 @@
 #include "core/Text.h"
 #include "app/TileDragController.h"
 #include "game/Game.h"
-#include "game/PictureFolder.h"
+#include "game/PersonalFolder.h"
 #include "lang/Language.h"
 #include "app/LanguageChoice.h"
 #include "picture/JPEGImage.h"
@@ -334,7 +334,8 @@ void TPrincipale::refitBoard()
 
 void TPrincipale::buildCatalogue()
 {
-    memo_->setLines(scanPictureFolder(programFolder_));
+    catalogue_ = ::buildCatalogue(programFolder_, personalPictureFolder());
+    memo_->setLines(catalogue_.takeNames());
 }
 
 void TPrincipale::resizeEvent(QResizeEvent* event)

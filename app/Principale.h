@@ -8,6 +8,7 @@
 
 #include "app/ScreenBoard.h"
 #include "game/BoardRoles.h"
+#include "game/Catalogue.h"
 #include "lang/ComponentOwner.h"
 
 #include <QByteArray>
@@ -45,6 +46,8 @@ public:
     QList<QObject*> ownedComponents() const override { return components_; }
 
     const std::string& programFolder() const { return programFolder_; }
+    // Where a catalogue word's picture is: the folder it was listed from.
+    std::string picturePathOf(const std::string& gameWord) const { return catalogue_.picturePathOf(gameWord); }
 
     // The resizing board that holds every control (PannelloPrincipale).
     Board* board() const { return board_; }
@@ -114,6 +117,7 @@ private:
     QList<QObject*> components_;
     bool designBoundsTaken_ = false;
 
+    Catalogue catalogue_;
     ScreenBoard screen_;
     std::unique_ptr<Game> game_;
 

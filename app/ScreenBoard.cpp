@@ -32,5 +32,5 @@ bool ScreenBoard::upperCaseChosen() const
 
 void ScreenBoard::showWordPicture(const std::string& gameWord)
 {
-    ::showWordPicture(*window_.picture(), window_.pictureFrame()->size(), window_.programFolder(), gameWord);
+    ::showWordPicture(*window_.picture(), window_.pictureFrame()->size(), window_.picturePathOf(gameWord));
 }

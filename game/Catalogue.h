@@ -31,6 +31,9 @@ public:
               const std::vector<std::string>& personalNames);
 
     const std::vector<std::string>& names() const { return names_; }
+    // Moves the names out for the game to own, so that a large catalogue is
+    // held once; the folders of the names stay known here.
+    std::vector<std::string> takeNames() { return std::move(names_); }
 
     // The folder a name's picture comes from; a name the catalogue does not
     // hold is taken as the program folder's.

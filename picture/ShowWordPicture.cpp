@@ -1,13 +1,11 @@
 #include "picture/ShowWordPicture.h"
 
-#include "core/PictureNames.h"
 #include "picture/FitRule.h"
 #include "picture/JPEGImage.h"
 
-void showWordPicture(TJPEGImage& image, QSize frameOuterSize, const std::string& programFolder,
-                     const std::string& wordFileName)
+void showWordPicture(TJPEGImage& image, QSize frameOuterSize, const std::string& picturePath)
 {
-    image.setFileName(picturePath(programFolder, wordFileName));
+    image.setFileName(picturePath);
     const PictureFit fit = fitPicture(image.pictureSize(), frameOuterSize);
     // Stretch first, then Center, as the board always set them.
     image.setStretch(fit.stretch);

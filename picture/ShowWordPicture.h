@@ -7,8 +7,6 @@
 
 class TJPEGImage;
 
-// Loads the word's picture from picturePath(programFolder, wordFileName), then
-// applies the fit rule against the frame's outer size. When the load throws,
+// Loads a word's picture from its path (see core/PictureNames), then applies the fit rule against the frame's outer size. When the load throws,
 // the flags are left as they were and the exception goes on to the caller.
-void showWordPicture(TJPEGImage& image, QSize frameOuterSize, const std::string& programFolder,
-                     const std::string& wordFileName);
+void showWordPicture(TJPEGImage& image, QSize frameOuterSize, const std::string& picturePath);

@@ -10,7 +10,11 @@
 #include "picture/JPEGImage.h"
 #include "picture/ShowWordPicture.h"
 
+#include "game/PersonalFolder.h"
+
 #include <QGuiApplication>
+#include <filesystem>
+#include <fstream>
 #include <QTest>
 #include <algorithm>
 #include <dirent.h>
@@ -27,6 +31,7 @@ void BoardFixture::SetUp()
 void BoardFixture::TearDown()
 {
     window_.reset();
+    std::filesystem::remove_all(personalPictureFolder());
     QuendoApplication::instance()->setErrorPresenter(nullptr);
     // Names that are not UTF-8 escape the scratch folder's own clean-up.
     const std::string folder = program_.path() + "immagini/";
@@ -43,6 +48,13 @@ void BoardFixture::addPictures(const std::vector<std::string>& names)
     static int nextWidth = 8;
     for (const auto& name : names)
         program_.write("immagini/" + name, tinyJpeg(nextWidth++, 6, 200, 40, 40));
+}
+
+void BoardFixture::addPersonalPicture(const std::string& name, int width)
+{
+    const std::string folder = personalPictureFolder();
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/" + name, std::ios::binary) << tinyJpeg(width, 6, 200, 40, 40);
 }
 
 void BoardFixture::addBrokenPicture(const std::string& name)
@@ -147,7 +159,7 @@ std::string BoardFixture::pictureFailureText(const std::string& name) const
 {
     TJPEGImage scratch;
     try {
-        showWordPicture(scratch, QSize(321, 318), program_.path(), name);
+        showWordPicture(scratch, QSize(321, 318), window_->picturePathOf(name));
     } catch (const std::exception& error) {
         return errorBoxText(error.what());
     }

@@ -31,6 +31,8 @@ protected:
     // Each picture gets its own size, so the one on show can be told apart.
     void addPictures(const std::vector<std::string>& names);
     void addBrokenPicture(const std::string& name);
+    // Pictures in the user's personal folder, each of the given width.
+    void addPersonalPicture(const std::string& name, int width);
     void openWindow();
 
     Panel* panel(int number) const;

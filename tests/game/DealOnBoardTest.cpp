@@ -88,51 +88,40 @@ TEST_F(DealOnBoard, FewerThanTenWordsRepeatSyllables)
     EXPECT_EQ(caption(kScorePanel), "3");
 }
 
-// Names off the convention: a name without "-" shows whole on its tile with
-// an empty rest; casa.jpg and ca-sa.jpg.jpg can never be completed, so the
-// game stays below ten; ca-sa.JPG is a camera's name for ca-sa and completes;
-// -sa.jpg takes any empty tile.
-TEST_F(DealOnBoard, NamesOffTheConventionGiveRowsAsTheRulesSay)
+// Names off the convention: casa.jpg (no hyphen) and ca-sa.jpg.jpg could
+// never be completed, so they are left out and never dealt; ca-sa.JPG is a
+// camera's name for ca-sa; -sa.jpg takes any empty tile. A game dealt from
+// what is left can always be won.
+TEST_F(DealOnBoard, NamesThatCouldNeverBeCompletedAreNeverDealt)
 {
     addPictures({"casa.jpg", "ca-sa.JPG", "ca-sa.jpg.jpg", "-sa.jpg", "lu-na.jpg"});
     openWindow();
-    deal({"casa.jpg", "ca-sa.JPG", "ca-sa.jpg.jpg", "-sa.jpg", "lu-na.jpg", "lu-na.jpg", "lu-na.jpg",
-          "lu-na.jpg", "lu-na.jpg", "lu-na.jpg"},
+    std::vector<std::string> dealt = window_->game().state().catalogue;
+    std::sort(dealt.begin(), dealt.end());
+    EXPECT_EQ(dealt, (std::vector<std::string>{"-sa.jpg", "ca-sa.JPG", "lu-na.jpg"}));
+
+    deal({"ca-sa.JPG", "-sa.jpg", "lu-na.jpg", "lu-na.jpg", "lu-na.jpg", "lu-na.jpg", "lu-na.jpg", "lu-na.jpg",
+          "lu-na.jpg", "lu-na.jpg"},
          0);
-    // Shuffle 0 gives word 1 to tile 1, word 2 to tile 2, word 3 to tile 4, word 4 to tile 3.
-    EXPECT_EQ(tile(1)->caption(), "CASA.JPG");
-    EXPECT_EQ(restPanel(1)->caption(), "");
+    // Shuffle 0 gives word 1 to tile 1 and word 2 to tile 2.
+    EXPECT_EQ(tile(1)->caption(), "CA");
+    EXPECT_EQ(restPanel(1)->caption(), "SA");
+    EXPECT_EQ(tile(2)->caption(), "");
     EXPECT_EQ(restPanel(2)->caption(), "SA");
-    EXPECT_EQ(restPanel(3)->caption(), "SA");
-    EXPECT_EQ(tile(3)->caption(), "");
-    EXPECT_EQ(restPanel(4)->caption(), "SA");
-
-    // Every tile tried on each of the two broken rows: none completes it.
-    for (int row : {1, 3})
-        for (int number = 1; number <= 10; ++number) {
-            drag(tile(number), slot(row));
-            EXPECT_EQ(slot(row)->caption(), "") << "row " << row << " tile " << number;
-            EXPECT_TRUE(slot(row)->isEnabled());
-        }
-    EXPECT_EQ(caption(kScorePanel), "0");
-
-    drag(tile(2), slot(2));
-    EXPECT_FALSE(slot(2)->isEnabled());
+    drag(tile(1), slot(1));
     EXPECT_EQ(caption(kScorePanel), "1");
 
-    // The empty tile spells "-NA" on a LU row: wrong. The six LU tiles fill
-    // rows 5 to 10.
-    drag(tile(3), slot(5));
-    EXPECT_EQ(slot(5)->caption(), "");
-    for (int row = 5; row <= 10; ++row)
+    // The empty tile spells "-NA" on a LU row: wrong. The eight LU tiles fill
+    // rows 3 to 10.
+    drag(tile(2), slot(3));
+    EXPECT_EQ(slot(3)->caption(), "");
+    for (int row = 3; row <= 10; ++row)
         drag(tileShowing("LU"), slot(row));
-    EXPECT_EQ(caption(kScorePanel), "7");
-    // Row 4 (-sa.jpg) takes any empty tile, here tile 5, already used on row 5.
-    ASSERT_EQ(tile(5)->caption(), "");
-    drag(tile(5), slot(4));
-    EXPECT_FALSE(slot(4)->isEnabled());
-    EXPECT_EQ(caption(kScorePanel), "8");
-    EXPECT_FALSE(panel(kPlayPanel)->isVisible());
+    EXPECT_EQ(caption(kScorePanel), "9");
+    // Row 2 (-sa.jpg) takes any empty tile.
+    drag(tile(1), slot(2));
+    EXPECT_EQ(caption(kScorePanel), "10");
+    EXPECT_TRUE(panel(kPlayPanel)->isVisible());
 }
 
 // Two words with the same first syllable: either CA tile completes either row.

@@ -4,6 +4,7 @@
 #include "JpegMaker.h"
 #include "TestFiles.h"
 #include "core/Exceptions.h"
+#include "core/PictureNames.h"
 #include "picture/FitRule.h"
 #include "picture/JPEGImage.h"
 #include "picture/ShowWordPicture.h"
@@ -47,7 +48,7 @@ protected:
         programFolder.write("immagini/" + name, textOf(makeJpeg(recipe)));
     }
 
-    void show(const std::string& name) { showWordPicture(*image, frameSize, programFolder.path(), name); }
+    void show(const std::string& name) { showWordPicture(*image, frameSize, picturePath(programFolder.path(), name)); }
 
     // What the control shows at (x, y) of its own area.
     QColor drawnAt(int x, int y) const { return image->grab().toImage().pixelColor(x, y); }
