@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs Quendo from a checkout.
-#   tools/dev.sh run    install what is missing, build, start the game
-#   tools/dev.sh test   install what is missing, build, run every test
+#   tools/dev.sh run    install what the game needs, build the game, its
+#                       picture tool and its data, start the game
+#   tools/dev.sh test   install what the game and its tests need, build
+#                       everything, run every test
 #   tools/dev.sh test-sanitized
 #                       the same tests built with AddressSanitizer, UBSan and
 #                       LeakSanitizer in their own folder (build-asan); any
@@ -19,10 +21,10 @@ fail() { printf '\n!! %s\n' "$*" >&2; exit 1; }
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins libgl-dev
-  libjpeg62-turbo-dev libgtest-dev libinih-dev
+  libjpeg62-turbo-dev libinih-dev
   fonts-liberation
 )
-test_packages=(libjpeg-turbo-progs desktop-file-utils appstream dpkg-dev strace)
+test_packages=(libgtest-dev libjpeg-turbo-progs desktop-file-utils appstream dpkg-dev strace)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"
@@ -46,39 +48,49 @@ install_missing() {
     || fail "could not install: ${missing[*]}"
 }
 
-configure_and_build() {
-  if [ ! -f "$build/CMakeCache.txt" ]; then
-    step "Configuring the build in $build"
-    cmake -S "$here" -B "$build" -G Ninja "$@" || fail "configuring failed"
-  fi
+configure() {
+  local generator=()
+  [ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
+  step "Configuring the build in $build"
+  cmake -S "$here" -B "$build" "${generator[@]}" "$@" || fail "configuring failed"
+}
+
+# A folder configured before GoogleTest was installed has no tests yet;
+# configuring again finds it, and costs little when nothing changed.
+configure_and_build_all() {
+  configure "$@"
   step "Building"
   cmake --build "$build" || fail "the build failed"
+}
+
+run_tests() {
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(nproc)"
 }
 
 case "${1:-}" in
   run)
     step "Checking the packages Quendo needs"
     install_missing "${packages[@]}"
-    configure_and_build
+    [ -f "$build/CMakeCache.txt" ] || configure
+    step "Building the game"
+    cmake --build "$build" --target quendo quendo-pictures quendo_data || fail "the build failed"
     step "Starting Quendo"
     exec "$build/quendo/quendo"
     ;;
   test)
     step "Checking the packages Quendo and its tests need"
     install_missing "${packages[@]}" "${test_packages[@]}"
-    configure_and_build
+    configure_and_build_all
     step "Running the tests (widgets offscreen)"
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$(nproc)" \
-      || fail "some tests failed"
+    run_tests || fail "some tests failed"
     ;;
   test-sanitized)
     step "Checking the packages Quendo and its tests need"
     install_missing "${packages[@]}" "${test_packages[@]}"
     build=${SANITIZED_BUILD_DIR:-$here/build-asan}
-    configure_and_build -DQUENDO_SANITIZE=ON
+    configure_and_build_all -DQUENDO_SANITIZE=ON
     step "Running the tests under the sanitizers (widgets offscreen)"
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$(nproc)" \
-      || fail "some tests failed under the sanitizers"
+    run_tests || fail "some tests failed under the sanitizers"
     ;;
   *)
     echo "usage: tools/dev.sh run | test | test-sanitized" >&2

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack and checks what another machine needs
 # from it: the runtime packages declared as dependencies, the links in
-# /usr/bin, the program folder with its pictures, and the desktop files.
-# Usage: debian-package.sh BUILD_DIR APP_ID
+# /usr/bin, the program folder with its pictures, the desktop files, and the
+# licences: the copyright file in Debian's machine-readable format, which
+# agrees with the metainfo, and the package's history.
+# Usage: debian-package.sh BUILD_DIR DATA_DIR APP_ID
 set -euo pipefail
-build=$1 app_id=$2
+build=$1 data=$2 app_id=$3
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
 scratch=$(mktemp -d)
@@ -30,7 +32,49 @@ for entry in \
   "./usr/share/applications/$app_id.desktop" \
   "./usr/share/metainfo/$app_id.metainfo.xml" \
   "./usr/share/icons/hicolor/48x48/apps/$app_id.png" \
-  "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"; do
+  "./usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
+  "./usr/share/doc/quendo/copyright" \
+  "./usr/share/doc/quendo/changelog.Debian.gz"; do
   grep -qxF "$entry" <<<"$contents" || fail "the package lacks $entry"
 done
+
+unpacked=$scratch/unpacked
+dpkg-deb --extract "$deb" "$unpacked"
+doc=$unpacked/usr/share/doc/quendo
+
+# The copyright file: its paragraphs, each field on a line of its own.
+copyright=$doc/copyright
+paragraph_of() {  # the paragraph whose first line is $1
+  awk -v first="$1" '
+    (NR == 1 || previous == "") && $0 == first { found = 1 }
+    found && $0 == "" { exit }
+    found { print }
+    { previous = $0 }' "$copyright"
+}
+[ "$(head -n 1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] \
+  || fail "the copyright file does not start with the format 1.0 line: $(head -n 1 "$copyright")"
+grep -q '^#' "$copyright" && fail "the copyright file keeps comment lines, which its format does not allow"
+paragraph_of "Files: *" | grep -qx "License: GPL-3.0-or-later" \
+  || fail "the copyright file does not put Files: * under GPL-3.0-or-later"
+pictures=$(paragraph_of "Files: data/immagini/*")
+grep -qx "License: Apache-2.0" <<<"$pictures" || fail "the copyright file does not put the pictures under Apache-2.0"
+grep -qF "https://github.com/googlefonts/noto-emoji" <<<"$pictures" || fail "the pictures' paragraph does not name their source"
+for licence in "GPL-3.0-or-later:/usr/share/common-licenses/GPL-3" "Apache-2.0:/usr/share/common-licenses/Apache-2.0"; do
+  paragraph_of "License: ${licence%%:*}" | grep -qF "${licence#*:}" \
+    || fail "no License: ${licence%%:*} paragraph pointing at ${licence#*:}"
+done
+# Sounds, once shipped, need a paragraph naming their own licence.
+if [ -n "$(find "$data/sounds" -type f -print -quit 2>/dev/null)" ]; then
+  grep -q '^Files:.*data/sounds/' "$copyright" || fail "data/sounds holds files the copyright file does not cover"
+fi
+
+# The metainfo states the same licence as the copyright file.
+metainfo=$unpacked/usr/share/metainfo/$app_id.metainfo.xml
+grep -qF "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" \
+  || fail "the metainfo's project_license is not GPL-3.0-or-later"
+
+# The history's latest entry is the package's version.
+version=$(dpkg-deb --field "$deb" Version)
+zcat "$doc/changelog.Debian.gz" | head -n 1 | grep -qF "quendo ($version) " \
+  || fail "changelog.Debian.gz does not start with version $version"
 echo "$(basename "$deb"): Depends: $depends"
