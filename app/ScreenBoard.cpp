@@ -5,6 +5,8 @@
 #include "app/Principale.h"
 #include "picture/ShowWordPicture.h"
 
+#include <sys/stat.h>
+
 std::string ScreenBoard::caption(BoardPanel panel) const
 {
     return window_.panel(panel)->caption();
@@ -33,4 +35,14 @@ bool ScreenBoard::upperCaseChosen() const
 void ScreenBoard::showWordPicture(const std::string& gameWord)
 {
     ::showWordPicture(*window_.picture(), window_.pictureFrame()->size(), window_.picturePathOf(gameWord));
+}
+
+std::string ScreenBoard::pictureFileStamp(const std::string& gameWord) const
+{
+    struct stat status {};
+    if (::stat(window_.picturePathOf(gameWord).c_str(), &status) != 0)
+        return "missing";
+    return std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino) + ":"
+        + std::to_string(status.st_size) + ":" + std::to_string(status.st_mtim.tv_sec) + "."
+        + std::to_string(status.st_mtim.tv_nsec);
 }

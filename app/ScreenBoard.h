@@ -16,6 +16,7 @@ public:
     void setShown(BoardPanel panel, bool shown) override;
     bool upperCaseChosen() const override;
     void showWordPicture(const std::string& gameWord) override;
+    std::string pictureFileStamp(const std::string& gameWord) const override;
 
 private:
     TPrincipale& window_;

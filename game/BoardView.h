@@ -20,4 +20,7 @@ public:
     // Loads the word's picture into the picture control and fits it to its
     // frame; a picture that cannot be shown throws.
     virtual void showWordPicture(const std::string& gameWord) = 0;
+    // Tells one state of the word's picture file from another (its identity,
+    // size and modification time), without reading it.
+    virtual std::string pictureFileStamp(const std::string& gameWord) const = 0;
 };

@@ -54,6 +54,7 @@ void Game::tell(Event&& event)
 
 void Game::deal()
 {
+    failures_.forget();
     state_.score = 0;
     setCaption(kScore, std::to_string(state_.score));
     for (int number = 1; number <= 3 * kRowCount; ++number)
@@ -134,8 +135,16 @@ void Game::drop(int row, int tile)
 void Game::preview(int row)
 {
     const std::string word = gameWord(row);
+    failures_.pointerOn(row);
     setCaption(kWordLine, applyLetterCaseRule(kBlank + restOf(word), board_.upperCaseChosen()));
-    board_.showWordPicture(word);
+    try {
+        board_.showWordPicture(word);
+    } catch (...) {
+        if (failures_.shouldReport(row, board_.pictureFileStamp(word)))
+            throw;
+        return;
+    }
+    failures_.forget();
     tell([&](GameEvents& listener) { listener.previewShown(row, word); });
 }
 

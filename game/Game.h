@@ -13,6 +13,7 @@
 #include "game/GameEvents.h"
 #include "game/GameState.h"
 #include "game/RandomSource.h"
+#include "game/RepeatedFailureFilter.h"
 
 #include <memory>
 #include <optional>
@@ -44,7 +45,9 @@ public:
     void takeTile(int tile);
     // Tile number tile dropped on the slot of row (1 ... kRowCount).
     void drop(int row, int tile);
-    // The pointer over a row's slot or rest panel: shows that row's word.
+    // The pointer over a row's slot or rest panel: shows that row's word. A
+    // picture that fails throws, but only when the pointer has just come
+    // onto the row or the file changed (RepeatedFailureFilter).
     void preview(int row);
     // Brings the tiles, rest panels and word line to the check box's case.
     void applyLetterCase();
@@ -63,4 +66,5 @@ private:
     std::unique_ptr<RandomSource> random_;
     std::vector<GameEvents*> listeners_;
     GameState state_;
+    RepeatedFailureFilter failures_;
 };

@@ -30,6 +30,12 @@ public:
         pictures.push_back(gameWord);
     }
 
+    std::string pictureFileStamp(const std::string& gameWord) const override
+    {
+        const auto at = stamps.find(gameWord);
+        return at == stamps.end() ? std::string() : at->second;
+    }
+
     bool isEnabled(BoardPanel panel) const
     {
         const auto at = enabled.find(panelNumber(panel));
@@ -47,6 +53,7 @@ public:
     bool upper = true;
     std::set<std::string> failingPictures;
     std::vector<std::string> pictures;
+    std::map<std::string, std::string> stamps;
 };
 
 // Every game event as one line of text, in the order heard.

@@ -155,6 +155,22 @@ TEST_F(GameOnFakeBoard, TakingATileTellsItsSyllable)
     EXPECT_EQ(events_.lines.back(), "taken " + std::to_string(tileOfRow(4)) + " MA");
 }
 
+// A broken row is reported as the pointer comes onto it, not on every move.
+TEST(RepeatedFailureFilter, ReportsOnArrivalAnotherRowANewStateOrAfterForgetting)
+{
+    RepeatedFailureFilter filter;
+    filter.pointerOn(3);
+    EXPECT_TRUE(filter.shouldReport(3, "a"));
+    filter.pointerOn(3);
+    EXPECT_FALSE(filter.shouldReport(3, "a"));
+    EXPECT_TRUE(filter.shouldReport(3, "b")) << "the file changed";
+    filter.pointerOn(4);
+    filter.pointerOn(3);
+    EXPECT_TRUE(filter.shouldReport(3, "b")) << "back from another row";
+    filter.forget();
+    EXPECT_TRUE(filter.shouldReport(3, "b")) << "a new deal";
+}
+
 // A hint needs a tile that completes the row; a completed row has none.
 TEST_F(GameOnFakeBoard, TileCompletingFindsTheRightTileUntilTheRowIsDone)
 {

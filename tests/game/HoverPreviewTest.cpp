@@ -76,9 +76,12 @@ TEST_F(HoverPreview, CompletedRowsPreviewThroughTheirRestPanelOnly)
     EXPECT_TRUE(messages_.empty());
 }
 
-// A picture that cannot be shown: the word line is set, the previous picture
-// stays, and every further move over the row reports again.
-TEST_F(HoverPreview, BrokenPictureIsReportedOnEveryMove)
+// A picture that cannot be shown: the word line is set and the previous
+// picture stays. The failure is reported when the pointer comes onto the
+// row, not on the moves that follow within it, so that the error box does not
+// open again under a child's click; it is reported again once the pointer
+// has been on another row, after a new deal, or when the file changed.
+TEST_F(HoverPreview, BrokenRowIsReportedWhenThePointerComesOntoIt)
 {
     addBrokenPicture("ro-tto.jpg");
     openWindow();
@@ -93,7 +96,20 @@ TEST_F(HoverPreview, BrokenPictureIsReportedOnEveryMove)
     hover(restPanel(7), QPoint(7, 5));
     EXPECT_EQ(caption(kWordLine), "__TTO");
     EXPECT_EQ(window_->picture()->pictureSize(), before);
-    ASSERT_EQ(messages_.size(), 3u);
+    ASSERT_EQ(messages_.size(), 1u) << "moves within the row report nothing more";
+    EXPECT_EQ(messages_[0], pictureFailureText("ro-tto.jpg"));
+
+    hover(restPanel(3));
+    hover(restPanel(7), QPoint(5, 6));
+    EXPECT_EQ(messages_.size(), 2u) << "back from another row";
+
+    program_.write("immagini/ro-tto.jpg", "\xFF\xD8 broken in another way, and longer");
+    hover(restPanel(7), QPoint(6, 6));
+    EXPECT_EQ(messages_.size(), 3u) << "the file changed";
+
+    deal(rows);
+    hover(restPanel(7), QPoint(7, 6));
+    EXPECT_EQ(messages_.size(), 4u) << "a new deal";
     for (const auto& message : messages_)
         EXPECT_EQ(message, pictureFailureText("ro-tto.jpg"));
 }
