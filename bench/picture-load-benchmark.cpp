@@ -284,12 +284,16 @@ int main(int argc, char** argv)
         writePicture(dealNames.back(), 4000, 3000, i * 3);
     }
 
+    // Fixed iteration counts: the paused part (the advance decoding) must not
+    // make the library run a photo's decode hundreds of times.
     for (const Picture& picture : pictures) {
-        const int repetitions = picture.width * picture.height > 20'000'000 ? 7 : 15;
+        const bool photo = picture.width * picture.height > 1'000'000;
+        const int repetitions = picture.width * picture.height > 20'000'000 ? 5 : photo ? 9 : 15;
         for (const auto& [name, function] :
              {std::pair{"first", &first}, {"prefetched", &prefetched}, {"repeat", &repeat}, {"djpeg", &djpeg}}) {
             benchmark::RegisterBenchmark((picture.label + "/" + name).c_str(), function, picture)
                 ->Repetitions(repetitions)
+                ->Iterations(photo ? 1 : 20)
                 ->ReportAggregatesOnly(true)
                 ->UseRealTime()
                 ->Unit(benchmark::kMillisecond);
@@ -297,7 +301,7 @@ int main(int argc, char** argv)
     }
     for (const auto& [name, function] : {std::pair{"deal/serial", &dealSerial}, {"deal/prefetch", &dealPrefetch}})
         benchmark::RegisterBenchmark(name, function)
-            ->Repetitions(5)
+            ->Repetitions(3)
             ->Iterations(1)
             ->ReportAggregatesOnly(true)
             ->UseRealTime()

@@ -147,7 +147,8 @@ public:
 
     std::string fileName() const { return fileName_; }
     // Stores the name, reads the whole file (an empty name empties the
-    // buffer) and decodes, even when the name is the same as before.
+    // buffer) and decodes, even when the name is the same as before: only
+    // the very bytes the shown picture came from keep it without a decode.
     // Throws EFOpenError (buffer and picture unchanged) or EJPEGException.
     // A picture or a failure found in advance by the prefetch counts only
     // when the file's bytes are still those it was decoded from; a failure
