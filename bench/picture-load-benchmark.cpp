@@ -212,6 +212,12 @@ void dealPrefetch(benchmark::State& state)
     board->forget();
 }
 
+// The registered name, without the options the library adds after it.
+std::string plainName(const std::string& name)
+{
+    return name.substr(0, std::min(name.find("/iterations"), name.find("/repeats")));
+}
+
 // Keeps the median real time of every benchmark, in milliseconds.
 class MedianCollector : public benchmark::ConsoleReporter {
 public:
@@ -221,8 +227,7 @@ public:
     {
         for (const Run& run : runs)
             if (run.aggregate_name == "median")
-                medians[run.benchmark_name().substr(0, run.benchmark_name().find("/repeats"))] =
-                    run.GetAdjustedRealTime();
+                medians[plainName(run.benchmark_name())] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
 
