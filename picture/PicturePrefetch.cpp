@@ -5,6 +5,7 @@
 #include "picture/PictureImage.h"
 
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <mutex>
