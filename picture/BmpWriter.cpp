@@ -43,14 +43,16 @@ void BmpWriter::setUp(j_decompress_ptr cinfo, std::vector<std::uint8_t>& target)
     jpeg_calc_output_dimensions(cinfo);
     dataWidth_ = static_cast<std::size_t>(cinfo->output_width) * cinfo->output_components;
     rowSize_ = (dataWidth_ + rowAlignment - 1) / rowAlignment * rowAlignment;
-    image_ = (*cinfo->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE,
-                                         static_cast<JDIMENSION>(rowSize_), cinfo->output_height);
+    // Sized once, so the buffer is allocated once.
+    target.resize(headerSize() + rowSize_ * cinfo->output_height);
     nextRow_ = 0;
 }
 
+// The first row read is the last row of the file.
 void BmpWriter::putRow(const JSAMPLE* row)
 {
-    JSAMPLE* stored = image_[nextRow_++];
+    const std::size_t fromBottom = cinfo_->output_height - 1 - nextRow_++;
+    std::uint8_t* stored = target_->data() + headerSize() + fromBottom * rowSize_;
     if (eightBit()) {
         std::memcpy(stored, row, dataWidth_);
     } else {
@@ -126,18 +128,12 @@ void BmpWriter::writeColourTable(std::uint8_t* out) const
     std::memset(out, 0, (colourTableEntries - i) * bytesPerTableEntry);
 }
 
+// The colour table is known only now: the two-pass quantizer chooses it
+// after its first pass.
 void BmpWriter::finish()
 {
-    const std::size_t height = cinfo_->output_height;
-    // Sized once, so the buffer is allocated once.
-    target_->resize(headerSize() + rowSize_ * height);
     std::uint8_t* out = target_->data();
     writeHeaders(out);
-    out += fileHeaderSize + infoHeaderSize;
-    if (eightBit()) {
-        writeColourTable(out);
-        out += colourTableEntries * bytesPerTableEntry;
-    }
-    for (std::size_t row = height; row-- > 0; out += rowSize_)
-        std::memcpy(out, image_[row], rowSize_);
+    if (eightBit())
+        writeColourTable(out + fileHeaderSize + infoHeaderSize);
 }

@@ -6,8 +6,9 @@
 //
 // Set up after jpeg_read_header and the parameter choice, before
 // jpeg_start_decompress; then one putRow per output row, top row first; then
-// finish. The whole-image buffer comes from libjpeg's image pool, so it goes
-// with the decompression object whatever happens. setUp may leave through
+// finish. The target is sized to the whole file at set-up and each row goes
+// straight to its place in it (bottom-up), so the picture is held once, not
+// in a separate whole-image buffer and then copied. setUp may leave through
 // libjpeg's error exit, so this type holds nothing that needs destroying.
 
 #include <cstddef>
@@ -23,12 +24,13 @@ public:
     static constexpr std::size_t colourTableEntries = 256;
 
     // Fails through libjpeg's error exit with "BMP output must be grayscale
-    // or RGB" for any other output colour space. Computes the output
-    // dimensions.
+    // or RGB" for any other output colour space, before the target is
+    // touched. Computes the output dimensions and sizes the target.
     void setUp(j_decompress_ptr cinfo, std::vector<std::uint8_t>& target);
     // row: output_width * output_components bytes as jpeg_read_scanlines gave them.
     void putRow(const JSAMPLE* row);
-    // Replaces the target's content with the complete file.
+    // Writes the headers and the colour table: the target then holds the
+    // complete file.
     void finish();
 
     bool eightBit() const { return bitsPerPixel_ == 8; }
@@ -44,6 +46,5 @@ private:
     int bitsPerPixel_ = 0;
     std::size_t dataWidth_ = 0;
     std::size_t rowSize_ = 0;
-    JSAMPARRAY image_ = nullptr;
     JDIMENSION nextRow_ = 0;
 };

@@ -20,4 +20,6 @@ struct DecodeSettings {
     bool grayScale = false;
     bool noSmooth = false;
     bool onePass = false;
+
+    friend bool operator==(const DecodeSettings&, const DecodeSettings&) = default;
 };

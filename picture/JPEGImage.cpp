@@ -2,7 +2,8 @@
 
 #include "core/Exceptions.h"
 #include "picture/FileBytes.h"
-#include "picture/JpegDecoder.h"
+#include "picture/PictureImage.h"
+#include "picture/PicturePrefetch.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -117,23 +118,47 @@ void TCustomJPEGImage::setDitherValue(int value)
 void TCustomJPEGImage::decode()
 {
     if (jpegBuffer_.isEmpty()) {
-        picture_ = QImage();
-        update();
+        showPicture(QImage(), QByteArray());
         return;
     }
+    if (holdsDecodeOf(jpegBuffer_))
+        return;
     ProgressOptions progress;
     progress.step = progressStep_;
     if (onProgress_)
         progress.report = [this] { onProgress_(this); };
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(jpegBuffer_.constData());
-    const std::vector<std::uint8_t> bmp =
-        decodeJpegToBmp({bytes, static_cast<std::size_t>(jpegBuffer_.size())}, settings_, progress);
+    showPicture(decodePicture(jpegBuffer_, settings_, progress), jpegBuffer_);
+}
 
-    QImage loaded;
-    if (!loaded.loadFromData(bmp.data(), static_cast<int>(bmp.size()), "BMP"))
-        throw EJPEGException("The decoded picture cannot be loaded as a bitmap");
-    picture_ = std::move(loaded);
+bool TCustomJPEGImage::holdsDecodeOf(const QByteArray& bytes) const
+{
+    return !onProgress_ && !picture_.isNull() && settings_ == pictureSettings_ && bytes == pictureBytes_;
+}
+
+void TCustomJPEGImage::showPicture(QImage picture, QByteArray decodedFrom)
+{
+    picture_ = std::move(picture);
+    pictureBytes_ = std::move(decodedFrom);
+    pictureSettings_ = settings_;
+    stretched_ = QImage();
     update();
+}
+
+// Drawn once per size the way a stretched paint of the picture itself draws
+// it (nearest pixel, no smoothing), so the look is the same and a paint is a
+// plain copy.
+const QImage& TCustomJPEGImage::stretchedPicture()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize devicePixels = (QSizeF(size()) * ratio).toSize();
+    if (stretched_.size() != devicePixels || stretched_.devicePixelRatio() != ratio) {
+        stretched_ = QImage(devicePixels, QImage::Format_ARGB32_Premultiplied);
+        stretched_.setDevicePixelRatio(ratio);
+        stretched_.fill(Qt::transparent);
+        QPainter painter(&stretched_);
+        painter.drawImage(rect(), picture_);
+    }
+    return stretched_;
 }
 
 // Stretch: the whole client area, proportions not kept. Center: natural size
@@ -144,7 +169,7 @@ void TCustomJPEGImage::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     if (stretch_) {
-        painter.drawImage(rect(), picture_);
+        painter.drawImage(QPoint(0, 0), stretchedPicture());
         return;
     }
     QPoint topLeft(0, 0);
@@ -161,5 +186,26 @@ void TJPEGImage::setFileName(const std::string& name)
 {
     fileName_ = name;
     setJpegBuffer(name.empty() ? QByteArray() : readWholeFile(name));
-    decode();
+    if (!takeReadyPicture())
+        decode();
+}
+
+void TJPEGImage::setPrefetch(const PicturePrefetch* prefetch)
+{
+    prefetch_ = prefetch;
+}
+
+bool TJPEGImage::takeReadyPicture()
+{
+    if (prefetch_ == nullptr || jpegBuffer().isEmpty() || onProgress() || holdsDecodeOf(jpegBuffer()))
+        return false;
+    std::optional<PrefetchedPicture> ready = prefetch_->find(fileName_, jpegBuffer(), decodeSettings());
+    if (!ready)
+        return false;
+    if (ready->picture.isNull())
+        throw EJPEGException(ready->failure);
+    // The same content: keep one copy of it.
+    setJpegBuffer(ready->bytes);
+    showPicture(std::move(ready->picture), std::move(ready->bytes));
+    return true;
 }

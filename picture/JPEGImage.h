@@ -2,16 +2,24 @@
 // The JPEG picture control: keeps the bytes of the last JPEG file it was given,
 // decodes them with libjpeg (through an in-memory BMP) into the picture it
 // paints, stretched over the control or at natural size, centred.
+//
+// A decode of the very bytes and settings the shown picture came from would
+// give that picture again, so it is kept instead; a progress handler still
+// hears every decode. TJPEGImage can also take a picture decoded in advance
+// (PicturePrefetch) when the file's bytes are still those it was made from.
 
 #include "core/ControlProperties.h"
 #include "picture/DecodeSettings.h"
 
 #include <QByteArray>
 #include <QImage>
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
 #include <functional>
 #include <string>
+
+class PicturePrefetch;
 
 class TCustomJPEGImage : public QWidget {
     Q_OBJECT
@@ -87,6 +95,11 @@ protected:
     // Decodes the buffer into the picture; an empty buffer clears it.
     // Throws EJPEGException, leaving the picture as it was.
     void decode();
+    // Whether the picture is what a decode of bytes with the current
+    // settings would give, and no progress handler expects to hear it.
+    bool holdsDecodeOf(const QByteArray& bytes) const;
+    // Shows a picture decoded from bytes with the current settings.
+    void showPicture(QImage picture, QByteArray decodedFrom);
 
     void paintEvent(QPaintEvent* event) override;
 
@@ -107,8 +120,15 @@ private:
         decode();
     }
 
+    // The picture scaled over the whole control, in device pixels; made at
+    // the first stretched paint after a change of picture or size.
+    const QImage& stretchedPicture();
+
     QByteArray jpegBuffer_;
     QImage picture_;
+    QByteArray pictureBytes_;        // what picture_ was decoded from
+    DecodeSettings pictureSettings_;  // and with which settings
+    QImage stretched_;
     DecodeSettings settings_;
     int progressStep_ = defaultProgressStep;
     ProgressHandler onProgress_;
@@ -127,13 +147,25 @@ public:
 
     std::string fileName() const { return fileName_; }
     // Stores the name, reads the whole file (an empty name empties the
-    // buffer) and decodes, even when the name is the same as before.
+    // buffer) and decodes, even when the name is the same as before: only
+    // the very bytes the shown picture came from keep it without a decode.
     // Throws EFOpenError (buffer and picture unchanged) or EJPEGException.
+    // A picture or a failure found in advance by the prefetch counts only
+    // when the file's bytes are still those it was decoded from; a failure
+    // is then thrown here, as the decode would.
     void setFileName(const std::string& name);
+
+    // The pictures decoded in advance; none by default. Not owned; may be
+    // destroyed before the control.
+    void setPrefetch(const PicturePrefetch* prefetch);
 
 private:
     QByteArray fileNameBytes() const { return QByteArray::fromStdString(fileName_); }
     void setFileNameBytes(const QByteArray& name) { setFileName(name.toStdString()); }
+    // Shows the prefetch's picture for the buffer, or throws its failure;
+    // false when it has none.
+    bool takeReadyPicture();
 
     std::string fileName_;
+    QPointer<const PicturePrefetch> prefetch_;
 };

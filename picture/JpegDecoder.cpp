@@ -27,6 +27,13 @@ struct ErrorManager {
     char message[JMSG_LENGTH_MAX];
 };
 
+// libjpeg calls its progress monitor after every row of every pass, the
+// quantizer's first pass inside jpeg_start_decompress included.
+struct CancelMonitor {
+    jpeg_progress_mgr pub;  // first member: libjpeg hands back a pointer to it
+    const std::atomic<bool>* cancel;
+};
+
 // Everything one decode needs from libjpeg, kept out of decodeProtected's
 // frame so that it survives the jump.
 struct DecodeSession {
@@ -34,6 +41,7 @@ struct DecodeSession {
     ErrorManager errors;
     MemorySource source;
     BmpWriter writer;
+    CancelMonitor monitor;
 };
 static_assert(std::is_trivially_destructible_v<DecodeSession>);
 
@@ -84,6 +92,24 @@ boolean skipCommentSegment(j_decompress_ptr cinfo)
         (*cinfo->src->skip_input_data)(cinfo, rest);
     return TRUE;
 }
+
+void stopWhenCancelled(j_common_ptr cinfo)
+{
+    const auto* monitor = reinterpret_cast<const CancelMonitor*>(cinfo->progress);
+    if (monitor->cancel->load(std::memory_order_relaxed))
+        ERREXIT(cinfo, JERR_DECODE_CANCELLED);
+}
+
+void watchForCancel(DecodeSession& session, const std::atomic<bool>* cancel)
+{
+    if (cancel == nullptr)
+        return;
+    session.monitor.pub.progress_monitor = stopWhenCancelled;
+    session.monitor.cancel = cancel;
+    session.cinfo.progress = &session.monitor.pub;
+}
+
+static_assert(maxPicturePixels == 64'000'000, "the too-large message names the bound");
 
 void refuseHugePicture(j_decompress_ptr cinfo)
 {
@@ -151,6 +177,7 @@ bool decodeProtected(DecodeSession& session, std::span<const std::uint8_t> jpeg,
     }
 
     jpeg_create_decompress(cinfo);
+    watchForCancel(session, progress.cancel);
     jpeg_set_marker_processor(cinfo, JPEG_COM, skipCommentSegment);
     attachMemorySource(cinfo, session.source, jpeg);
     jpeg_read_header(cinfo, TRUE);
@@ -184,7 +211,10 @@ std::vector<std::uint8_t> decodeJpegToBmp(std::span<const std::uint8_t> jpeg,
     DecodeSession session{};
     SessionRelease release(session);
     std::vector<std::uint8_t> bmp;
-    if (!decodeProtected(session, jpeg, settings, progress, bmp))
+    if (!decodeProtected(session, jpeg, settings, progress, bmp)) {
+        if (session.errors.pub.msg_code == JERR_DECODE_CANCELLED)
+            throw DecodeCancelled{};
         throw EJPEGException(session.errors.message);
+    }
     return bmp;
 }

@@ -5,6 +5,7 @@
 
 #include "picture/DecodeSettings.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -13,16 +14,25 @@
 struct ProgressOptions {
     int step = 10;                 // percent, 1..100
     std::function<void()> report;  // may be empty
+    // When given, libjpeg looks at it after every row of each pass and the
+    // decode stops with DecodeCancelled once it is set. Lets a worker thread
+    // give up within a few milliseconds.
+    const std::atomic<bool>* cancel = nullptr;
 };
+
+// Thrown instead of a result when ProgressOptions::cancel was set; it is
+// not a failure of the picture and is never shown.
+struct DecodeCancelled {};
 
 // Pictures above this many pixels are refused before libjpeg or the BMP
 // buffer allocate anything for them: a few bytes can declare 65500 x 65500,
-// and the two-pass quantizer alone would then want gigabytes. 32 megapixels
-// is also what Qt's image reader takes by default (128 MB at 4 bytes a
-// pixel, whatever the format), so every picture that decodes can be shown.
-constexpr std::uint64_t maxPicturePixels = 32'000'000;
+// and the two-pass quantizer alone would then want gigabytes. 64 megapixels
+// takes every photo of today's phones and cameras (48 and 50 MP included);
+// the bitmap loader's limit is raised to match (PictureImage).
+constexpr std::uint64_t maxPicturePixels = 64'000'000;
 
 // REQUIRES: jpeg is not empty.
+// Throws DecodeCancelled when progress.cancel is set during the decode.
 // Throws EJPEGException with libjpeg's formatted message on the first error
 // or warning; every libjpeg resource is released on every path.
 std::vector<std::uint8_t> decodeJpegToBmp(std::span<const std::uint8_t> jpeg,

@@ -5,7 +5,8 @@ namespace {
 // Indexed by code - firstPictureMessage.
 const char* const pictureMessageTable[] = {
     "BMP output must be grayscale or RGB",
-    "Picture too large: %d x %d pixels, more than 32 megapixels",
+    "Picture too large: %d x %d pixels, more than 64 megapixels",
+    "Decoding cancelled",
     nullptr,
 };
 

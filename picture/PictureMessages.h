@@ -10,7 +10,8 @@ enum PictureMessageCode {
     firstPictureMessage = 1000,  // clear of libjpeg's own codes, as djpeg's are
     JERR_BMP_COLORSPACE = firstPictureMessage,
     JERR_PICTURE_TOO_LARGE,      // two parameters: width, height
-    lastPictureMessage = JERR_PICTURE_TOO_LARGE,
+    JERR_DECODE_CANCELLED,       // never shown: becomes DecodeCancelled
+    lastPictureMessage = JERR_DECODE_CANCELLED,
 };
 
 // REQUIRES: err comes from jpeg_std_error.

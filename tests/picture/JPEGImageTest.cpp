@@ -6,7 +6,9 @@
 #include "core/Exceptions.h"
 #include "picture/JPEGImage.h"
 
+#include <QFile>
 #include <QMetaProperty>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -241,17 +243,112 @@ TEST_F(PictureControl, ProgressStepStaysInRange)
     EXPECT_EQ(image.progressStep(), 100);
 }
 
-// The size bound lets through only pictures that Qt's image reader accepts.
-TEST_F(PictureControl, PictureAtTheSizeBoundIsShown)
+// Every picture up to 64 megapixels is shown: Qt's bitmap reader is allowed
+// what that takes. One pixel more is refused before anything is decoded.
+TEST_F(PictureControl, PicturesUpToTheSizeBoundAreShown)
 {
     JpegRecipe recipe;
     recipe.width = 8000;
-    recipe.height = 4000;
+    recipe.height = 8000;
     recipe.components = 1;
     recipe.quality = 50;
     recipe.sample = solid(128);
-    image.setFileName(folder.write("grande.jpg", textOf(makeJpeg(recipe))));
-    EXPECT_EQ(image.pictureSize(), QSize(8000, 4000));
+    const Bytes atTheBound = makeJpeg(recipe);
+    image.setFileName(folder.write("grande.jpg", textOf(atTheBound)));
+    EXPECT_EQ(image.pictureSize(), QSize(8000, 8000));
+    const QImage shown = image.picture();
+
+    const std::string tooLarge = folder.write("enorme.jpg", textOf(withDeclaredSize(atTheBound, 8000, 8001)));
+    try {
+        image.setFileName(tooLarge);
+        ADD_FAILURE() << "no exception";
+    } catch (const EJPEGException& error) {
+        EXPECT_EQ(std::string(error.what()), "Picture too large: 8000 x 8001 pixels, more than 64 megapixels");
+    }
+    EXPECT_EQ(image.picture(), shown);
+}
+
+// A load of the bytes and settings the shown picture came from keeps that
+// picture (the very same image, not decoded again), and it is exactly what a
+// fresh decode gives. Anything else is decoded: changed bytes, other
+// settings, the file the last failed load left behind.
+TEST_F(PictureControl, UnchangedFileKeepsThePictureOfAFreshDecode)
+{
+    const std::string path = folder.write("parola.jpg", jpegText(40, 30));
+    image.setFileName(path);
+    const qint64 firstDecode = image.picture().cacheKey();
+    image.setFileName(path);
+    EXPECT_EQ(image.picture().cacheKey(), firstDecode);
+    TJPEGImage fresh;
+    fresh.setFileName(path);
+    EXPECT_EQ(image.picture(), fresh.picture());
+
+    JpegRecipe other;
+    other.width = 40;
+    other.height = 30;
+    other.sample = solid(10, 200, 30);
+    folder.write("parola.jpg", textOf(makeJpeg(other)));
+    image.setFileName(path);
+    fresh.setFileName(path);
+    EXPECT_NE(image.picture().cacheKey(), firstDecode);
+    EXPECT_EQ(image.picture(), fresh.picture());
+
+    image.setGrayScale(true);
+    EXPECT_TRUE(hasGrayTable(image.picture()));
+    image.setGrayScale(false);
+    EXPECT_EQ(image.picture(), fresh.picture());
+
+    const QImage beforeTheFailure = image.picture();
+    EXPECT_THROW(image.setFileName(folder.write("rotto.jpg", "GIF89a")), EJPEGException);
+    image.setFileName(path);
+    EXPECT_EQ(image.picture(), beforeTheFailure);
+}
+
+TEST_F(PictureControl, FileRemovedSinceTheLastLoadIsAnOpenError)
+{
+    loadPrevious();
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(previousPath)));
+    try {
+        image.setFileName(previousPath);
+        ADD_FAILURE() << "no exception";
+    } catch (const EFOpenError& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot open file " + previousPath);
+    }
+    expectPreviousPictureKept();
+}
+
+// A progress handler hears every decode, the same file's included.
+TEST_F(PictureControl, ProgressHandlerHearsEveryLoad)
+{
+    const std::string path = folder.write("parola.jpg", jpegText(40, 30));
+    int decodes = 0;
+    image.setProgressStep(100);
+    image.setOnProgress([&](QObject*) { ++decodes; });
+    image.setFileName(path);
+    image.setFileName(path);
+    EXPECT_EQ(decodes, 2);
+}
+
+// A stretched picture is scaled once per size and kept; what the screen gets
+// is what painting the picture itself over the control gives.
+TEST_F(PictureControl, StretchedPaintLooksAsTheScaledPicture)
+{
+    const auto paintedDirectly = [&] {
+        QImage expected(image.size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&expected);
+        painter.drawImage(image.rect(), image.picture());
+        return expected;
+    };
+    const auto onScreen = [&] { return image.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); };
+
+    image.resize(319, 316);
+    image.setFileName(folder.write("grande.jpg", jpegText(400, 300)));
+    ASSERT_TRUE(image.stretch());
+    EXPECT_EQ(onScreen(), paintedDirectly());
+    image.resize(200, 410);
+    EXPECT_EQ(onScreen(), paintedDirectly());
+    image.setFileName(folder.write("altra.jpg", jpegText(37, 900, 1)));
+    EXPECT_EQ(onScreen(), paintedDirectly());
 }
 
 TEST_F(PictureControl, PublishedPropertiesForTheTranslator)

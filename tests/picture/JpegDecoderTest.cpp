@@ -144,11 +144,13 @@ TEST(JpegDecoder, HugeDeclaredSizeIsRefused)
 {
     const Bytes small = makeJpeg(colourPicture(8, 8));
     EXPECT_EQ(failureOf(withDeclaredSize(small, 65000, 65000)),
-              "Picture too large: 65000 x 65000 pixels, more than 32 megapixels");
-    EXPECT_EQ(failureOf(withDeclaredSize(small, 8000, 4001)),
-              "Picture too large: 8000 x 4001 pixels, more than 32 megapixels");
+              "Picture too large: 65000 x 65000 pixels, more than 64 megapixels");
+    EXPECT_EQ(failureOf(withDeclaredSize(small, 8000, 8001)),
+              "Picture too large: 8000 x 8001 pixels, more than 64 megapixels");
+    EXPECT_EQ(failureOf(withDeclaredSize(small, 64001, 1000)),
+              "Picture too large: 64001 x 1000 pixels, more than 64 megapixels");
     // Exactly at the bound it is accepted, and the missing data end it.
-    EXPECT_EQ(failureOf(withDeclaredSize(small, 8000, 4000)),
+    EXPECT_EQ(failureOf(withDeclaredSize(small, 8000, 8000)),
               "Corrupt JPEG data: premature end of data segment");
 }
 
@@ -160,6 +162,29 @@ TEST(JpegDecoder, ProgressIsReportedAtEachStep)
     EXPECT_EQ(progressCalls(3), 1);
     EXPECT_EQ(progressCalls(480, 100), 1);
     EXPECT_EQ(progressCalls(480, 30), 3);
+}
+
+// A worker thread's decode stops at the next row once it is told to, the
+// two-pass quantizer's first pass included, and says it was cancelled rather
+// than failing the picture.
+TEST(JpegDecoder, CancelStopsTheDecode)
+{
+    const Bytes jpeg = makeJpeg(colourPicture(8, 480));
+    std::atomic<bool> cancel = true;
+    EXPECT_THROW(decodeJpegToBmp(jpeg, {}, {10, {}, &cancel}), DecodeCancelled);
+
+    cancel = false;
+    int reports = 0;
+    const ProgressOptions stopAtTheFirstStep{10, [&] {
+                                                 ++reports;
+                                                 cancel = true;
+                                             },
+                                             &cancel};
+    EXPECT_THROW(decodeJpegToBmp(jpeg, {}, stopAtTheFirstStep), DecodeCancelled);
+    EXPECT_EQ(reports, 1);
+
+    cancel = false;
+    EXPECT_EQ(decodeJpegToBmp(jpeg, {}, {10, {}, &cancel}), decodeJpegToBmp(jpeg, {}));
 }
 
 // An exception from the progress handler leaves the decode like any other:

@@ -1,0 +1,61 @@
+#pragma once
+// The pictures of a deal decoded in advance on worker threads (at most one a
+// core, at low priority), so that the first time a row is pointed at its
+// picture is ready. The picture control asks for a result at each load and
+// uses it only when the file's bytes are still those it was decoded from.
+//
+// Lives on the GUI thread; the workers touch no widget and hand their results
+// over through a store under a mutex. A failure met in advance is kept, not
+// reported: the control throws it at the load, as its own decode would.
+
+#include "picture/DecodeSettings.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QObject>
+#include <QThreadPool>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One file decoded in advance.
+struct PrefetchedPicture {
+    QByteArray bytes;     // the whole file, as the worker read it
+    QImage picture;       // null when the decode failed
+    std::string failure;  // then the EJPEGException message
+};
+
+class PicturePrefetch : public QObject {
+    Q_OBJECT
+
+public:
+    explicit PicturePrefetch(QObject* parent = nullptr);
+    // Drops what is queued and stops the running decodes at their next row,
+    // without waiting for them to finish the picture.
+    ~PicturePrefetch() override;
+    PicturePrefetch(const PicturePrefetch&) = delete;
+    PicturePrefetch& operator=(const PicturePrefetch&) = delete;
+
+    // Forgets the previous batch (its results and memory go; what is still
+    // queued or running for it is cancelled) and starts decoding these
+    // files with these settings. A path given twice is decoded once.
+    void start(const std::vector<std::string>& paths, const DecodeSettings& settings = {});
+    // Forgets everything, as a new empty batch.
+    void cancel() { start({}); }
+
+    // The result for path when it is ready, was decoded with settings and
+    // came from exactly these bytes; otherwise nothing.
+    std::optional<PrefetchedPicture> find(const std::string& path, const QByteArray& bytes,
+                                          const DecodeSettings& settings) const;
+
+    // Blocks until every started decode has ended; for tests and benchmarks.
+    // False when msecs passed first (-1: no time limit).
+    bool waitForDone(int msecs = -1);
+
+    struct Batch;
+
+private:
+    QThreadPool pool_;
+    std::shared_ptr<Batch> batch_;
+};
