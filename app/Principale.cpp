@@ -9,12 +9,14 @@
 #include "app/Panel.h"
 #include "app/QuendoApplication.h"
 #include "core/Text.h"
+#include "app/DealPictures.h"
 #include "app/TileDragController.h"
 #include "game/Game.h"
 #include "game/PersonalFolder.h"
 #include "lang/Language.h"
 #include "app/LanguageChoice.h"
 #include "picture/JPEGImage.h"
+#include "picture/PicturePrefetch.h"
 
 #include <QApplication>
 #include <QResizeEvent>
@@ -295,6 +297,11 @@ void TPrincipale::RowMouseMove(int row)
 void TPrincipale::bindGame()
 {
     drag_ = new TileDragController(this);
+    prefetch_ = new PicturePrefetch(this);
+    picture_->setPrefetch(prefetch_);
+    dealPictures_ = std::make_unique<DealPictures>(*game_, *picture_, *prefetch_,
+                                                   [this](const std::string& word) { return picturePathOf(word); });
+    game_->addListener(*dealPictures_);
 
     connect(playPanel(), &Panel::clicked, this, [this] { runEventHandler([this] { Panel35Click(); }); });
     connect(letterCase_, &CaseCheckBox::clicked, this,

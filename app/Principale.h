@@ -18,6 +18,8 @@
 #include <string>
 
 class Board;
+class DealPictures;
+class PicturePrefetch;
 class CaseCheckBox;
 class FlagStripe;
 class Game;
@@ -69,6 +71,8 @@ public:
     LanguageComboBox* languageList() const { return languages_; } // SceltaLingua
     CaseCheckBox* letterCaseBox() const { return letterCase_; }   // MaiuscoloMinuscolo
     TLanguage* translator() const { return language1_; }          // Language1
+    // The deal's pictures decoded in advance.
+    PicturePrefetch* picturePrefetch() const { return prefetch_; }
 
     // The game played on the board.
     Game& game() const { return *game_; }
@@ -132,4 +136,6 @@ private:
     CaseCheckBox* letterCase_ = nullptr;
     TLanguage* language1_ = nullptr;
     TileDragController* drag_ = nullptr;
+    PicturePrefetch* prefetch_ = nullptr;
+    std::unique_ptr<DealPictures> dealPictures_;
 };

@@ -3,10 +3,13 @@
 #include "app/CaseCheckBox.h"
 #include "app/Panel.h"
 #include "picture/JPEGImage.h"
+#include "picture/PicturePrefetch.h"
+
+#include <QCoreApplication>
 
 namespace {
 
-const std::vector<std::string> kRows = {"ca-sa.jpg", "lu-Na.jpg", "ma-re.jpg", "pane.jpg",  "ca-sa.jpg",
+const std::vector<std::string> kRows = {"ca-sa.jpg", "lu-Na.jpg", "ma-re.jpg", "pa-ne.jpg",  "ca-sa.jpg",
                                         "lu-Na.jpg", "ma-re.jpg", "ca-sa.jpg", "lu-Na.jpg", "ma-re.jpg"};
 
 } // namespace
@@ -16,7 +19,7 @@ protected:
     void SetUp() override
     {
         BoardFixture::SetUp();
-        addPictures({"ca-sa.jpg", "lu-Na.jpg", "ma-re.jpg", "pane.jpg"});
+        addPictures({"ca-sa.jpg", "lu-Na.jpg", "ma-re.jpg", "pa-ne.jpg"});
     }
 };
 
@@ -31,7 +34,7 @@ TEST_F(HoverPreview, ShowsTheWordOfTheRowUnderThePointer)
         {restPanel(3), "__RE", "ma-re.jpg"},
         {restPanel(2), "__NA", "lu-Na.jpg"},
         {slot(9), "__NA", "lu-Na.jpg"},
-        {slot(4), "__", "pane.jpg"},
+        {slot(4), "__NE", "pa-ne.jpg"},
         {restPanel(10), "__RE", "ma-re.jpg"},
     };
     for (const auto& c : cases) {
@@ -112,4 +115,25 @@ TEST_F(HoverPreview, BrokenRowIsReportedWhenThePointerComesOntoIt)
     EXPECT_EQ(messages_.size(), 4u) << "a new deal";
     for (const auto& message : messages_)
         EXPECT_EQ(message, pictureFailureText("ro-tto.jpg"));
+}
+
+// After a deal its pictures are decoded in advance; a failure found then is
+// not reported until the pointer comes onto the row, with the message a
+// decode at the hover gives.
+TEST_F(HoverPreview, PictureFailingInAdvanceIsReportedOnlyAtTheHover)
+{
+    addBrokenPicture("ro-tto.jpg");
+    openWindow();
+    std::vector<std::string> rows = kRows;
+    rows[6] = "ro-tto.jpg";
+    deal(rows);
+    ASSERT_TRUE(window_->picturePrefetch()->waitForDone(30000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages_.empty());
+
+    hover(restPanel(7));
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0], pictureFailureText("ro-tto.jpg"));
+    hover(restPanel(2));
+    EXPECT_EQ(window_->picture()->fileName(), window_->picturePathOf(kRows[1]));
 }

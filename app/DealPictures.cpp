@@ -1,0 +1,20 @@
+#include "app/DealPictures.h"
+
+#include "game/Game.h"
+#include "picture/JPEGImage.h"
+#include "picture/PicturePrefetch.h"
+
+#include <vector>
+
+DealPictures::DealPictures(const Game& game, const TJPEGImage& picture, PicturePrefetch& prefetch, PathOf pathOf)
+    : game_(game), picture_(picture), prefetch_(prefetch), pathOf_(std::move(pathOf))
+{
+}
+
+void DealPictures::dealt()
+{
+    std::vector<std::string> paths;
+    for (const std::string& word : game_.gameWords())
+        paths.push_back(pathOf_(word));
+    prefetch_.start(paths, picture_.decodeSettings());
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Decodes a deal's pictures in advance, so that the first time the pointer
+// comes onto a row its picture shows as fast as a repeat: after every deal
+// the Game words' pictures go to the prefetch, with the picture control's
+// settings of the moment; the previous deal's results are dropped.
+
+#include "game/GameEvents.h"
+
+#include <functional>
+#include <string>
+
+class Game;
+class PicturePrefetch;
+class TJPEGImage;
+
+class DealPictures : public GameEvents {
+public:
+    using PathOf = std::function<std::string(const std::string& gameWord)>;
+
+    // REQUIRES: game, picture and prefetch outlive this.
+    DealPictures(const Game& game, const TJPEGImage& picture, PicturePrefetch& prefetch, PathOf pathOf);
+
+    void dealt() override;
+
+private:
+    const Game& game_;
+    const TJPEGImage& picture_;
+    PicturePrefetch& prefetch_;
+    PathOf pathOf_;
+};
