@@ -11,6 +11,10 @@ constexpr int kBevelWidth = 1;
 const QColor kBevelLight(255, 255, 255);
 const QColor kBevelShadow(128, 128, 128);
 const QColor kCaptionColor(0, 0, 0);
+// Deep blue stands out from every light panel colour of the board.
+const QColor kFocusOutline(0, 0, 200);
+constexpr int kFocusOutlineWidth = 3;
+const QColor kHeldFill(255, 224, 64);
 
 } // namespace
 
@@ -25,7 +29,28 @@ void Panel::setCaption(std::string caption)
     if (caption == caption_)
         return;
     caption_ = std::move(caption);
+    updateAccessibleName();
     update();
+}
+
+void Panel::setHeld(bool held)
+{
+    if (held == held_)
+        return;
+    held_ = held;
+    update();
+}
+
+void Panel::setAccessiblePurpose(const QString& purpose)
+{
+    purpose_ = purpose;
+    setAccessibleDescription(purpose);
+    updateAccessibleName();
+}
+
+void Panel::updateAccessibleName()
+{
+    setAccessibleName(caption_.empty() ? purpose_ : displayText(caption_));
 }
 
 void Panel::setColor(const QColor& color)
@@ -44,14 +69,21 @@ void Panel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect outer = rect();
-    painter.fillRect(outer, color_);
+    painter.fillRect(outer, held_ ? kHeldFill : color_);
 
-    painter.setPen(kBevelLight);
+    // A held tile looks pressed in: its bevel turns round.
+    painter.setPen(held_ ? kBevelShadow : kBevelLight);
     painter.drawLine(outer.topLeft(), outer.topRight());
     painter.drawLine(outer.topLeft(), outer.bottomLeft());
-    painter.setPen(kBevelShadow);
+    painter.setPen(held_ ? kBevelLight : kBevelShadow);
     painter.drawLine(outer.bottomLeft(), outer.bottomRight());
     painter.drawLine(outer.topRight(), outer.bottomRight());
+
+    if (hasFocus()) {
+        const int half = kFocusOutlineWidth / 2;
+        painter.setPen(QPen(kFocusOutline, kFocusOutlineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(outer.adjusted(half, half, -half - 1, -half - 1));
+    }
 
     if (caption_.empty())
         return;
@@ -75,6 +107,18 @@ void Panel::mousePressEvent(QMouseEvent* event)
 void Panel::mouseMoveEvent(QMouseEvent* event)
 {
     emit mouseMoved(event);
+}
+
+void Panel::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void Panel::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void Panel::mouseReleaseEvent(QMouseEvent* event)

@@ -17,7 +17,10 @@
 #include <string>
 
 class Board;
+class BoardAccessibility;
 class CaseCheckBox;
+class FlagFocus;
+class KeyboardPlay;
 class FlagStripe;
 class Game;
 class LanguageComboBox;
@@ -25,7 +28,9 @@ class MemoBox;
 class Panel;
 class TJPEGImage;
 class TLanguage;
+class TapToPlace;
 class TileDragController;
+class TilePlacement;
 
 class TPrincipale : public QWidget, public ComponentOwner {
     Q_OBJECT
@@ -66,6 +71,10 @@ public:
     LanguageComboBox* languageList() const { return languages_; } // SceltaLingua
     CaseCheckBox* letterCaseBox() const { return letterCase_; }   // MaiuscoloMinuscolo
     TLanguage* translator() const { return language1_; }          // Language1
+    // Where the keyboard focus stands for the flag.
+    FlagFocus* flagFocus() const { return flagFocus_; }
+    // The tile taken up by the keyboard or a tap, if any.
+    const TilePlacement& tilePlacement() const { return *placement_; }
 
     // The game played on the board.
     Game& game() const { return *game_; }
@@ -92,6 +101,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void createControls();
@@ -106,6 +116,8 @@ private:
     void focusFirstControl();
     void bindLanguageChoice();
     void bindGame();
+    // Play by keyboard and by tapping, and what screen readers are told.
+    void bindPlayWithoutDragging();
     // The number of a tile widget, or 0 for anything else.
     int tileNumberOf(QObject* widget) const;
 
@@ -113,6 +125,9 @@ private:
     QByteArray caption_;
     QList<QObject*> components_;
     bool designBoundsTaken_ = false;
+    // Set for a while after the first restore, to follow the frame the
+    // window manager reports.
+    bool placingDesignBounds_ = false;
 
     ScreenBoard screen_;
     std::unique_ptr<Game> game_;
@@ -128,4 +143,11 @@ private:
     CaseCheckBox* letterCase_ = nullptr;
     TLanguage* language1_ = nullptr;
     TileDragController* drag_ = nullptr;
+    FlagFocus* flagFocus_ = nullptr;
+
+    // Listeners of the game: they go before it.
+    std::unique_ptr<TilePlacement> placement_;
+    std::unique_ptr<KeyboardPlay> keyboard_;
+    std::unique_ptr<TapToPlace> taps_;
+    std::unique_ptr<BoardAccessibility> accessibility_;
 };
