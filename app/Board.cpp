@@ -150,11 +150,15 @@ void Board::paintEvent(QPaintEvent* event)
 void Board::mouseReleaseEvent(QMouseEvent* event)
 {
     Panel::mouseReleaseEvent(event);
-    const QPoint at = event->position().toPoint();
+    if (FlagStripe* stripe = stripeAt(event->position().toPoint()))
+        emit stripe->mouseReleased(event->button());
+}
+
+FlagStripe* Board::stripeAt(const QPoint& at) const
+{
     for (auto it = stripes_.crbegin(); it != stripes_.crend(); ++it) {
-        if ((*it)->bounds().contains(at)) {
-            emit (*it)->mouseReleased(event->button());
-            return;
-        }
+        if ((*it)->bounds().contains(at))
+            return *it;
     }
+    return nullptr;
 }

@@ -32,6 +32,9 @@ public:
     // stripes, say): the proportional layout leaves it alone.
     void keepOutOfLayout(QWidget* widget);
 
+    // The topmost stripe at a point of the board, or null.
+    FlagStripe* stripeAt(const QPoint& at) const;
+
     bool hasRecorded() const { return !records_.empty(); }
 
 protected:

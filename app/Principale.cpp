@@ -6,6 +6,7 @@
 #include "app/DesignFont.h"
 #include "app/FlagFocus.h"
 #include "app/FlagStripe.h"
+#include "app/FlagThroughOpenList.h"
 #include "app/KeyboardPlay.h"
 #include "app/LanguageComboBox.h"
 #include "app/MemoBox.h"
@@ -303,6 +304,8 @@ void TPrincipale::bindLanguageChoice()
                 [this] { runEventHandler([this] { RichiamaLingua1MouseUp(); }); });
     connect(languages_, &LanguageComboBox::changed, this,
             [this] { runEventHandler([this] { SceltaLinguaChange(); }); });
+    new FlagThroughOpenList(
+        *languages_, *board_, [this] { runEventHandler([this] { RichiamaLingua1MouseUp(); }); }, this);
 }
 
 void TPrincipale::Panel35Click()
