@@ -45,14 +45,17 @@ void describe(Panel* panel, QAccessible::Role role, const QString& purpose)
 
 } // namespace
 
-BoardAccessibility::BoardAccessibility(TPrincipale& window, FlagFocus& flag) : window_(window)
+void BoardAccessibility::installInterfaces()
 {
     static const bool installed = [] {
         QAccessible::installFactory(boardControlInterface);
         return true;
     }();
     Q_UNUSED(installed);
+}
 
+BoardAccessibility::BoardAccessibility(TPrincipale& window, FlagFocus& flag) : window_(window)
+{
     for (int k = 1; k <= kRowCount; ++k) {
         describe(window_.tile(k), QAccessible::Button, QStringLiteral("tessera %1, sillaba da collocare").arg(k));
         describe(window_.slot(k), QAccessible::StaticText, QStringLiteral("casella vuota della riga %1").arg(k));

@@ -14,6 +14,10 @@ class TPrincipale;
 
 class BoardAccessibility : public GameEvents {
 public:
+    // Makes screen readers ask the controls for their roles. REQUIRES: called
+    // before the first control exists, since readers keep what they learn.
+    static void installInterfaces();
+
     // REQUIRES: window, its game and flag outlive this.
     BoardAccessibility(TPrincipale& window, FlagFocus& flag);
     ~BoardAccessibility() override;

@@ -78,6 +78,7 @@ QRect rowBounds(int left, int row, int width)
 TPrincipale::TPrincipale(std::string folder, QWidget* parent)
     : QWidget(parent), programFolder_(std::move(folder)), screen_(*this), game_(std::make_unique<Game>(screen_))
 {
+    BoardAccessibility::installInterfaces();
     setObjectName(QStringLiteral("Principale"));
     setFont(designFont(kWindowFontPoints, false));
     setCaption(kCaption);
