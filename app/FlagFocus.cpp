@@ -1,15 +1,9 @@
 #include "app/FlagFocus.h"
 
 #include "app/FlagStripe.h"
+#include "app/FocusOutline.h"
 
 #include <QPainter>
-
-namespace {
-
-// The same outline as a focused panel's.
-const QColor kFocusOutline(0, 0, 200);
-
-} // namespace
 
 FlagFocus::FlagFocus(QList<FlagStripe*> stripes, QWidget* board) : QWidget(board), stripes_(std::move(stripes))
 {
@@ -31,7 +25,7 @@ QRect FlagFocus::flagBounds() const
 
 void FlagFocus::followStripes()
 {
-    setGeometry(flagBounds().adjusted(-kOutlineWidth, -kOutlineWidth, kOutlineWidth, kOutlineWidth));
+    setGeometry(flagBounds().adjusted(-kFocusOutlineWidth, -kFocusOutlineWidth, kFocusOutlineWidth, kFocusOutlineWidth));
 }
 
 void FlagFocus::paintEvent(QPaintEvent*)
@@ -39,9 +33,7 @@ void FlagFocus::paintEvent(QPaintEvent*)
     if (!hasFocus())
         return;
     QPainter painter(this);
-    const int half = kOutlineWidth / 2;
-    painter.setPen(QPen(kFocusOutline, kOutlineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(rect().adjusted(half, half, -half - 1, -half - 1));
+    drawFocusOutline(painter, rect());
 }
 
 void FlagFocus::focusInEvent(QFocusEvent* event)

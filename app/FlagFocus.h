@@ -13,8 +13,6 @@ class FlagFocus : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kOutlineWidth = 3;
-
     // REQUIRES: the stripes outlive this widget.
     FlagFocus(QList<FlagStripe*> stripes, QWidget* board);
 

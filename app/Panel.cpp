@@ -1,5 +1,6 @@
 #include "app/Panel.h"
 
+#include "app/FocusOutline.h"
 #include "core/Text.h"
 
 #include <QMouseEvent>
@@ -11,9 +12,6 @@ constexpr int kBevelWidth = 1;
 const QColor kBevelLight(255, 255, 255);
 const QColor kBevelShadow(128, 128, 128);
 const QColor kCaptionColor(0, 0, 0);
-// Deep blue stands out from every light panel colour of the board.
-const QColor kFocusOutline(0, 0, 200);
-constexpr int kFocusOutlineWidth = 3;
 const QColor kHeldFill(255, 224, 64);
 
 } // namespace
@@ -79,11 +77,8 @@ void Panel::paintEvent(QPaintEvent*)
     painter.drawLine(outer.bottomLeft(), outer.bottomRight());
     painter.drawLine(outer.topRight(), outer.bottomRight());
 
-    if (hasFocus()) {
-        const int half = kFocusOutlineWidth / 2;
-        painter.setPen(QPen(kFocusOutline, kFocusOutlineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.drawRect(outer.adjusted(half, half, -half - 1, -half - 1));
-    }
+    if (hasFocus())
+        drawFocusOutline(painter, outer);
 
     if (caption_.empty())
         return;

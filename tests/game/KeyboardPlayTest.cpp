@@ -293,6 +293,10 @@ TEST_F(PlayByKeyboard, FocusIsAlwaysVisible)
     const QRect around = flag->geometry();
     EXPECT_EQ(board.pixelColor(around.left() + 1, around.center().y()), kFocusOutline);
     EXPECT_EQ(board.pixelColor(around.center().x(), around.bottom() - 1), kFocusOutline);
+
+    CaseCheckBox* box = window_->letterCaseBox();
+    box->setFocus();
+    EXPECT_EQ(shownAt(box, QPoint(box->width() / 2, 0)), kFocusOutline);
 }
 
 // After a re-layout has taken the focus away, an arrow brings it back to the tiles.
