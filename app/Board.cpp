@@ -33,6 +33,11 @@ void Board::fillContainer(QWidget* control)
     refill(control);
 }
 
+void Board::keepOutOfLayout(QWidget* widget)
+{
+    unrecorded_.append(widget);
+}
+
 void Board::refill(QWidget* control) const
 {
     const QWidget* container = control->parentWidget();
@@ -64,7 +69,8 @@ void Board::recordAll()
     for (FlagStripe* stripe : std::as_const(stripes_))
         recordControl(stripe, nullptr, referenceSize_);
     for (QObject* child : children()) {
-        if (auto* control = qobject_cast<QWidget*>(child)) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (control && !unrecorded_.contains(control)) {
             recordControl(control, nullptr, referenceSize_);
             recordChildren(control);
         }
@@ -144,11 +150,15 @@ void Board::paintEvent(QPaintEvent* event)
 void Board::mouseReleaseEvent(QMouseEvent* event)
 {
     Panel::mouseReleaseEvent(event);
-    const QPoint at = event->position().toPoint();
+    if (FlagStripe* stripe = stripeAt(event->position().toPoint()))
+        emit stripe->mouseReleased(event->button());
+}
+
+FlagStripe* Board::stripeAt(const QPoint& at) const
+{
     for (auto it = stripes_.crbegin(); it != stripes_.crend(); ++it) {
-        if ((*it)->bounds().contains(at)) {
-            emit (*it)->mouseReleased(event->button());
-            return;
-        }
+        if ((*it)->bounds().contains(at))
+            return *it;
     }
+    return nullptr;
 }

@@ -28,6 +28,13 @@ public:
     // the layout or anyone else does to it.
     void fillContainer(QWidget* control);
 
+    // A helper widget on the board that places itself (it follows the
+    // stripes, say): the proportional layout leaves it alone.
+    void keepOutOfLayout(QWidget* widget);
+
+    // The topmost stripe at a point of the board, or null.
+    FlagStripe* stripeAt(const QPoint& at) const;
+
     bool hasRecorded() const { return !records_.empty(); }
 
 protected:
@@ -53,5 +60,6 @@ private:
     QSize referenceSize_;
     QList<FlagStripe*> stripes_;
     QList<QPointer<QWidget>> filling_;
+    QList<QPointer<QWidget>> unrecorded_;
     std::vector<Record> records_;
 };

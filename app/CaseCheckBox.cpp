@@ -1,6 +1,15 @@
 #include "app/CaseCheckBox.h"
 
+#include "app/FocusOutline.h"
 #include "core/Text.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int kOutlineWidth = 2;
+
+} // namespace
 
 CaseCheckBox::CaseCheckBox(QWidget* parent) : QCheckBox(parent)
 {
@@ -12,4 +21,13 @@ void CaseCheckBox::setCaptionBytes(const QByteArray& caption)
 {
     caption_ = caption;
     setText(displayText(caption.toStdString()));
+}
+
+void CaseCheckBox::paintEvent(QPaintEvent* event)
+{
+    QCheckBox::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    drawFocusOutline(painter, rect(), kOutlineWidth);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The letter-case check box. A click on the box or its caption, or the space
-// bar with the focus, toggles it and then emits clicked().
+// bar with the focus, toggles it and then emits clicked(). With the focus it
+// wears the board's focus outline, thinner so as to leave its box whole.
 
 #include "core/ControlProperties.h"
 
@@ -19,6 +20,9 @@ class CaseCheckBox : public QCheckBox {
 
 public:
     explicit CaseCheckBox(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QByteArray captionBytes() const { return caption_; }

@@ -1,9 +1,13 @@
 #include "app/LanguageComboBox.h"
 
+#include "app/DesignFont.h"
 #include "core/Text.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QLineEdit>
+#include <algorithm>
+#include <cmath>
 
 LanguageComboBox::LanguageComboBox(QWidget* parent) : QComboBox(parent)
 {
@@ -29,11 +33,31 @@ void LanguageComboBox::setItems(std::vector<std::string> items)
     const QString kept = currentText();
     items_ = std::move(items);
     clear();
-    for (const std::string& item : items_) {
+    for (const std::string& item : items_)
         addItem(displayText(item));
-        setItemData(count() - 1, QSize(0, kItemHeight), Qt::SizeHintRole);
-    }
+    sizeItems();
     setEditText(kept); // filling the list never changes the text
+}
+
+int LanguageComboBox::itemHeight() const
+{
+    const int points = fontPoints(this);
+    if (points <= 0)
+        return kItemHeight;
+    return std::max(1, static_cast<int>(std::lround(double(kItemHeight) * points / kItemHeightFontPoints)));
+}
+
+void LanguageComboBox::sizeItems()
+{
+    for (int row = 0; row < count(); ++row)
+        setItemData(row, QSize(0, itemHeight()), Qt::SizeHintRole);
+}
+
+void LanguageComboBox::changeEvent(QEvent* event)
+{
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        sizeItems();
 }
 
 std::string LanguageComboBox::text() const

@@ -22,7 +22,10 @@ class LanguageComboBox : public QComboBox {
     QUENDO_CONTROL_ACCESSORS
 
 public:
+    // The rows' height at the design font size; rows grow and shrink with
+    // the font the board's layout gives the list.
     static constexpr int kItemHeight = 31;
+    static constexpr int kItemHeightFontPoints = 20;
 
     explicit LanguageComboBox(QWidget* parent = nullptr);
 
@@ -34,10 +37,17 @@ public:
     std::string text() const;
     void setText(const std::string& text);
 
+    // The height of a row of the list at the current font size.
+    int itemHeight() const;
+
 signals:
     void changed();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void sizeItems();
     QByteArrayList itemsProperty() const;
     void setItemsProperty(const QByteArrayList& items);
     QByteArray textProperty() const { return QByteArray::fromStdString(text()); }

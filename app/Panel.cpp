@@ -1,5 +1,6 @@
 #include "app/Panel.h"
 
+#include "app/FocusOutline.h"
 #include "core/Text.h"
 
 #include <QMouseEvent>
@@ -11,6 +12,7 @@ constexpr int kBevelWidth = 1;
 const QColor kBevelLight(255, 255, 255);
 const QColor kBevelShadow(128, 128, 128);
 const QColor kCaptionColor(0, 0, 0);
+const QColor kHeldFill(255, 224, 64);
 
 } // namespace
 
@@ -25,7 +27,28 @@ void Panel::setCaption(std::string caption)
     if (caption == caption_)
         return;
     caption_ = std::move(caption);
+    updateAccessibleName();
     update();
+}
+
+void Panel::setHeld(bool held)
+{
+    if (held == held_)
+        return;
+    held_ = held;
+    update();
+}
+
+void Panel::setAccessiblePurpose(const QString& purpose)
+{
+    purpose_ = purpose;
+    setAccessibleDescription(purpose);
+    updateAccessibleName();
+}
+
+void Panel::updateAccessibleName()
+{
+    setAccessibleName(caption_.empty() ? purpose_ : displayText(caption_));
 }
 
 void Panel::setColor(const QColor& color)
@@ -44,14 +67,18 @@ void Panel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect outer = rect();
-    painter.fillRect(outer, color_);
+    painter.fillRect(outer, held_ ? kHeldFill : color_);
 
-    painter.setPen(kBevelLight);
+    // A held tile looks pressed in: its bevel turns round.
+    painter.setPen(held_ ? kBevelShadow : kBevelLight);
     painter.drawLine(outer.topLeft(), outer.topRight());
     painter.drawLine(outer.topLeft(), outer.bottomLeft());
-    painter.setPen(kBevelShadow);
+    painter.setPen(held_ ? kBevelLight : kBevelShadow);
     painter.drawLine(outer.bottomLeft(), outer.bottomRight());
     painter.drawLine(outer.topRight(), outer.bottomRight());
+
+    if (hasFocus())
+        drawFocusOutline(painter, outer);
 
     if (caption_.empty())
         return;
@@ -75,6 +102,18 @@ void Panel::mousePressEvent(QMouseEvent* event)
 void Panel::mouseMoveEvent(QMouseEvent* event)
 {
     emit mouseMoved(event);
+}
+
+void Panel::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void Panel::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void Panel::mouseReleaseEvent(QMouseEvent* event)

@@ -2,9 +2,13 @@
 // A panel with a one-line caption: its colour inside a raised bevel of one
 // pixel, the caption centred vertically and placed as its alignment says.
 // The caption looks the same whether the panel is enabled or not.
+// With the keyboard focus it wears a thick outline; a tile taken up to be
+// placed shows as held. Screen readers read the caption as its name, or
+// what the panel is for while it has none.
 
 #include "core/ControlProperties.h"
 
+#include <QAccessible>
 #include <QByteArray>
 #include <QWidget>
 #include <string>
@@ -31,6 +35,15 @@ public:
     void setCaptionAlignment(Qt::Alignment horizontal);
     Qt::Alignment captionAlignment() const { return alignment_; }
 
+    // A tile taken up, waiting for a slot.
+    void setHeld(bool held);
+    bool isHeld() const { return held_; }
+
+    // What assistive technology is told the panel is and is for.
+    void setAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
+    QAccessible::Role accessibleRole() const { return accessibleRole_; }
+    void setAccessiblePurpose(const QString& purpose);
+
 signals:
     // A press and release of the left button inside the panel.
     void clicked();
@@ -43,8 +56,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void updateAccessibleName();
+
     QByteArray captionBytes() const { return QByteArray::fromStdString(caption_); }
     void setCaptionBytes(const QByteArray& caption) { setCaption(caption.toStdString()); }
 
@@ -52,4 +69,7 @@ private:
     QColor color_;
     Qt::Alignment alignment_ = Qt::AlignHCenter;
     bool leftButtonDown_ = false;
+    bool held_ = false;
+    QAccessible::Role accessibleRole_ = QAccessible::StaticText;
+    QString purpose_;
 };

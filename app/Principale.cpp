@@ -1,16 +1,22 @@
 #include "app/Principale.h"
 
 #include "app/Board.h"
+#include "app/BoardAccessibility.h"
 #include "app/CaseCheckBox.h"
 #include "app/DesignFont.h"
+#include "app/FlagFocus.h"
 #include "app/FlagStripe.h"
+#include "app/FlagThroughOpenList.h"
+#include "app/KeyboardPlay.h"
 #include "app/LanguageComboBox.h"
 #include "app/MemoBox.h"
 #include "app/Panel.h"
 #include "app/QuendoApplication.h"
 #include "core/Text.h"
 #include "app/DealPictures.h"
+#include "app/TapToPlace.h"
 #include "app/TileDragController.h"
+#include "app/TilePlacement.h"
 #include "game/Game.h"
 #include "game/PersonalFolder.h"
 #include "lang/Language.h"
@@ -22,6 +28,7 @@
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <vector>
 
@@ -29,6 +36,11 @@ namespace {
 
 const QRect kDesignWindowBounds(40, 17, 747, 502); // outer bounds, frame included
 const QSize kBoardDesignSize(738, 465);
+// Below half the design size nothing on the board can be read.
+const QSize kMinimumClientSize((kBoardDesignSize.width() + 1) / 2, (kBoardDesignSize.height() + 1) / 2);
+// How long after the first restore the window manager may still change
+// the frame it puts round the window.
+constexpr int kFrameSettleMilliseconds = 1500;
 const char kCaption[] = "Quendo 1.0  https://quendo.example.org";
 
 // The texts a language file may replace.
@@ -68,6 +80,7 @@ QRect rowBounds(int left, int row, int width)
 TPrincipale::TPrincipale(std::string folder, QWidget* parent)
     : QWidget(parent), programFolder_(std::move(folder)), screen_(*this), game_(std::make_unique<Game>(screen_))
 {
+    BoardAccessibility::installInterfaces();
     setObjectName(QStringLiteral("Principale"));
     setFont(designFont(kWindowFontPoints, false));
     setCaption(kCaption);
@@ -79,7 +92,9 @@ TPrincipale::TPrincipale(std::string folder, QWidget* parent)
     connect(exit_, &Panel::clicked, this, [this] { runEventHandler([this] { Panel36Click(); }); });
     bindLanguageChoice();
     bindGame();
+    bindPlayWithoutDragging();
 
+    setMinimumSize(kMinimumClientSize);
     // The design places the restored window; it opens maximized.
     move(kDesignWindowBounds.topLeft());
     resize(kDesignWindowBounds.size());
@@ -88,6 +103,10 @@ TPrincipale::TPrincipale(std::string folder, QWidget* parent)
 
 TPrincipale::~TPrincipale()
 {
+    accessibility_.reset();
+    taps_.reset();
+    keyboard_.reset();
+    placement_.reset();
     // The controls go before the game whose catalogue the memo shows.
     delete board_;
 }
@@ -232,6 +251,29 @@ void TPrincipale::setTabOrderAndFocus()
     setTabOrder(memo_, letterCase_);
 }
 
+void TPrincipale::bindPlayWithoutDragging()
+{
+    flagFocus_ = new FlagFocus({stripes_.begin(), stripes_.end()}, board_);
+    board_->keepOutOfLayout(flagFocus_);
+
+    // Tab goes down the tiles, then to the play panel, the exit panel and the
+    // flag, in front of the design's own order. Panels take the focus from
+    // the keyboard only, so the mouse never leaves an outline behind.
+    QList<QWidget*> order;
+    for (int number = 1; number <= kRowCount; ++number)
+        order.append(tile(number));
+    order += {playPanel(), exit_, flagFocus_, languages_};
+    for (int i = 0; i + 1 < order.size(); ++i) {
+        order[i]->setFocusPolicy(qobject_cast<Panel*>(order[i]) ? Qt::TabFocus : order[i]->focusPolicy());
+        setTabOrder(order[i], order[i + 1]);
+    }
+
+    placement_ = std::make_unique<TilePlacement>(*this);
+    keyboard_ = std::make_unique<KeyboardPlay>(*this, *placement_, *flagFocus_);
+    taps_ = std::make_unique<TapToPlace>(*this, *placement_, *drag_);
+    accessibility_ = std::make_unique<BoardAccessibility>(*this, *flagFocus_);
+}
+
 void TPrincipale::FormCreate()
 {
     refitBoard();
@@ -265,6 +307,8 @@ void TPrincipale::bindLanguageChoice()
                 [this] { runEventHandler([this] { RichiamaLingua1MouseUp(); }); });
     connect(languages_, &LanguageComboBox::changed, this,
             [this] { runEventHandler([this] { SceltaLinguaChange(); }); });
+    new FlagThroughOpenList(
+        *languages_, *board_, [this] { runEventHandler([this] { RichiamaLingua1MouseUp(); }); }, this);
 }
 
 void TPrincipale::Panel35Click()
@@ -349,6 +393,8 @@ void TPrincipale::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     runEventHandler([this] { FormResize(); });
+    if (placingDesignBounds_ && windowState() == Qt::WindowNoState)
+        takeDesignBounds();
 }
 
 void TPrincipale::changeEvent(QEvent* event)
@@ -359,8 +405,11 @@ void TPrincipale::changeEvent(QEvent* event)
         const bool restored = (change->oldState() & Qt::WindowMaximized) && windowState() == Qt::WindowNoState;
         if (restored && !designBoundsTaken_) {
             designBoundsTaken_ = true;
-            // The window manager applies its own restore geometry first.
+            placingDesignBounds_ = true;
+            // The window manager applies its own restore geometry first, and
+            // may report the restored window's frame only afterwards.
             QTimer::singleShot(0, this, &TPrincipale::takeDesignBounds);
+            QTimer::singleShot(kFrameSettleMilliseconds, this, [this] { placingDesignBounds_ = false; });
         }
     } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         focusFirstControl();
@@ -369,9 +418,19 @@ void TPrincipale::changeEvent(QEvent* event)
 
 void TPrincipale::takeDesignBounds()
 {
-    const QSize frameExtra = frameGeometry().size() - geometry().size();
-    move(kDesignWindowBounds.topLeft());
-    resize(kDesignWindowBounds.size() - frameExtra);
+    // The design bounds include the frame: the client area is what the
+    // frame the window manager reports now leaves inside them.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QRect client = kDesignWindowBounds.marginsRemoved(frame);
+    if (geometry() != client)
+        setGeometry(client);
+}
+
+void TPrincipale::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (placingDesignBounds_ && windowState() == Qt::WindowNoState)
+        takeDesignBounds();
 }
 
 void TPrincipale::focusFirstControl()

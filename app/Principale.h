@@ -20,7 +20,10 @@
 class Board;
 class DealPictures;
 class PicturePrefetch;
+class BoardAccessibility;
 class CaseCheckBox;
+class FlagFocus;
+class KeyboardPlay;
 class FlagStripe;
 class Game;
 class LanguageComboBox;
@@ -28,7 +31,9 @@ class MemoBox;
 class Panel;
 class TJPEGImage;
 class TLanguage;
+class TapToPlace;
 class TileDragController;
+class TilePlacement;
 
 class TPrincipale : public QWidget, public ComponentOwner {
     Q_OBJECT
@@ -73,6 +78,10 @@ public:
     TLanguage* translator() const { return language1_; }          // Language1
     // The deal's pictures decoded in advance.
     PicturePrefetch* picturePrefetch() const { return prefetch_; }
+    // Where the keyboard focus stands for the flag.
+    FlagFocus* flagFocus() const { return flagFocus_; }
+    // The tile taken up by the keyboard or a tap, if any.
+    const TilePlacement& tilePlacement() const { return *placement_; }
 
     // The game played on the board.
     Game& game() const { return *game_; }
@@ -99,6 +108,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void createControls();
@@ -113,6 +123,8 @@ private:
     void focusFirstControl();
     void bindLanguageChoice();
     void bindGame();
+    // Play by keyboard and by tapping, and what screen readers are told.
+    void bindPlayWithoutDragging();
     // The number of a tile widget, or 0 for anything else.
     int tileNumberOf(QObject* widget) const;
 
@@ -120,6 +132,9 @@ private:
     QByteArray caption_;
     QList<QObject*> components_;
     bool designBoundsTaken_ = false;
+    // Set for a while after the first restore, to follow the frame the
+    // window manager reports.
+    bool placingDesignBounds_ = false;
 
     Catalogue catalogue_;
     ScreenBoard screen_;
@@ -138,4 +153,11 @@ private:
     TileDragController* drag_ = nullptr;
     PicturePrefetch* prefetch_ = nullptr;
     std::unique_ptr<DealPictures> dealPictures_;
+    FlagFocus* flagFocus_ = nullptr;
+
+    // Listeners of the game: they go before it.
+    std::unique_ptr<TilePlacement> placement_;
+    std::unique_ptr<KeyboardPlay> keyboard_;
+    std::unique_ptr<TapToPlace> taps_;
+    std::unique_ptr<BoardAccessibility> accessibility_;
 };

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QWidget>
 
 namespace {
@@ -89,6 +90,8 @@ void TileDragController::begin(QWidget* tile, QMouseEvent* press)
 {
     dragged_ = tile;
     grabOffset_ = press->position().toPoint();
+    pressInWindow_ = tile->mapTo(tile->window(), grabOffset_);
+    beyondTap_ = false;
     // Watches every widget of the window: the tile's implicit grab brings a
     // real mouse's events to the tile, while synthetic events may be sent
     // straight to the widget under the pointer.
@@ -113,6 +116,10 @@ void TileDragController::begin(QWidget* tile, QMouseEvent* press)
 
 void TileDragController::follow(const QPoint& windowPos, const QPoint& globalPos)
 {
+    if (!beyondTap_ && (windowPos - pressInWindow_).manhattanLength() >= QGuiApplication::styleHints()->startDragDistance()) {
+        beyondTap_ = true;
+        emit tapRuledOut(dragged_);
+    }
     showCursorFor(targetAt(windowPos));
     moveFloatingPicture(globalPos);
 }
@@ -121,9 +128,14 @@ void TileDragController::finish(const QPoint& windowPos)
 {
     QWidget* target = targetAt(windowPos);
     QPointer<QWidget> tile = dragged_;
+    const bool tap = isTap(windowPos);
     // The drag is over before the drop runs, so that a message box shown by
     // the drop finds the cursor and the grab released.
     end();
+    if (tap) {
+        emit tapped(tile);
+        return;
+    }
     if (target && tile && accepts(target, tile)) {
         const Target& handlers = targets_.at(target);
         runEventHandler([&] { handlers.drop(tile); });
@@ -138,6 +150,14 @@ void TileDragController::end()
     qApp->removeEventFilter(this);
     QGuiApplication::restoreOverrideCursor();
     floating_.reset();
+}
+
+bool TileDragController::isTap(const QPoint& windowPos) const
+{
+    if (beyondTap_ || (windowPos - pressInWindow_).manhattanLength() >= QGuiApplication::styleHints()->startDragDistance())
+        return false;
+    const QWidget* under = dragged_->window()->childAt(windowPos);
+    return under && (under == dragged_ || dragged_->isAncestorOf(under));
 }
 
 QWidget* TileDragController::targetAt(const QPoint& windowPos) const

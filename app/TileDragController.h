@@ -8,6 +8,10 @@
 // Works on the mouse events of the tile's window, so it behaves the same
 // with a real mouse and with QTest events offscreen.
 // A floating picture of the tile follows the pointer.
+//
+// A press and release on the same tile with the pointer never further than
+// the platform's drag distance from the press is a tap, not a drag: the drag
+// ends without a drop and tapped() tells who wants to know.
 
 #include <QObject>
 #include <QPoint>
@@ -38,6 +42,10 @@ public:
 signals:
     // A tile was taken up: the drag has begun.
     void dragStarted(QWidget* tile);
+    // The pointer went further than a tap allows: this drag is no tap.
+    void tapRuledOut(QWidget* tile);
+    // The press on the tile ended as a tap.
+    void tapped(QWidget* tile);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,6 +62,8 @@ private:
     void end();
 
     bool inDraggedWindow(QObject* watched) const;
+    // Whether a release at this point ends the drag as a tap.
+    bool isTap(const QPoint& windowPos) const;
     QPoint pointInWindow(QObject* watched, QMouseEvent* event) const;
     // The enabled target under a point of the window, or null.
     QWidget* targetAt(const QPoint& windowPos) const;
@@ -64,5 +74,7 @@ private:
     std::map<QObject*, Target> targets_;
     QPointer<QWidget> dragged_;
     QPoint grabOffset_;
+    QPoint pressInWindow_;
+    bool beyondTap_ = false;
     std::unique_ptr<QLabel> floating_;
 };

@@ -32,9 +32,11 @@ std::map<QString, Placed> placeOfEveryControl(const TPrincipale& window)
     return places;
 }
 
+// The board itself, since the window keeps a minimum size while the layout
+// rule holds at any size.
 void resizeBoard(TPrincipale& window, QSize size)
 {
-    window.resize(size);
+    window.board()->resize(size);
     ASSERT_EQ(window.board()->size(), size);
 }
 

@@ -4,6 +4,7 @@
 #include "support/TestFiles.h"
 
 #include "app/Board.h"
+#include "app/DesignFont.h"
 #include "app/FlagStripe.h"
 #include "app/LanguageComboBox.h"
 #include "app/Panel.h"
@@ -131,6 +132,46 @@ TEST_F(LanguageChoiceTest, UsingTheFlagAgainReadsTheFileAgain)
     clickStripe(3);
     EXPECT_EQ(combo().items(), (std::vector<std::string>{"English", "klingon"}));
     EXPECT_TRUE(listDroppedDown());
+}
+
+// The list is open and a real pointer presses a stripe: the press closes
+// the list, and the click must read the file again and drop the list down
+// again, as a click on the flag always does.
+TEST_F(LanguageChoiceTest, FlagClickWhileDroppedDownReadsAndDropsDownAgain)
+{
+    clickStripe(1);
+    ASSERT_TRUE(listDroppedDown());
+    writeProgramFile("lingue.txt", "English\r\nklingon\r\n");
+
+    // Through the window, the way the platform delivers it while the list is open.
+    const QPoint at = window_->board()->mapTo(window_.get(), window_->flagStripe(2)->bounds().center());
+    QTest::mousePress(window_->windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(window_->windowHandle(), Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(combo().items(), (std::vector<std::string>{"English", "klingon"}));
+    EXPECT_TRUE(combo().isVisible());
+    EXPECT_TRUE(listDroppedDown());
+    EXPECT_TRUE(messages_.empty());
+}
+
+// The rows keep the design's proportion to the font: 31 pixels at 20 points,
+// so on a large screen the names neither overlap nor get cut.
+TEST_F(LanguageChoiceTest, RowsGrowWithTheFont)
+{
+    for (const QSize size : {QSize(738, 465), QSize(1366, 768), QSize(1920, 1080)}) {
+        window_->resize(size);
+        clickStripe(1);
+        QAbstractItemView* view = combo().view();
+        const int points = fontPoints(&combo());
+        const int row = view->visualRect(view->model()->index(0, 0)).height();
+        EXPECT_EQ(row, qRound(31.0 * points / 20)) << size.width();
+        EXPECT_GE(row, QFontMetrics(view->font()).height()) << size.width();
+        combo().hidePopup();
+    }
+    window_->resize(738, 465);
+    clickStripe(1);
+    EXPECT_EQ(combo().view()->visualRect(combo().view()->model()->index(0, 0)).height(), 31);
 }
 
 TEST_F(LanguageChoiceTest, ChoosingEnglishTranslatesTheCaptionsAndHidesTheList)

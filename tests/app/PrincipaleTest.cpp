@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,7 +85,8 @@ TEST(Principale, CatalogueHoldsThePictureFolderAtCreation)
     EXPECT_TRUE(noPictures.catalogueMemo()->lines().empty());
 }
 
-// Only the check box can take the focus while the language list is hidden.
+// Activation gives the focus to the check box; of the panels only the tiles
+// and the play and exit panels take it, and only from the keyboard.
 TEST(Principale, ActivationGivesTheFocusToTheCheckBox)
 {
     ShownWindow shown;
@@ -92,8 +94,44 @@ TEST(Principale, ActivationGivesTheFocusToTheCheckBox)
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_TRUE(window.letterCaseBox()->hasFocus());
-    for (int n = 1; n <= 35; ++n)
-        EXPECT_EQ(window.designPanel(n)->focusPolicy(), Qt::NoFocus);
+    for (int n = 1; n <= 35; ++n) {
+        const bool keyboard = n <= 10 || n == 35;
+        EXPECT_EQ(window.designPanel(n)->focusPolicy(), keyboard ? Qt::TabFocus : Qt::NoFocus) << n;
+    }
+    EXPECT_EQ(window.exitPanel()->focusPolicy(), Qt::TabFocus);
+}
+
+// Below half the design size nothing can be read: the client area stops there.
+TEST(Principale, ClientAreaStaysAtLeastHalfTheDesignSize)
+{
+    ShownWindow shown;
+    TPrincipale& window = *shown.window;
+    window.resize(200, 150);
+    EXPECT_EQ(window.size(), QSize(369, 233));
+    EXPECT_EQ(window.board()->size(), QSize(369, 233));
+    window.resize(369, 240);
+    EXPECT_EQ(window.size(), QSize(369, 240));
+}
+
+// The first restore from maximized puts the window, frame included, on the
+// design bounds, whatever frame the platform draws round it.
+TEST(Principale, FirstRestoreGivesTheDesignOuterBounds)
+{
+    TempFolder folder;
+    folder.makeFolder("immagini");
+    TPrincipale window(folder.path());
+    window.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
+    ASSERT_TRUE(window.isMaximized());
+    window.showNormal();
+    const QRect design(40, 17, 747, 502);
+    for (int i = 0; i < 50 && window.frameGeometry() != design; ++i)
+        QTest::qWait(20);
+    EXPECT_EQ(window.frameGeometry(), design);
+    const QMargins frame = window.windowHandle()->frameMargins();
+    EXPECT_EQ(window.geometry(), design.marginsRemoved(frame));
+    EXPECT_EQ(window.board()->size(), window.size());
 }
 
 // Disabled game panels take no input before the first game.

@@ -99,6 +99,12 @@ Panel* BoardFixture::tileShowing(const std::string& text) const
 
 void BoardFixture::deal(const std::vector<std::string>& rowWords, int shuffle)
 {
+    prepareDeal(rowWords, shuffle);
+    click(panel(kPlayPanel));
+}
+
+void BoardFixture::prepareDeal(const std::vector<std::string>& rowWords, int shuffle)
+{
     const auto& catalogue = window_->catalogueMemo()->lines();
     std::vector<int> indices;
     for (const auto& word : rowWords) {
@@ -107,7 +113,8 @@ void BoardFixture::deal(const std::vector<std::string>& rowWords, int shuffle)
             throw std::logic_error("not in the catalogue: " + word);
         indices.push_back(static_cast<int>(at - catalogue.begin()));
     }
-    dealIndices(std::move(indices), shuffle);
+    indices.push_back(shuffle);
+    random_->prepare(std::move(indices));
 }
 
 void BoardFixture::dealIndices(std::vector<int> indices, int shuffle)

@@ -47,6 +47,8 @@ protected:
 
     // Deals the named catalogue words to rows 1 ... 10 with shuffle s.
     void deal(const std::vector<std::string>& rowWords, int shuffle = 0);
+    // Fixes the draws of the next deal, however it is asked for.
+    void prepareDeal(const std::vector<std::string>& rowWords, int shuffle = 0);
     // A deal whose draws are given as catalogue indices (none for an empty one).
     void dealIndices(std::vector<int> indices, int shuffle);
 

@@ -1,0 +1,56 @@
+#pragma once
+// Playing with the keyboard alone. F2 or Ctrl+N deals at any time, as a
+// click on the play panel does; Ctrl+Q closes as the exit panel does. After
+// a deal the focus is on the first tile that holds a syllable; the arrows
+// move it among those tiles. Space or Enter takes the focused tile and
+// brings the focus to the first open slot; Up and Down move among the open
+// slots, Space or Enter drops the tile there and the focus goes on to the
+// next tile that holds a syllable; Escape puts the tile back. Space or Enter
+// on the play panel deals, on the exit panel closes, on the flag opens the
+// language list.
+
+#include "game/GameEvents.h"
+
+#include <QObject>
+
+class FlagFocus;
+class QKeyEvent;
+class QWidget;
+class TPrincipale;
+class TilePlacement;
+
+class KeyboardPlay : public QObject, public GameEvents {
+    Q_OBJECT
+
+public:
+    // REQUIRES: window, its game, placement and flag outlive this.
+    KeyboardPlay(TPrincipale& window, TilePlacement& placement, FlagFocus& flag);
+    ~KeyboardPlay() override;
+
+    void dealt() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void addShortcuts();
+    bool tileKey(int tile, QKeyEvent* key);
+    bool slotKey(int row, QKeyEvent* key);
+    bool activationKey(QObject* watched, QKeyEvent* key);
+    bool keyWithNothingFocused(QKeyEvent* key);
+
+    // The next tile after the given one, in the given direction and round
+    // the column, that holds a syllable; 0 when none does.
+    int tileWithSyllable(int after, int step) const;
+    // Likewise for the rows whose slot is still open.
+    int openSlot(int after, int step) const;
+    void focusTile(int tile);
+    void focusSlot(int row);
+    // Where the focus goes once a tile was dropped: the next tile with a
+    // syllable, or the play panel when the game is over.
+    void focusAfterDrop(int droppedTile);
+
+    TPrincipale& window_;
+    TilePlacement& placement_;
+    FlagFocus& flag_;
+};
