@@ -3,6 +3,7 @@
 #include "app/Board.h"
 #include "app/CaseCheckBox.h"
 #include "app/DesignFont.h"
+#include "app/FeedbackAnimations.h"
 #include "app/FlagStripe.h"
 #include "app/LanguageComboBox.h"
 #include "app/MemoBox.h"
@@ -295,6 +296,8 @@ void TPrincipale::RowMouseMove(int row)
 void TPrincipale::bindGame()
 {
     drag_ = new TileDragController(this);
+    animations_ = new FeedbackAnimations(*this, this);
+    game_->addListener(*animations_);
 
     connect(playPanel(), &Panel::clicked, this, [this] { runEventHandler([this] { Panel35Click(); }); });
     connect(letterCase_, &CaseCheckBox::clicked, this,

@@ -18,6 +18,7 @@
 
 class Board;
 class CaseCheckBox;
+class FeedbackAnimations;
 class FlagStripe;
 class Game;
 class LanguageComboBox;
@@ -69,6 +70,8 @@ public:
 
     // The game played on the board.
     Game& game() const { return *game_; }
+    // What the board shows of each move, on top of the game's changes.
+    FeedbackAnimations& animations() const { return *animations_; }
 
     // Event handlers, named after the control and event of the design's
     // event table, which is how the program's documents refer to them.
@@ -128,4 +131,5 @@ private:
     CaseCheckBox* letterCase_ = nullptr;
     TLanguage* language1_ = nullptr;
     TileDragController* drag_ = nullptr;
+    FeedbackAnimations* animations_ = nullptr;
 };

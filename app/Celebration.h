@@ -1,0 +1,54 @@
+#pragma once
+// A won game's celebration over a control (the picture frame): confetti
+// falls and twinkling stars burst for about two seconds, drawn by the
+// program at the control's size, then the overlay deletes itself. It only
+// shows: every mouse event goes through to the board below, so a new deal
+// can be made at any moment.
+
+#include <QColor>
+#include <QPointF>
+#include <QWidget>
+#include <vector>
+
+class QVariantAnimation;
+
+class Celebration : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kDurationMs = 2000;
+
+    // Starts a celebration over control; the overlay is the control's child.
+    static Celebration* start(QWidget* control);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Places are shares of the overlay's width and height, sizes shares of
+    // its shorter side, times shares of the whole celebration.
+    struct Confetto {
+        QPointF start;
+        qreal fall;  // heights fallen over the celebration
+        qreal sway;  // widths swayed each side
+        qreal phase; // of the sway, in turns
+        qreal spin;  // turns over the celebration
+        qreal size;
+        QColor color;
+    };
+    struct Star {
+        QPointF centre;
+        qreal appears; // when it begins to show
+        qreal radius;
+        QColor color;
+    };
+
+    explicit Celebration(QWidget* control);
+    void scatter();
+    void paintConfetto(QPainter& painter, const Confetto& piece, qreal progress) const;
+    void paintStar(QPainter& painter, const Star& star, qreal progress) const;
+
+    std::vector<Confetto> confetti_;
+    std::vector<Star> stars_;
+    qreal progress_ = 0;
+};
