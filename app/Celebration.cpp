@@ -11,12 +11,13 @@
 
 namespace {
 
-constexpr int kConfettoCount = 70;
-constexpr int kStarCount = 14;
+constexpr int kConfettoCount = 80;
+constexpr int kBurstStarCount = 12;
+constexpr int kTwinkleCount = 12;
 // Everything fades out over the last share of the celebration.
 constexpr qreal kFadeFrom = 0.8;
-// A star swells and shrinks within this share of the celebration.
-constexpr qreal kStarLife = 0.45;
+// A star reaches its full size within this share of its life.
+constexpr qreal kStarPop = 0.2;
 constexpr int kStarPoints = 5;
 constexpr qreal kStarInnerShare = 0.45;
 constexpr qreal kStarTurnDegrees = 72;
@@ -87,9 +88,28 @@ void Celebration::scatter()
                                      between(0.01, 0.05), between(0, 1), between(1, 3), between(0.03, 0.05),
                                      cheerfulColor()});
     }
-    for (int i = 0; i < kStarCount; ++i) {
-        stars_.push_back(Star{QPointF(between(0.1, 0.9), between(0.1, 0.9)), between(0, kFadeFrom - kStarLife / 2),
-                              between(0.05, 0.1), i % 3 == 0 ? cheerfulColor() : kStarGold});
+    scatterBurst();
+    scatterTwinkles();
+}
+
+void Celebration::scatterBurst()
+{
+    const QPointF middle(0.5, 0.5);
+    for (int i = 0; i < kBurstStarCount; ++i) {
+        const qreal angle = 2 * std::numbers::pi * (i + between(-0.2, 0.2)) / kBurstStarCount;
+        const qreal reach = between(0.3, 0.45);
+        const QPointF to = middle + QPointF(reach * std::cos(angle), reach * std::sin(angle));
+        stars_.push_back(Star{middle, to, between(0, 0.05), between(0.55, 0.75), between(0.07, 0.11),
+                              i % 3 == 0 ? cheerfulColor() : kStarGold});
+    }
+}
+
+void Celebration::scatterTwinkles()
+{
+    for (int i = 0; i < kTwinkleCount; ++i) {
+        const QPointF at(between(0.08, 0.92), between(0.08, 0.92));
+        stars_.push_back(Star{at, at, between(0.25, 0.7), between(0.25, 0.35), between(0.035, 0.06),
+                              i % 2 == 0 ? cheerfulColor() : kStarGold});
     }
 }
 
@@ -127,15 +147,19 @@ void Celebration::paintConfetto(QPainter& painter, const Confetto& piece, qreal 
 
 void Celebration::paintStar(QPainter& painter, const Star& star, qreal progress) const
 {
-    const qreal age = (progress - star.appears) / kStarLife;
+    const qreal age = (progress - star.appears) / star.life;
     if (age <= 0 || age >= 1)
         return;
     const qreal side = std::min(width(), height());
-    const qreal swell = std::sin(std::numbers::pi * age);
+    const qreal shrink = (age - kStarPop) / (1 - kStarPop);
+    const qreal swell = age < kStarPop ? age / kStarPop : 1 - shrink * shrink;
     const QPainterPath path = starPath(star.radius * side * swell);
+    // Quick at first, slowing down as it arrives.
+    const qreal travelled = 1 - (1 - age) * (1 - age) * (1 - age);
+    const QPointF at = star.from + (star.to - star.from) * travelled;
 
     painter.save();
-    painter.translate(star.centre.x() * width(), star.centre.y() * height());
+    painter.translate(at.x() * width(), at.y() * height());
     painter.rotate(kStarTurnDegrees * age);
     painter.setBrush(star.color);
     painter.setPen(QPen(star.color.darker(130), std::max(1.0, side / 150)));

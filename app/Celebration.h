@@ -1,6 +1,7 @@
 #pragma once
-// A won game's celebration over a control (the picture frame): confetti
-// falls and twinkling stars burst for about two seconds, drawn by the
+// A won game's celebration over a control (the picture frame): a burst of
+// stars flies out from the middle, confetti rains and small stars twinkle
+// for about two seconds, all drawn by the
 // program at the control's size, then the overlay deletes itself. It only
 // shows: every mouse event goes through to the board below, so a new deal
 // can be made at any moment.
@@ -36,15 +37,21 @@ private:
         qreal size;
         QColor color;
     };
+    // A star pops up, travels from one place to another and shrinks away;
+    // a twinkling star stays where it is.
     struct Star {
-        QPointF centre;
-        qreal appears; // when it begins to show
+        QPointF from;
+        QPointF to;
+        qreal appears; // when it pops up
+        qreal life;    // how long it shows
         qreal radius;
         QColor color;
     };
 
     explicit Celebration(QWidget* control);
     void scatter();
+    void scatterBurst();
+    void scatterTwinkles();
     void paintConfetto(QPainter& painter, const Confetto& piece, qreal progress) const;
     void paintStar(QPainter& painter, const Star& star, qreal progress) const;
 

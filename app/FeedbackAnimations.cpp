@@ -15,7 +15,7 @@ namespace {
 
 const GlowOverlay::Look kRightGlow{QColor(90, 210, 90), 500, GlowOverlay::Shape::Flash};
 const GlowOverlay::Look kWrongFlash{QColor(255, 170, 90), 400, GlowOverlay::Shape::Flash};
-const GlowOverlay::Look kHintPulse{QColor(255, 215, 60), 1100, GlowOverlay::Shape::Pulse, 2};
+const GlowOverlay::Look kHintPulse{QColor(255, 176, 0), 1100, GlowOverlay::Shape::Pulse, 2};
 
 } // namespace
 
