@@ -84,9 +84,13 @@ void Celebration::scatter()
 {
     for (int i = 0; i < kConfettoCount; ++i) {
         // Some start in sight, so that the frame fills at once.
-        confetti_.push_back(Confetto{QPointF(between(0, 1), between(-0.6, 0.3)), between(0.8, 1.4),
-                                     between(0.01, 0.05), between(0, 1), between(1, 3), between(0.03, 0.05),
-                                     cheerfulColor()});
+        confetti_.push_back(Confetto{.start = QPointF(between(0, 1), between(-0.6, 0.3)),
+                                     .fall = between(0.8, 1.4),
+                                     .sway = between(0.01, 0.05),
+                                     .phase = between(0, 1),
+                                     .spin = between(1, 3),
+                                     .size = between(0.03, 0.05),
+                                     .color = cheerfulColor()});
     }
     scatterBurst();
     scatterTwinkles();
@@ -99,8 +103,12 @@ void Celebration::scatterBurst()
         const qreal angle = 2 * std::numbers::pi * (i + between(-0.2, 0.2)) / kBurstStarCount;
         const qreal reach = between(0.3, 0.45);
         const QPointF to = middle + QPointF(reach * std::cos(angle), reach * std::sin(angle));
-        stars_.push_back(Star{middle, to, between(0, 0.05), between(0.55, 0.75), between(0.07, 0.11),
-                              i % 3 == 0 ? cheerfulColor() : kStarGold});
+        stars_.push_back(Star{.from = middle,
+                              .to = to,
+                              .appears = between(0, 0.05),
+                              .life = between(0.55, 0.75),
+                              .radius = between(0.07, 0.11),
+                              .color = i % 3 == 0 ? cheerfulColor() : kStarGold});
     }
 }
 
@@ -108,8 +116,12 @@ void Celebration::scatterTwinkles()
 {
     for (int i = 0; i < kTwinkleCount; ++i) {
         const QPointF at(between(0.08, 0.92), between(0.08, 0.92));
-        stars_.push_back(Star{at, at, between(0.25, 0.7), between(0.25, 0.35), between(0.035, 0.06),
-                              i % 2 == 0 ? cheerfulColor() : kStarGold});
+        stars_.push_back(Star{.from = at,
+                              .to = at,
+                              .appears = between(0.25, 0.7),
+                              .life = between(0.25, 0.35),
+                              .radius = between(0.035, 0.06),
+                              .color = i % 2 == 0 ? cheerfulColor() : kStarGold});
     }
 }
 
