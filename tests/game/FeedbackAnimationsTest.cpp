@@ -10,7 +10,6 @@
 
 #include <QPointer>
 #include <QTest>
-#include <QWindow>
 #include <cmath>
 
 // The animations on the real window: each shows what happened, and none of
@@ -121,7 +120,9 @@ TEST_F(Feedback, ReturningTileLetsThePointerThrough)
     drag(tileShowing("CA"), slot(2));
     ASSERT_NE(returningTile(), nullptr);
     ASSERT_EQ(pictureShown(), "ca-sa.jpg");
-    QTest::mouseMove(window_->windowHandle(), slot(2)->mapTo(window_.get(), slot(2)->rect().center()));
+    // A pointer move goes through the window to the widget under the pointer;
+    // off the centre, so that no later test finds the pointer already there.
+    hover(slot(2), slot(2)->rect().center() + QPoint(5, 3));
     EXPECT_EQ(pictureShown(), "lu-na.jpg");
     EXPECT_NE(returningTile(), nullptr);
 }
@@ -170,11 +171,15 @@ TEST_F(Feedback, HintAppearsAtTheSecondMissOfARow)
     EXPECT_EQ(caption(kScorePanel), "0");
 }
 
-// Misses are counted per game: a deal starts the count again.
+// Misses are counted per game: a deal starts the count again. A deal made
+// while the tile is still sliding home ends the slide at once.
 TEST_F(Feedback, DealForgetsTheMisses)
 {
     drag(tileShowing("LU"), slot(1));
+    ASSERT_NE(returningTile(), nullptr);
     deal(kRows);
+    EXPECT_EQ(returningTile(), nullptr);
+    EXPECT_FALSE(window_->animations().isAnimating());
     drag(tileShowing("LU"), slot(1));
     EXPECT_TRUE(glowsOnTiles().isEmpty());
 }
