@@ -5,6 +5,7 @@
 #include "app/CaseCheckBox.h"
 #include "app/DesignFont.h"
 #include "app/FlagFocus.h"
+#include "app/FeedbackAnimations.h"
 #include "app/FlagStripe.h"
 #include "app/FlagThroughOpenList.h"
 #include "app/KeyboardPlay.h"
@@ -346,6 +347,8 @@ void TPrincipale::bindGame()
     dealPictures_ = std::make_unique<DealPictures>(*game_, *picture_, *prefetch_,
                                                    [this](const std::string& word) { return picturePathOf(word); });
     game_->addListener(*dealPictures_);
+    animations_ = new FeedbackAnimations(*this, this);
+    game_->addListener(*animations_);
 
     connect(playPanel(), &Panel::clicked, this, [this] { runEventHandler([this] { Panel35Click(); }); });
     connect(letterCase_, &CaseCheckBox::clicked, this,

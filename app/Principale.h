@@ -24,6 +24,7 @@ class BoardAccessibility;
 class CaseCheckBox;
 class FlagFocus;
 class KeyboardPlay;
+class FeedbackAnimations;
 class FlagStripe;
 class Game;
 class LanguageComboBox;
@@ -85,6 +86,8 @@ public:
 
     // The game played on the board.
     Game& game() const { return *game_; }
+    // What the board shows of each move, on top of the game's changes.
+    FeedbackAnimations& animations() const { return *animations_; }
 
     // Event handlers, named after the control and event of the design's
     // event table, which is how the program's documents refer to them.
@@ -160,4 +163,5 @@ private:
     std::unique_ptr<KeyboardPlay> keyboard_;
     std::unique_ptr<TapToPlace> taps_;
     std::unique_ptr<BoardAccessibility> accessibility_;
+    FeedbackAnimations* animations_ = nullptr;
 };
