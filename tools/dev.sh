@@ -21,6 +21,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libjpeg62-turbo-dev libgtest-dev libinih-dev
   fonts-liberation
+  qt6-multimedia-dev libqt6multimedia6 libespeak-ng-dev espeak-ng-data
 )
 test_packages=(libjpeg-turbo-progs desktop-file-utils appstream dpkg-dev strace)
 
