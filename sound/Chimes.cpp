@@ -53,22 +53,26 @@ PcmSound rendered(std::initializer_list<Note> notes)
 
 } // namespace
 
+// Each is made once, on first use: a drop should not wait for sines.
 PcmSound happyChime()
 {
-    return rendered({{0.00, kC6, 0.16, 0.35}, {0.08, kE6, 0.22, 0.35}});
+    static const PcmSound sound = rendered({{0.00, kC6, 0.16, 0.35}, {0.08, kE6, 0.22, 0.35}});
+    return sound;
 }
 
 PcmSound gentleChime()
 {
-    return rendered({{0.00, kE4, 0.30, 0.25}, {0.15, kC4, 0.40, 0.25}});
+    static const PcmSound sound = rendered({{0.00, kE4, 0.30, 0.25}, {0.15, kC4, 0.40, 0.25}});
+    return sound;
 }
 
 PcmSound cheerfulChime()
 {
-    return rendered({{0.00, kC5, 0.30, 0.30},
+    static const PcmSound sound = rendered({{0.00, kC5, 0.30, 0.30},
                      {0.12, kE5, 0.30, 0.30},
                      {0.24, kG5, 0.30, 0.30},
                      {0.36, kC6, 0.90, 0.30},
                      {0.36, kG4, 0.90, 0.15},
                      {0.36, kE5, 0.90, 0.15}});
+    return sound;
 }
