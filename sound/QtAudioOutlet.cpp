@@ -47,21 +47,15 @@ QtAudioOutlet::~QtAudioOutlet()
         sink_->stop();
 }
 
-bool QtAudioOutlet::sinkReady()
-{
-    if (device_.isNull())
-        return false;
-    if (!sink_)
-        sink_ = std::make_unique<QAudioSink>(device_, outletFormat());
-    return true;
-}
-
 void QtAudioOutlet::play(const PcmSound& sound)
 {
-    if (!sinkReady())
+    if (device_.isNull())
         return;
-    sink_->stop();
+    // A fresh sink for every sound: with Qt 6.4 on PulseAudio a sink that
+    // was stopped and started again soon stays mute.
+    sink_.reset();
     source_->replace(resampled(sound, kOutletRate).samples);
+    sink_ = std::make_unique<QAudioSink>(device_, outletFormat());
     // A sink that fails to start reports it through its error state, which
     // is left alone: the game goes on silently.
     sink_->start(source_.get());
@@ -69,9 +63,7 @@ void QtAudioOutlet::play(const PcmSound& sound)
 
 void QtAudioOutlet::playNext(const PcmSound& sound)
 {
-    if (!sinkReady())
-        return;
-    const bool playing = sink_->state() == QAudio::ActiveState && source_->pending();
+    const bool playing = sink_ && sink_->state() == QAudio::ActiveState && source_->pending();
     if (!playing) {
         play(sound);
         return;

@@ -33,8 +33,6 @@ public:
     void stop() override;
 
 private:
-    bool sinkReady();
-
     QAudioDevice device_;
     std::unique_ptr<PcmSource> source_;
     std::unique_ptr<QAudioSink> sink_;
