@@ -7,8 +7,10 @@
 #include "TestFiles.h"
 #include "sound/Chimes.h"
 #include "sound/EspeakSpeech.h"
+#include "sound/QtAudioOutlet.h"
 #include "sound/WavFile.h"
 
+#include <QAudioDevice>
 #include <gtest/gtest.h>
 
 namespace {
@@ -174,4 +176,22 @@ TEST(FeedbackSoundsWithRealSpeech, SyllableAndWordAreAudibleItalian)
     EXPECT_LT(syllable.seconds(), 0.8);
     EXPECT_GT(word.seconds(), syllable.seconds());
     EXPECT_LT(word.seconds(), 1.5);
+}
+
+TEST(FeedbackSoundsWithoutDevice, WholeGameOfEventsGoesOnSilently)
+{
+    QtAudioOutlet outlet{QAudioDevice()};
+    EspeakSpeech speech;
+    FeedbackSounds sounds(outlet, speech, [](const std::string& word) { return "/nonexistent/" + word; });
+    sounds.dealt();
+    for (int row = 1; row <= 10; ++row) {
+        sounds.previewShown(row, "CA-SA.jpg");
+        sounds.tileTaken(row, "CA");
+        sounds.wrongDrop(row, row);
+        sounds.rightDrop(row, row, "CA", "CA-SA.jpg");
+    }
+    sounds.gameWon();
+    sounds.setSoundOn(false);
+    sounds.setSoundOn(true);
+    EXPECT_TRUE(sounds.soundOn());
 }
