@@ -17,8 +17,8 @@ namespace {
 
 using Call = RecordingOutlet::Call;
 
-// Speaks every text as a distinct sound whose single sample is the text's
-// position in the list of texts asked for.
+// Speaks every text as a sound of its own, one sample a character, and
+// keeps the texts asked for.
 class ListedSpeech : public Speech {
 public:
     PcmSound spoken(const std::string& text) override
