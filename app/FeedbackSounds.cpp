@@ -33,6 +33,9 @@ void FeedbackSounds::setSoundOn(bool on)
 void FeedbackSounds::dealt()
 {
     previewRow_ = 0;
+    // A new game cuts short what the last one was still saying.
+    if (soundOn_)
+        outlet_.stop();
 }
 
 void FeedbackSounds::tileTaken(int, const std::string& syllable)

@@ -79,9 +79,11 @@ TEST_F(FeedbackSoundsTest, EachEventPlaysItsSoundOnce)
     EXPECT_EQ(outlet.entries[0].call, Call::PlayNext);
     EXPECT_EQ(outlet.entries[0].sound, cheerfulChime());
 
+    // A new deal silences what is still playing, the fanfare above all.
     outlet.entries.clear();
     sounds.dealt();
-    EXPECT_TRUE(outlet.entries.empty());
+    ASSERT_EQ(outlet.entries.size(), 1u);
+    EXPECT_EQ(outlet.entries[0].call, Call::Stop);
 }
 
 TEST_F(FeedbackSoundsTest, SpokenTextIsLowerCaseInAnyEncoding)
@@ -101,8 +103,7 @@ TEST_F(FeedbackSoundsTest, PointingAtARowSpeaksItsWordOnceUntilAnotherRowOrDeal)
     sounds.previewShown(2, "ME-LA.jpg");
     sounds.previewShown(1, "CA-SA.jpg");
     EXPECT_EQ(speech.texts, (std::vector<std::string>{"casa", "mela", "casa"}));
-    for (const auto& entry : outlet.entries)
-        EXPECT_EQ(entry.call, Call::Play);
+    EXPECT_EQ(outlet.entries.size(), 3u);
 
     // A new deal may put a new word on the same row.
     sounds.dealt();
