@@ -5,8 +5,8 @@
 // lower case so a syllable such as "GAT" is heard as a sound, not spelled.
 // A recording beside a word's picture ("ca-sa.wav" for "ca-sa.jpg") is
 // played in place of the synthesized word.
-// Nothing here waits: each sound, and each new deal, cuts short the one
-// before.
+// Nothing here waits: each sound cuts short the one before, and a new deal
+// silences whatever still plays.
 
 #include "game/GameEvents.h"
 #include "sound/AudioOutlet.h"
