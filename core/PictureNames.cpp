@@ -16,6 +16,21 @@ std::string wordKey(std::string_view wordFileName)
     return std::string(wordFileName.substr(0, wordFileName.size() - kPictureExtension.size()));
 }
 
+std::string spelledWord(std::string_view wordFileName)
+{
+    std::string word = wordKey(wordFileName);
+    std::erase(word, '-');
+    return word;
+}
+
+std::string voiceFileFor(std::string_view picturePath)
+{
+    if (!matchesPicturePattern(picturePath))
+        return {};
+    return std::string(picturePath.substr(0, picturePath.size() - kPictureExtension.size()))
+        + std::string(kVoiceExtension);
+}
+
 std::string pictureFolderOf(const std::string& programFolder)
 {
     return programFolder + std::string(kPictureFolderName);

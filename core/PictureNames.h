@@ -9,6 +9,9 @@
 
 inline constexpr std::string_view kPictureFolderName = "immagini";
 inline constexpr std::string_view kPictureExtension = ".jpg";
+// A teacher's recording of the word stands beside its picture with this
+// extension in place of the picture's.
+inline constexpr std::string_view kVoiceExtension = ".wav";
 
 // Whether a bare name matches "*.jpg" ignoring the case of a-z, as the
 // folder listing matches names.
@@ -17,6 +20,14 @@ bool matchesPicturePattern(std::string_view name);
 // The name less its last four bytes, the extension (".jpg" in any letter
 // case) it is assumed to end with; empty for a name no longer than that.
 std::string wordKey(std::string_view wordFileName);
+
+// The word a name spells, as it is read aloud: its key without the "-"
+// that parts its syllables ("ca-sa.jpg" gives "casa").
+std::string spelledWord(std::string_view wordFileName);
+
+// The recorded voice for a picture: the same path with its ".jpg", in any
+// letter case, replaced by ".wav"; empty when the path is no picture's.
+std::string voiceFileFor(std::string_view picturePath);
 
 // The picture folder of a program folder. REQUIRES: programFolder ends with "/".
 std::string pictureFolderOf(const std::string& programFolder);

@@ -23,6 +23,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins libgl-dev
   libjpeg62-turbo-dev libinih-dev
   fonts-liberation
+  qt6-multimedia-dev libqt6multimedia6 libespeak-ng-dev espeak-ng-data
 )
 test_packages=(libgtest-dev libjpeg-turbo-progs desktop-file-utils appstream dpkg-dev strace)
 

@@ -1,0 +1,99 @@
+#include "app/FeedbackSounds.h"
+
+#include "core/PictureNames.h"
+#include "core/RegularFile.h"
+#include "core/Text.h"
+#include "sound/Chimes.h"
+#include "sound/WavFile.h"
+
+#include <cstdio>
+
+namespace {
+
+// Far longer than any spoken word: a larger file is not a word's recording,
+// and reading it would hold up the game.
+constexpr std::size_t kMaxVoiceFileBytes = 8 * 1024 * 1024;
+
+} // namespace
+
+FeedbackSounds::FeedbackSounds(AudioOutlet& outlet, Speech& speech, PicturePathOf picturePathOf)
+    : outlet_(outlet)
+    , speech_(speech)
+    , picturePathOf_(std::move(picturePathOf))
+{
+}
+
+void FeedbackSounds::setSoundOn(bool on)
+{
+    if (soundOn_ && !on)
+        outlet_.stop();
+    soundOn_ = on;
+}
+
+void FeedbackSounds::dealt()
+{
+    previewRow_ = 0;
+    // A new game cuts short what the last one was still saying.
+    if (soundOn_)
+        outlet_.stop();
+}
+
+void FeedbackSounds::tileTaken(int, const std::string& syllable)
+{
+    if (soundOn_)
+        outlet_.play(spokenLowerCase(syllable));
+}
+
+void FeedbackSounds::rightDrop(int, int, const std::string&, const std::string& gameWord)
+{
+    if (!soundOn_)
+        return;
+    outlet_.play(happyChime());
+    outlet_.playNext(wordSound(gameWord));
+}
+
+void FeedbackSounds::wrongDrop(int, int)
+{
+    if (soundOn_)
+        outlet_.play(gentleChime());
+}
+
+void FeedbackSounds::gameWon()
+{
+    // Follows the last right drop's chime and word.
+    if (soundOn_)
+        outlet_.playNext(cheerfulChime());
+}
+
+void FeedbackSounds::previewShown(int row, const std::string& gameWord)
+{
+    if (row == previewRow_)
+        return;
+    previewRow_ = row;
+    if (soundOn_)
+        outlet_.play(wordSound(gameWord));
+}
+
+PcmSound FeedbackSounds::wordSound(const std::string& gameWord)
+{
+    const std::string voiceFile = picturePathOf_ ? voiceFileFor(picturePathOf_(gameWord)) : std::string();
+    if (!voiceFile.empty()) {
+        const RegularFileContent file = readRegularFile(voiceFile, kMaxVoiceFileBytes);
+        if (file.error == 0) {
+            try {
+                return trimmedSilence(soundFromWav(std::string_view(file.bytes.constData(), file.bytes.size())));
+            } catch (const EWavError& e) {
+                // A broken recording must not stop the game or a child's
+                // turn; the synthesized word stands in and the teacher can
+                // read why on the terminal.
+                std::fprintf(stderr, "quendo: %s: %s\n", voiceFile.c_str(), e.what());
+            }
+        }
+    }
+    return spokenLowerCase(spelledWord(gameWord));
+}
+
+PcmSound FeedbackSounds::spokenLowerCase(const std::string& text)
+{
+    return speech_.spoken(displayText(text).toLower().toStdString());
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The outlet on the computer's loudspeaker, through Qt Multimedia. Every
+// sound is brought to one format so a single sink serves the whole game.
+// With no audio device, or a sink that fails, it stays silent: a sound is
+// never worth a message to a child or a wait.
+
+#include "sound/AudioOutlet.h"
+
+#include <QAudioDevice>
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class QAudioSink;
+class PcmSource;
+
+class QtAudioOutlet : public AudioOutlet {
+public:
+    // The system's default output, or silence when it has none.
+    QtAudioOutlet();
+    // A given device; a null QAudioDevice means silence.
+    explicit QtAudioOutlet(const QAudioDevice& device);
+    ~QtAudioOutlet() override;
+
+    QtAudioOutlet(const QtAudioOutlet&) = delete;
+    QtAudioOutlet& operator=(const QtAudioOutlet&) = delete;
+
+    // Whether sounds reach a device at all.
+    bool hasDevice() const { return !device_.isNull(); }
+
+    void play(const PcmSound& sound) override;
+    void playNext(const PcmSound& sound) override;
+    void stop() override;
+
+private:
+    QAudioDevice device_;
+    std::unique_ptr<PcmSource> source_;
+    std::unique_ptr<QAudioSink> sink_;
+};

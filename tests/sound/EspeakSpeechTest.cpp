@@ -1,0 +1,57 @@
+// Real synthesis with the Italian voice, as the game uses it: syllables and
+// words come out as audible speech of a plausible length, and a syllable in
+// lower case is read as one sound rather than letter by letter.
+
+#include "sound/EspeakSpeech.h"
+
+#include <gtest/gtest.h>
+
+TEST(EspeakSpeech, SyllablesAndWordsAreAudibleSpeech)
+{
+    EspeakSpeech speech;
+    struct Case {
+        const char* text;
+        double minSeconds, maxSeconds;
+    };
+    const Case cases[] = {
+        {"ca", 0.1, 0.6},
+        {"gat", 0.1, 0.8},
+        {"sciar", 0.1, 0.9},
+        {"casa", 0.25, 1.2},
+        {"farfalla", 0.4, 1.6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const PcmSound sound = speech.spoken(c.text);
+        EXPECT_GT(sound.sampleRate, 8000);
+        EXPECT_GT(rmsLevel(sound), 0.02);
+        EXPECT_GT(sound.seconds(), c.minSeconds);
+        EXPECT_LT(sound.seconds(), c.maxSeconds);
+    }
+}
+
+TEST(EspeakSpeech, LowerCaseSyllableIsNotSpelledOut)
+{
+    // Spelled out, "sciar" would be five letter names, well over a second.
+    EspeakSpeech speech;
+    const PcmSound syllable = speech.spoken("sciar");
+    const PcmSound letters = speech.spoken("s c i a r");
+    EXPECT_LT(syllable.seconds() * 2, letters.seconds());
+}
+
+TEST(EspeakSpeech, SpokenAgainComesFromTheCacheUnchanged)
+{
+    EspeakSpeech speech;
+    EspeakSpeech::prepareInBackground();
+    const PcmSound first = speech.spoken("mela");
+    EXPECT_EQ(speech.spoken("mela"), first);
+    EXPECT_TRUE(speech.spoken("").empty());
+}
+
+TEST(EspeakSpeech, UnknownVoiceGivesSilenceNotAnError)
+{
+    EspeakSpeech speech("no-such-voice");
+    EXPECT_TRUE(speech.spoken("casa").empty());
+    // The engine still speaks for a good voice afterwards.
+    EXPECT_FALSE(EspeakSpeech().spoken("casa").empty());
+}
