@@ -6,6 +6,8 @@
 #include "app/DesignFont.h"
 #include "app/FlagFocus.h"
 #include "app/FeedbackAnimations.h"
+#include "app/FeedbackSounds.h"
+#include "app/SoundToggle.h"
 #include "app/FlagStripe.h"
 #include "app/FlagThroughOpenList.h"
 #include "app/KeyboardPlay.h"
@@ -24,6 +26,8 @@
 #include "app/LanguageChoice.h"
 #include "picture/JPEGImage.h"
 #include "picture/PicturePrefetch.h"
+#include "sound/EspeakSpeech.h"
+#include "sound/QtAudioOutlet.h"
 
 #include <QApplication>
 #include <QResizeEvent>
@@ -38,6 +42,8 @@ namespace {
 const QRect kDesignWindowBounds(40, 17, 747, 502); // outer bounds, frame included
 const QSize kBoardDesignSize(738, 465);
 // Below half the design size nothing on the board can be read.
+// Left of the letter-case check box, in the space under the word line.
+const QRect kSoundToggleBounds(600, 380, 26, 24);
 const QSize kMinimumClientSize((kBoardDesignSize.width() + 1) / 2, (kBoardDesignSize.height() + 1) / 2);
 // How long after the first restore the window manager may still change
 // the frame it puts round the window.
@@ -94,6 +100,7 @@ TPrincipale::TPrincipale(std::string folder, QWidget* parent)
     bindLanguageChoice();
     bindGame();
     bindPlayWithoutDragging();
+    bindSound();
 
     setMinimumSize(kMinimumClientSize);
     // The design places the restored window; it opens maximized.
@@ -199,6 +206,12 @@ void TPrincipale::createControls()
     letterCase_->setChecked(true);
     own(letterCase_);
 
+    // An addition to the design, so no language file addresses it and it
+    // stays out of the owned components.
+    soundToggle_ = new SoundToggle(board_);
+    soundToggle_->setObjectName(QStringLiteral("SoundToggle"));
+    soundToggle_->setGeometry(kSoundToggleBounds);
+
     language1_ = new TLanguage(this);
     language1_->setObjectName(QStringLiteral("Language1"));
     language1_->setProperties(kTranslatedProperties);
@@ -250,6 +263,19 @@ void TPrincipale::setTabOrderAndFocus()
     letterCase_->setFocusPolicy(Qt::StrongFocus);
     setTabOrder(languages_, memo_);
     setTabOrder(memo_, letterCase_);
+    soundToggle_->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(letterCase_, soundToggle_);
+}
+
+void TPrincipale::bindSound()
+{
+    EspeakSpeech::prepareInBackground();
+    outlet_ = std::make_unique<QtAudioOutlet>();
+    speech_ = std::make_unique<EspeakSpeech>();
+    sounds_ = std::make_unique<FeedbackSounds>(*outlet_, *speech_,
+                                               [this](const std::string& word) { return picturePathOf(word); });
+    game_->addListener(*sounds_);
+    connect(soundToggle_, &SoundToggle::toggled, this, [this](bool on) { sounds_->setSoundOn(on); });
 }
 
 void TPrincipale::bindPlayWithoutDragging()

@@ -24,7 +24,11 @@ class BoardAccessibility;
 class CaseCheckBox;
 class FlagFocus;
 class KeyboardPlay;
+class EspeakSpeech;
 class FeedbackAnimations;
+class FeedbackSounds;
+class QtAudioOutlet;
+class SoundToggle;
 class FlagStripe;
 class Game;
 class LanguageComboBox;
@@ -88,6 +92,9 @@ public:
     Game& game() const { return *game_; }
     // What the board shows of each move, on top of the game's changes.
     FeedbackAnimations& animations() const { return *animations_; }
+    // The loudspeaker: sound on or off, on at every start.
+    SoundToggle* soundToggle() const { return soundToggle_; }
+    const FeedbackSounds& feedbackSounds() const { return *sounds_; }
 
     // Event handlers, named after the control and event of the design's
     // event table, which is how the program's documents refer to them.
@@ -120,6 +127,7 @@ private:
                        const char* caption = "");
     void own(QObject* component);
     void setTabOrderAndFocus();
+    void bindSound();
     void refitBoard();
     void buildCatalogue();
     void takeDesignBounds();
@@ -164,4 +172,8 @@ private:
     std::unique_ptr<TapToPlace> taps_;
     std::unique_ptr<BoardAccessibility> accessibility_;
     FeedbackAnimations* animations_ = nullptr;
+    SoundToggle* soundToggle_ = nullptr;
+    std::unique_ptr<QtAudioOutlet> outlet_;
+    std::unique_ptr<EspeakSpeech> speech_;
+    std::unique_ptr<FeedbackSounds> sounds_;
 };
