@@ -4,6 +4,8 @@
 
 #include "BoardFixture.h"
 
+#include "app/SoundToggle.h"
+
 #include "app/Board.h"
 #include "app/CaseCheckBox.h"
 #include "app/FlagFocus.h"
@@ -234,8 +236,9 @@ TEST_F(PlayByKeyboard, TabWalksTheBoard)
         }
         return seen;
     };
-    // Before a game the tiles are disabled: the play panel comes first.
-    window_->letterCaseBox()->setFocus();
+    // Before a game the tiles are disabled: the play panel comes first. The
+    // loudspeaker closes the round, after the check box.
+    window_->soundToggle()->setFocus();
     EXPECT_EQ(walk({}, 4), (std::vector<QWidget*>{panel(kPlayPanel), window_->exitPanel(), window_->flagFocus(),
                                                   window_->letterCaseBox()}));
 
@@ -243,11 +246,12 @@ TEST_F(PlayByKeyboard, TabWalksTheBoard)
     std::vector<QWidget*> expected;
     for (int number = 2; number <= 10; ++number)
         expected.push_back(tile(number));
-    expected.insert(expected.end(), {window_->exitPanel(), window_->flagFocus(), window_->letterCaseBox(), tile(1)});
+    expected.insert(expected.end(), {window_->exitPanel(), window_->flagFocus(), window_->letterCaseBox(),
+                                     window_->soundToggle(), tile(1)});
     EXPECT_EQ(walk({}, int(expected.size())), expected);
 
-    EXPECT_EQ(walk(Qt::ShiftModifier, 3),
-              (std::vector<QWidget*>{window_->letterCaseBox(), window_->flagFocus(), window_->exitPanel()}));
+    EXPECT_EQ(walk(Qt::ShiftModifier, 4), (std::vector<QWidget*>{window_->soundToggle(), window_->letterCaseBox(),
+                                                                  window_->flagFocus(), window_->exitPanel()}));
 }
 
 // Space or Enter on the play panel deals, on the flag opens the language
