@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board: a panel that fills the window and keeps every control on it, at
 // every depth, in proportion to its own size. Proportions are taken once, at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What screen readers are told about the board. Every tile, slot and rest
 // panel, the play and exit panels, the flag and the picture get a role and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The letter-case check box. A click on the box or its caption, or the space
 // bar with the focus, toggles it and then emits clicked(). With the focus it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks the word pictures the way the game will use them: both picture
 // folders, each name taken apart by the game's rules, whether the game deals

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A won game's celebration over a control (the picture frame): a burst of
 // stars flies out from the middle, confetti rains and small stars twinkle

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decodes a deal's pictures in advance, so that the first time the pointer
 // comes onto a row its picture shows as fast as a repeat: after every deal

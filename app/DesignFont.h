@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fonts of the board's design. Sizes are whole points at 96 pixels per inch,
 // converted here so that the layout does not depend on the screen's DPI.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a child sees happen on the board, on top of the game's own changes:
 // a right drop makes its slot glow green; a wrong drop sends the tile's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the player hears: a chime for every drop and for the game won, the
 // syllable of a tile taken up, the word of a row completed or pointed at.

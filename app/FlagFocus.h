@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the keyboard focus stands for the language flag. The stripes are
 // drawn on the board and cannot take the focus themselves, so this widget

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FlagStripe.h"
 
 FlagStripe::FlagStripe(const QString& name, const QRect& bounds, const QColor& fill, QObject* parent)

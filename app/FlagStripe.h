@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One stripe of the language flag: a filled rectangle with a black outline of
 // one pixel. Stripes are no windows of their own; the board draws them on its

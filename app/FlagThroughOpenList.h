@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // While the language list is dropped down, a press outside it only closes
 // it: the platform keeps that press, and the release after it, from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The outline every control of the board wears while it has the keyboard
 // focus: thick, and deep blue, which stands out from every light panel

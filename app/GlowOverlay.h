@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A soft coloured glow laid over a control for a moment: a tinted fill and a
 // ring along the control's edge that flash and fade, or pulse, then the

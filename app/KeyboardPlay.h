@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Playing with the keyboard alone. F2 or Ctrl+N deals at any time, as a
 // click on the play panel does; Ctrl+Q closes as the exit panel does. After

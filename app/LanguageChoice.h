@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language choice on the board: the flag opens the list of languages
 // read from lingue.txt, and every pick or edit of the list's text applies the

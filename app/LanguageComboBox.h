@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editable language list. Its entries and text are bytes; changed() fires
 // on every pick from the list and on every edit the user makes to the text,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hidden multi-line text box that shows the word catalogue, one name a
 // line. Its lines are the game's catalogue itself, kept as bytes, so a name

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A panel with a one-line caption: its colour inside a raised bevel of one
 // pixel, the caption centred vertically and placed as its alignment says.

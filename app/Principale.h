@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window Principale: the board with every control of the design, in
 // creation order, owned by the window whatever panel holds them. It binds the

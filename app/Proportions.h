@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arithmetic of the board's proportional layout. A control's bounds are
 // recorded once as single-precision fractions of its container, and its font

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: holds the title, owns the main window for the
 // translator's paths, and is the program's default exception handler.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture of a tile that slides from where it was dropped back to the
 // tile's place, so that a child sees a wrong syllable go home. It is a child

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The loudspeaker button that turns sound on and off: drawn by the program
 // to fill whatever size the board gives it, with sound waves when on and a

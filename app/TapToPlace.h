@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Placing a tile by tapping, for hands and fingers that cannot drag: a tap
 // on a tile takes it up (a second tap on it puts it back), a click on an

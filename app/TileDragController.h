@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dragging tiles onto slots inside the window: a press of the left button on an enabled tile
 // starts the drag at once; while it lasts, the enabled target under the

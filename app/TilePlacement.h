@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A tile taken up to be placed without dragging, by the keyboard or by a
 // tap: at most one tile is held at a time and shows as held until it is

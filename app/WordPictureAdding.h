@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // quendo-pictures add: a teacher's photo or drawing becomes a word picture
 // in a picture folder (the personal one unless told otherwise), named from

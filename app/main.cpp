@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Principale.h"
 #include "core/ProgramFolder.h"
 #include "app/QuendoApplication.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Soak: 10,000 hover previews on the real window, the pointer going round
 // the ten rows of a dealt game: nine rows with good word pictures and one
 // whose picture is broken. Every move reads and decodes its picture; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding a word picture to the BMP with the board's settings, against
 // djpeg -colors 256 -bmp on the same files, side by side in one run.
 //

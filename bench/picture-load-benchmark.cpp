@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing a word's picture as a hover does, on a real picture control in a
 // frame shown offscreen, the repaint included, against djpeg -colors 256
 // -bmp on the same files in the same run.

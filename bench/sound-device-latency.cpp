@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end on a real sound server: a tile taken or a drop made, until its
 // sound comes back out of the output device's monitor. This includes the
 // synthesis, the sink's buffer and the monitor's own capture delay, so it

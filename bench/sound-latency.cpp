@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Latency of the game's sounds: from a game event to the moment its first
 // sound is handed to the audio outlet, synthesis included. Every word of
 // the shipped picture folder is used, first as never heard before (a fresh

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up as the catalogue grows: the time from starting a process to its
 // first painted window, and its resident memory a moment later, for Quendo's
 // window over picture folders of 0, 10,000 and 100,000 names, beside a bare

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Build variants that check the program rather than ship it:
 #   QUENDO_SANITIZE          the program and its tests with AddressSanitizer,
 #                            UndefinedBehaviorSanitizer and LeakSanitizer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Letter case over bytes. Only the 26 ASCII letters change; every other
 // byte, accented letters and UTF-8 sequences included, keeps its form, and

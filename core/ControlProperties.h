@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every control publishes Tag, Left, Top, Width and Height, so that a language
 // file can move or tag it. A class declares the five Q_PROPERTY lines itself

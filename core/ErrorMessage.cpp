@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ErrorMessage.h"
 
 std::string errorBoxText(std::string_view message)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's failures. Every one carries the exact message the user sees
 // (8-bit text, as the files it came from spell it); the default handler shows

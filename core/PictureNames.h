@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where word pictures live and how their names are read: every word is a
 // picture in the folder "immagini", and its name spells the word followed by

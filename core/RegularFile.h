@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a whole file that the program was given by name. Only a regular
 // file is read: opening never waits for a FIFO's writer, and a device such

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game keeps every text as bytes, as the file names and language files
 // spell them. Only the screen needs characters.

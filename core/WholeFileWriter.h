@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a file whole or not at all: the bytes go to a temporary file in
 // the same folder, reach the disk, and only then take the file's name. A

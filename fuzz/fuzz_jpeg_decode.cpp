@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JPEG bytes through the decode step with the board's settings, as the
 // picture control runs it: libjpeg into the in-memory BMP, then the BMP into
 // a QImage. Any failure must be an EJPEGException; a success must give a BMP

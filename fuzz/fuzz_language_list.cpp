@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lingue.txt bytes read into the entries of the language list, through the
 // reader the flag uses, and each entry turned into its language file name.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A language file applied by Translate to a small component tree shaped like
 // the program's. The bytes go to a real file, as the translator reads one.
 //

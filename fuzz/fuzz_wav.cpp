@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A teacher's voice file on arbitrary bytes: it plays or is refused with
 // EWavError, never anything else, and what plays is sound of a sane rate
 // that fits in the bytes it came from.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word-part operations, letter case and the drop rule on arbitrary
 // names, checked against the relations that hold for every input.
 

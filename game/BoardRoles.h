@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The roles of the board's panels, numbered from one row count. Language
 // files address panels by their design names ("Panel1" ... "Panel35"), so

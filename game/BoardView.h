@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game needs of the screen. The window implements it; tests use a
 // fake. Captions are read back through it wherever what the player sees

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The word catalogue: the names the game deals from, and where each one's
 // picture is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/DealDraws.h"
 
 GameWords drawGameWords(const std::vector<std::string>& catalogue, RandomSource& random)

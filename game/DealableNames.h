@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which picture names the game deals. A row can be completed only when its
 // own first syllable, "-" and rest spell the name's word key (the drop

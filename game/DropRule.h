@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether a tile dropped on a slot completes its row. The judgement looks
 // at texts only: the tile's syllable, "-" and the row's rest must spell the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game played on the board: the deal, the drop of a tile on a slot with
 // the score, the picture preview of a row and the board's letter case. It

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What happened in the game, for whoever listens: the window, sound and
 // animation, tests. Events come after the board shows their effect; a

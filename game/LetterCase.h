@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board's letter case: the check box chooses capitals or small letters
 // for the tiles, the rest panels and the word line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Wrong drops counted row by row within one game, so that a child who keeps
 // missing the same row can be shown a tile that completes it. A deal starts

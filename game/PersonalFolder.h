@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's own picture folder, where a teacher adds words without
 // administrator rights: "quendo/immagini" in the user's data folder of the

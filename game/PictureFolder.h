@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The word catalogue's source: the names in the picture folder "immagini".
 //

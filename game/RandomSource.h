@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The deal's random numbers, behind a seam so that tests can fix the draws.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // When a row's picture cannot be shown, the error box opens over the board.
 // Reporting it again on every mouse move over that row would open the box

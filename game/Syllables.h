@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Splitting an Italian word after its first syllable, to name a new word
 // picture ("gatto" -> "gat" + "to"). Works on lower-case UTF-8 bytes; the

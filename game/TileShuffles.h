@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five fixed ways of placing a deal's first syllables on the tiles.
 // The table is written for ten rows: another row count needs new rows here

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Taking a word's file name apart. A picture's name spells its word:
 // first syllable, "-", the rest, ".jpg". Names that break the convention

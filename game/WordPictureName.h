@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file name a new word picture gets from the word a teacher types:
 // lower case, split after its first syllable (Syllables.h), then ".jpg":

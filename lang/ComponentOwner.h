@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ownership as the translator sees it: every component owns a fixed, ordered
 // list of named components. This is kept apart from Qt's visual parents,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Property paths such as "Principale.Esci.Caption": every segment but the
 // last names a component owned by the one before (ownership, not visual

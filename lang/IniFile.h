@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads values from an INI file with the observable rules of the Windows
 // profile functions (GetPrivateProfileStringA), which language files were

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text to a 32-bit integer, by the Pascal run time's conversion that
 // language files were written for: leading spaces, then an optional sign and decimal digits, or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TLanguage, the translator: rewrites named properties of the program's
 // components with values read from the section "Translations" of an INI

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language file of a language name: the program folder, the name with
 // A-Z in lower case (every other byte kept, blanks included), and ".lng".

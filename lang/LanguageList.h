@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language list lingue.txt: one language name per line, read with the
 // text-file rules of the Pascal run time that lists were written for. A CR ends a line and an LF right

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Published properties through Qt's meta-object system: every Q_PROPERTY of
 // a component's class and its ancestors, found by name ignoring letter case.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The translator's trim: spaces and control characters (codes 0 to 32) go
 // from both ends. Bytes of 128 and above stay, so UTF-8 letters are safe.

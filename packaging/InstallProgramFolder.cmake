@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Install-time steps that install() cannot express directly. Runs inside
 # cmake_install.cmake; QUENDO_DATA_DIR, QUENDO_PROGRAM_SUBDIR, QUENDO_BIN_SUBDIR
 # and QUENDO_LINKED_PROGRAMS are set just before it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Collects libjpeg's decoded rows and writes them as a Windows BMP file (the
 // 40-byte information header) into a memory buffer, byte for byte as djpeg

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a JPEG picture is decoded: the choices the picture control offers,
 // each mapped onto libjpeg's decompression parameters by the decoder.

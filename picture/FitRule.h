@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether a word's picture is shown at natural size, centred, or stretched
 // over its frame. Compared with the frame's outer size, not with the client

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The JPEG picture control: keeps the bytes of the last JPEG file it was given,
 // decodes them with libjpeg (through an in-memory BMP) into the picture it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The decode step: a JPEG file held in memory becomes the complete BMP file
 // (Windows form) that libjpeg's output would give through djpeg -bmp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a picture as a baseline JPEG file (JFIF, sequential, standard
 // Huffman tables), the kind every JPEG decoder reads, the game's included.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // libjpeg data source over a JPEG file already held in memory. It behaves as
 // libjpeg's file source does: blocks of up to 4096 bytes, skipping forward

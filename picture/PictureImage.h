@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A JPEG file held in memory becomes the picture the control paints: decoded
 // to the in-memory BMP, which Qt's bitmap reader then loads. Safe to call on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Messages of our own that travel through libjpeg's error manager, so that a
 // failure of the BMP writer or of the size check ends the decode exactly as a

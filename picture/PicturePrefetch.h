@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures of a deal decoded in advance on worker threads (at most one a
 // core, at low priority), so that the first time a row is pointed at its

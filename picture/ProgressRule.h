@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // When a decode reports progress: after a row, at each new percentage that is
 // a multiple of the step. A multiple the percentage jumps over (pictures of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board operation that loads a word's picture into the picture control
 // and fits it into its frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Making a word picture from a photo or a drawing: read in any format Qt's
 // image readers know (JPEG, PNG, BMP, GIF, and WebP with Qt's extra image

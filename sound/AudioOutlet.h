@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where sounds go. One sound plays at a time: play() cuts short whatever is
 // playing and starts at once; playNext() follows what is playing without a

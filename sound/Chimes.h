@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's sound effects, made here from a few bell-like tones rather
 // than shipped as recordings: nothing to license, nothing to load.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Italian speech from eSpeak NG, synthesized to memory: no daemon, no
 // network, no device. The library is one per process, slow to start and not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sound as the program plays it: 16-bit signed mono samples at a sample
 // rate. Chimes, speech and recorded voices all become one of these, so an

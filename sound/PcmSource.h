@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bytes an audio sink pulls: 16-bit samples that can be replaced or
 // extended while the sink reads. Used only from the thread that owns the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The outlet on the computer's loudspeaker, through Qt Multimedia. Every
 // sound is brought to one format so a single sink serves the whole game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text to speech. The text is spoken as written: a caller that wants a
 // syllable heard as a sound, not spelled, passes it in lower case.

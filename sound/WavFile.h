@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // WAV files, as a teacher's recorder or sound editor writes them: integer
 // PCM of 8, 16, 24 or 32 bits or 32-bit float, any number of channels,

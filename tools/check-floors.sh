@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when an include points up or across the floors of the source tree:
 # core/ includes only core/; game/, lang/, picture/ and sound/ include only
 # core/ and their own folder; app/ sits on top and may include any of them.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs Quendo from a checkout.
 #   tools/dev.sh run    install what the game needs, build the game, its
 #                       picture tool and its data, start the game

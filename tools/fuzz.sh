@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets of fuzz/ with clang and runs each for a while.
 #   tools/fuzz.sh [SECONDS] [TARGET...]
 # SECONDS per target (default 60); TARGET names such as fuzz_jpeg_decode

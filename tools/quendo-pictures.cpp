@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quendo-pictures: checks Quendo's picture folders with the game's own
 // code, adds a teacher's own word pictures, and writes the BMP the picture
 // control builds for a picture.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the hicolor PNG sizes from the hand-drawn SVG. The PNGs are committed,
 # so building the game does not need librsvg; re-run this after editing the SVG.
 # Needs rsvg-convert (Debian: librsvg2-bin).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with CPack and checks what another machine needs
 # from it: the runtime packages declared as dependencies, the links in
 # /usr/bin, the program folder with its pictures, the desktop files, and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix, moves the whole tree elsewhere and
 # checks that the game works from there: bin/ leads into the program folder,
 # the desktop files name what was installed, the shipped pictures pass

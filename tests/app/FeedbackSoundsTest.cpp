@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the player hears for each game event, checked through a recording
 // outlet and a speech stand-in that remembers the texts it was asked for.
 

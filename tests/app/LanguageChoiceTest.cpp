@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language choice on the real window, offscreen, driven by mouse and key
 // events: the flag opens the list, a pick or an edit applies the language.
 

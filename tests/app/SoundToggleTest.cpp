@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loudspeaker toggle as a child or a keyboard user works it.
 
 #include "app/SoundToggle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word catalogue from the program folder and the personal folder: which
 // names are dealt, in which order, and where each picture is loaded from.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A board without a window: captions, enabled and shown flags in maps, a
 // letter-case choice, and a record of the pictures asked for. A word named

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing with the keyboard alone on the real window, offscreen: F2 deals,
 // the arrows, Space, Enter and Escape take and place the tiles, Tab walks
 // the board.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A random source that returns prepared numbers in order and records the
 // bounds it was asked for, so that tests fix the deal.

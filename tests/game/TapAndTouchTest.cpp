@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing tiles without dragging, and with a finger: a tap takes a tile, a
 // click on an open slot drops it, a click elsewhere puts it back; touch
 // drags and taps do what the mouse does.

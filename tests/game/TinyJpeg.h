@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small real JPEG files for the game's tests, written with libjpeg.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The component model the translator works on: paths over ownership and
 // published properties found by name with their kind.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ComponentTree.h"
 
 TestComponent::TestComponent(const char* name, QObject* visualParent) : QObject(visualParent)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small component tree for the translator's tests, shaped like the
 // program's: an application that owns "Principale", which owns its controls

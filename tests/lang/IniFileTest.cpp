@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The INI dialect of the language files, with the observable rules of the
 // Windows profile function that language files were written for.
 

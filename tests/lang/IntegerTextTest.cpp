@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text to integer with the Pascal run time's syntax and its exact message.
 
 #include "core/Exceptions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language file of a language name, and the names that name no file.
 
 #include "lang/LanguageFileName.h"

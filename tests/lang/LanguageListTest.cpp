@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lingue.txt: the Pascal run time's text-file line rules and its I/O errors.
 
 #include "support/TestFiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The languages shipped in data/: every listed name finds its file, every
 // file translates the five captions, and italiano gives back the design.
 

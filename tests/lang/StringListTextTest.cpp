@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Values for string-list properties: where they are cut, and the separator's
 // write rule.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The translator over a component tree made here: which entries reach which
 // property, what the events see, and how values of each kind are set.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quendo-pictures add: a photo or drawing in any common format becomes a
 // 400 x 400 baseline JPEG named by its word's first syllable, and every bad
 // input is refused with nothing written.

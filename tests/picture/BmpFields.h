@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the fields of a BMP file in tests, at the offsets of its layout.
 

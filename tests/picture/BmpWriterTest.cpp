@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The in-memory BMP: layout, row padding, row order, colour tables and
 // density, checked on files decoded from JPEGs the tests make.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture folder check behind quendo-pictures: every name of both
 // folders with its parts, whether the game deals it, and what the game
 // would show for its picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Oracle: djpeg runs the same libjpeg, so for any picture and any settings
 // its BMP must be ours byte for byte. Any difference is our fault.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture control: what it holds after each property write, and after
 // each way loading a file can fail.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding JPEG files to the BMP with libjpeg: the kinds of picture the game
 // reads, and every way a file can be bad, each ending in one clear exception.
 

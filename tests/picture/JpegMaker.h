@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // JPEG files made by the tests with libjpeg's compressor, so every test
 // picture is small, known and described in the test that uses it.

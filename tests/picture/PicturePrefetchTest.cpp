@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures decoded in advance: used only when the file is still the same, a
 // failure kept for the load that meets it, a new batch or the end of the
 // prefetch dropping what was not done.

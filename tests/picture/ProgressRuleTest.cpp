@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When the decode reports progress, row by row.
 
 #include "picture/ProgressRule.h"

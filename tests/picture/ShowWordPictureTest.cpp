@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing a word's picture on the board: the path it reads, the fit rule
 // against the frame's outer size, and what the control then draws.
 

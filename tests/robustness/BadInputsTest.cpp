@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files that people put beside the program, broken in every way we could
 // think of, driven through the real window: each ends in its message (or in
 // silence) and the game goes on with its state intact.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real window Principale offscreen over a scratch program folder, driven
 // by mouse events, with the deal's draws fixed and the error box replaced by

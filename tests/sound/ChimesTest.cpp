@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The effects must be heard (not silent, not clipped), stay short enough to
 // leave room for the word after them, and differ from one another.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real synthesis with the Italian voice, as the game uses it: syllables and
 // words come out as audible speech of a plausible length, and a syllable in
 // lower case is read as one sound rather than letter by letter.

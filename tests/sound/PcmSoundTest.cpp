@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound buffer's measures and transformations that every outlet and
 // chime relies on.
 

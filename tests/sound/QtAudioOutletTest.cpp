@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Machines without a sound card, CI among them, must run the game silently:
 // no message, no exception, no wait.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A teacher's recording is found by the picture's name alone, and the word
 // read aloud is the one the picture's name spells.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Teachers' recordings come from any recorder: the reader takes the common
 // PCM and float layouts, mixes channels down, and refuses the rest with a
 // message rather than reading past the bytes it has.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An audio outlet that plays nothing and keeps what it was asked to do, in
 // order, so a test can check what the player would have heard.

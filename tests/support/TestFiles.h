@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scratch folders and files for tests. A TempFolder is removed with all it
 // holds when it goes out of scope.

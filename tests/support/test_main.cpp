@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every test program runs inside the real application object, offscreen
 // unless QUENDO_TEST_DISPLAY asks for the real display, with a personal
 // picture folder of its own.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # quendo-pictures add and check as a teacher runs them: add puts a word
 # picture into the personal folder and prints its name, check lists both
 # folders and ends with an error naming every name the game leaves out.

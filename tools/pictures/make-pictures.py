@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes Quendo's word pictures from a word list and the Noto Emoji set.
 
 Reads one word list (default data/words.txt): a split word such as "gat-to"
