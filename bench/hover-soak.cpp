@@ -10,6 +10,7 @@
 //   cmake --build build-bench --target hover-soak
 //   build-bench/bench/hover-soak
 
+#include "BenchSupport.h"
 #include "game/ScriptedRandom.h"
 
 #include "app/MemoBox.h"
@@ -39,16 +40,6 @@ const std::string kShippedPictures = QUENDO_SOURCE_DIR "/data/immagini/";
 const char* const kGoodWords[] = {"nu-vola.jpg", "den-te.jpg", "por-ta.jpg", "can-dela.jpg", "let-to.jpg",
                                   "a-pe.jpg",    "ba-nana.jpg", "au-to.jpg", "a-rancia.jpg"};
 constexpr const char* kBrokenWord = "rot-to.jpg";
-
-long residentKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
-}
 
 // A program folder with the nine good pictures and the broken one.
 std::string makeProgramFolder(const QTemporaryDir& scratch)

@@ -16,6 +16,7 @@
 // of ours to djpeg less its start, which compares the decoding alone.
 // Repetitions are interleaved at random, so a busy machine slows all alike.
 
+#include "BenchSupport.h"
 #include "JpegMaker.h"
 #include "picture/FileBytes.h"
 #include "picture/JpegDecoder.h"
@@ -75,27 +76,6 @@ std::string writePicture(const std::filesystem::path& folder, int width, int hei
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(jpeg.data()),
                                                  static_cast<std::streamsize>(jpeg.size()));
     return path.string();
-}
-
-void runProcess(const std::vector<std::string>& arguments)
-{
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int started = posix_spawnp(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    if (started != 0)
-        throw std::runtime_error("cannot start " + arguments[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error(arguments[0] + " failed");
 }
 
 void ours(benchmark::State& state, const Picture& picture)

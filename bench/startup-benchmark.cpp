@@ -12,6 +12,7 @@
 //
 // The picture files are empty: start-up lists names and never decodes.
 
+#include "BenchSupport.h"
 #include "app/Principale.h"
 #include "app/QuendoApplication.h"
 
@@ -42,16 +43,6 @@ long long monotonicNanoseconds()
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
-}
-
-long residentKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
 }
 
 // Reports the first paint of a window, then memory once things settle.

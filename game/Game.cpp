@@ -47,10 +47,10 @@ void Game::removeListener(GameEvents& listener)
 template <typename Event>
 void Game::tell(Event&& event)
 {
-    // A copy, so that a listener may remove itself while it is told.
-    const std::vector<GameEvents*> listeners = listeners_;
-    for (GameEvents* listener : listeners)
-        event(*listener);
+    // By index, without a copy on every mouse move: a listener added while
+    // the others are told is told too.
+    for (std::size_t i = 0; i < listeners_.size(); ++i)
+        event(*listeners_[i]);
 }
 
 void Game::deal()
