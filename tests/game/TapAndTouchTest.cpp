@@ -16,6 +16,7 @@
 #include <QPointingDevice>
 #include <QStyleHints>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -139,7 +140,9 @@ TEST_F(PlayByTapping, ClicksElsewherePutTheTileBack)
 // and a tap on the slot do the same.
 TEST_F(PlayByTapping, TouchDragAndTouchTapCompleteRows)
 {
-    QPointingDevice* finger = QTest::createTouchDevice();
+    // The test owns the device it makes.
+    const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+    QPointingDevice* finger = device.get();
     QTest::touchEvent(window_.get(), finger).press(0, inWindow(tile(1)), window_.get());
     QTest::touchEvent(window_.get(), finger).move(0, inWindow(restPanel(1)), window_.get());
     QTest::touchEvent(window_.get(), finger).move(0, inWindow(slot(1)), window_.get());
