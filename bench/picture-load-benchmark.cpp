@@ -106,7 +106,7 @@ public:
     // What a hover does: load and fit, then the control repaints.
     void show(const std::string& name)
     {
-        showWordPicture(*image_, kFrameSize, programFolder_, name);
+        showWordPicture(*image_, kFrameSize, picturePath(programFolder_, name));
         image_->repaint();
     }
 
