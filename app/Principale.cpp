@@ -9,6 +9,7 @@
 #include "app/FeedbackAnimations.h"
 #include "app/FeedbackSounds.h"
 #include "app/SoundToggle.h"
+#include "app/SoundWarmUp.h"
 #include "app/FlagStripe.h"
 #include "app/FlagThroughOpenList.h"
 #include "app/KeyboardPlay.h"
@@ -36,6 +37,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
+#include <malloc.h>
 #include <vector>
 
 namespace {
@@ -270,9 +272,10 @@ void TPrincipale::setTabOrderAndFocus()
 
 void TPrincipale::bindSound()
 {
-    EspeakSpeech::prepareInBackground();
     outlet_ = std::make_unique<QtAudioOutlet>();
     speech_ = std::make_unique<EspeakSpeech>();
+    soundWarmUp_ = std::make_unique<SoundWarmUp>(*outlet_);
+    game_->addListener(*soundWarmUp_);
     sounds_ = std::make_unique<FeedbackSounds>(*outlet_, *speech_,
                                                [this](const std::string& word) { return picturePathOf(word); });
     game_->addListener(*sounds_);
@@ -417,6 +420,9 @@ void TPrincipale::buildCatalogue()
 {
     catalogue_ = ::buildCatalogue(programFolder_, personalPictureFolder());
     memo_->setLines(catalogue_.takeNames());
+    // A large listing leaves its scan's and merge's buffers free in the heap;
+    // they go back to the system instead of staying with the window.
+    malloc_trim(0);
 }
 
 void TPrincipale::resizeEvent(QResizeEvent* event)

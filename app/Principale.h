@@ -28,6 +28,7 @@ class KeyboardPlay;
 class EspeakSpeech;
 class FeedbackAnimations;
 class FeedbackSounds;
+class SoundWarmUp;
 class QtAudioOutlet;
 class SoundToggle;
 class FlagStripe;
@@ -177,4 +178,5 @@ private:
     std::unique_ptr<QtAudioOutlet> outlet_;
     std::unique_ptr<EspeakSpeech> speech_;
     std::unique_ptr<FeedbackSounds> sounds_;
+    std::unique_ptr<SoundWarmUp> soundWarmUp_;
 };

@@ -9,3 +9,7 @@
 
 std::string toUpperAscii(std::string_view text);
 std::string toLowerAscii(std::string_view text);
+
+// Whether a and b hold the same bytes but for the case of A-Z, without
+// making a copy of either.
+bool equalIgnoringAsciiCase(std::string_view a, std::string_view b);

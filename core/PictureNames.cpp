@@ -7,7 +7,7 @@ bool matchesPicturePattern(std::string_view name)
 {
     if (name.size() < kPictureExtension.size())
         return false;
-    return toLowerAscii(name.substr(name.size() - kPictureExtension.size())) == kPictureExtension;
+    return equalIgnoringAsciiCase(name.substr(name.size() - kPictureExtension.size()), kPictureExtension);
 }
 
 std::string wordKey(std::string_view wordFileName)

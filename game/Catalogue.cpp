@@ -5,20 +5,25 @@
 #include "game/DealableNames.h"
 #include "game/PictureFolder.h"
 
-Catalogue::Catalogue(std::string programFolder, std::string personalFolder,
-                     const std::vector<std::string>& programNames, const std::vector<std::string>& personalNames)
+Catalogue::Catalogue(std::string programFolder, std::string personalFolder, std::vector<std::string> programNames,
+                     std::vector<std::string> personalNames)
     : programFolder_(std::move(programFolder)),
       personalFolder_(std::move(personalFolder)),
       personalNames_(personalNames.begin(), personalNames.end())
 {
-    const std::unordered_set<std::string> shipped(programNames.begin(), programNames.end());
+    // The set is over the personal folder, the small one: a school's shared
+    // library in the program folder is looked up, never copied into a set.
+    std::unordered_set<std::string_view> alsoShipped;
     names_.reserve(programNames.size() + personalNames.size());
-    for (const std::string& name : programNames)
+    for (std::string& name : programNames) {
+        if (const auto personal = personalNames_.find(name); personal != personalNames_.end())
+            alsoShipped.insert(*personal);
         if (rowCanBeCompleted(name))
-            names_.push_back(name);
-    for (const std::string& name : personalNames)
-        if (!shipped.contains(name) && rowCanBeCompleted(name))
-            names_.push_back(name);
+            names_.push_back(std::move(name));
+    }
+    for (std::string& name : personalNames)
+        if (!alsoShipped.contains(name) && rowCanBeCompleted(name))
+            names_.push_back(std::move(name));
 }
 
 PictureSource Catalogue::sourceOf(std::string_view name) const
@@ -35,7 +40,7 @@ std::string Catalogue::picturePathOf(std::string_view name) const
 
 Catalogue buildCatalogue(const std::string& programFolder, const std::string& personalFolder)
 {
-    const std::vector<std::string> personalNames =
+    std::vector<std::string> personalNames =
         personalFolder.empty() ? std::vector<std::string>{} : scanPictures(personalFolder);
-    return Catalogue(programFolder, personalFolder, scanPictureFolder(programFolder), personalNames);
+    return Catalogue(programFolder, personalFolder, scanPictureFolder(programFolder), std::move(personalNames));
 }

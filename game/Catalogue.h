@@ -26,10 +26,11 @@ class Catalogue {
 public:
     // An empty catalogue, before one is built.
     Catalogue() = default;
-    // Merges two listings; the merge is linear in the number of names.
+    // Merges two listings, taking their names over without copying them; the
+    // merge is linear in the number of names.
     // REQUIRES: programFolder ends with "/"; personalFolder does not.
-    Catalogue(std::string programFolder, std::string personalFolder, const std::vector<std::string>& programNames,
-              const std::vector<std::string>& personalNames);
+    Catalogue(std::string programFolder, std::string personalFolder, std::vector<std::string> programNames,
+              std::vector<std::string> personalNames);
 
     const std::vector<std::string>& names() const { return names_; }
     // Moves the names out for the game to own, so that a large catalogue is

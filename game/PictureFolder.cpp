@@ -37,9 +37,9 @@ std::vector<std::string> scanPictures(const std::string& folder)
         return names;
     // A read error ends the list like its end does: what was found stays.
     while (const dirent* entry = stream.next()) {
-        std::string name(entry->d_name);
+        const std::string_view name(entry->d_name);
         if (matchesPicturePattern(name))
-            names.push_back(std::move(name));
+            names.emplace_back(name);
     }
     return names;
 }

@@ -32,7 +32,8 @@ QAudioFormat outletFormat()
 } // namespace
 
 QtAudioOutlet::QtAudioOutlet()
-    : QtAudioOutlet(defaultDevice())
+    : lookedUp_(false)
+    , source_(std::make_unique<PcmSource>())
 {
 }
 
@@ -40,6 +41,25 @@ QtAudioOutlet::QtAudioOutlet(const QAudioDevice& device)
     : device_(device)
     , source_(std::make_unique<PcmSource>())
 {
+}
+
+void QtAudioOutlet::prepare()
+{
+    device();
+}
+
+bool QtAudioOutlet::hasDevice()
+{
+    return !device().isNull();
+}
+
+const QAudioDevice& QtAudioOutlet::device()
+{
+    if (!lookedUp_) {
+        lookedUp_ = true;
+        device_ = defaultDevice();
+    }
+    return device_;
 }
 
 QtAudioOutlet::~QtAudioOutlet()
@@ -50,7 +70,7 @@ QtAudioOutlet::~QtAudioOutlet()
 
 void QtAudioOutlet::play(const PcmSound& sound)
 {
-    if (device_.isNull())
+    if (device().isNull())
         return;
     // A fresh sink for every sound: with Qt 6.4 on PulseAudio a sink that
     // was stopped and started again soon stays mute.

@@ -17,7 +17,9 @@ class PcmSource;
 
 class QtAudioOutlet : public AudioOutlet {
 public:
-    // The system's default output, or silence when it has none.
+    // The system's default output, or silence when it has none. It is looked
+    // up when first needed: asking the sound server costs a window's opening
+    // a noticeable moment, and nothing sounds before a game is dealt.
     QtAudioOutlet();
     // A given device; a null QAudioDevice means silence.
     explicit QtAudioOutlet(const QAudioDevice& device);
@@ -26,14 +28,21 @@ public:
     QtAudioOutlet(const QtAudioOutlet&) = delete;
     QtAudioOutlet& operator=(const QtAudioOutlet&) = delete;
 
+    // Looks the default output up now, so that the first sound does not
+    // wait for it. Does nothing for an outlet given its device.
+    void prepare();
+
     // Whether sounds reach a device at all.
-    bool hasDevice() const { return !device_.isNull(); }
+    bool hasDevice();
 
     void play(const PcmSound& sound) override;
     void playNext(const PcmSound& sound) override;
     void stop() override;
 
 private:
+    const QAudioDevice& device();
+
+    bool lookedUp_ = true;
     QAudioDevice device_;
     std::unique_ptr<PcmSource> source_;
     std::unique_ptr<QAudioSink> sink_;

@@ -4,6 +4,8 @@
 
 #include "game/Catalogue.h"
 #include "game/DealableNames.h"
+#include "game/DropRule.h"
+#include "game/WordParts.h"
 #include "game/PersonalFolder.h"
 
 #include "support/TestFiles.h"
@@ -44,6 +46,28 @@ TEST(DealableNames, LeavesOutNamesWhoseRowCouldNeverBeCompleted)
         else
             EXPECT_NE(reason.find(c.reasonHolds), std::string::npos) << reason;
     }
+}
+
+// The catalogue's quick judgement must be the drop rule's own, on every
+// name: all names of up to six bytes over the bytes that matter.
+TEST(DealableNames, JudgesEveryNameAsTheDropRuleDoes)
+{
+    const std::string bytes = "a-.jpgJG";
+    std::vector<std::string> names = {""};
+    for (std::size_t begin = 0, length = 0; length < 6; ++length) {
+        const std::size_t end = names.size();
+        for (std::size_t i = begin; i < end; ++i)
+            for (char byte : bytes)
+                names.push_back(names[i] + byte);
+        begin = end;
+    }
+    int dealt = 0;
+    for (const std::string& name : names) {
+        const bool byDropRule = dropCompletesRow(firstSyllableOf(name), restOf(name), name);
+        ASSERT_EQ(rowCanBeCompleted(name), byDropRule) << name;
+        dealt += byDropRule;
+    }
+    EXPECT_GT(dealt, 0);
 }
 
 TEST(PersonalFolder, FollowsTheXdgDataFolder)
