@@ -37,7 +37,6 @@
 #include <QTimer>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
-#include <malloc.h>
 #include <vector>
 
 namespace {
@@ -420,9 +419,6 @@ void TPrincipale::buildCatalogue()
 {
     catalogue_ = ::buildCatalogue(programFolder_, personalPictureFolder());
     memo_->setLines(catalogue_.takeNames());
-    // A large listing leaves its scan's and merge's buffers free in the heap;
-    // they go back to the system instead of staying with the window.
-    malloc_trim(0);
 }
 
 void TPrincipale::resizeEvent(QResizeEvent* event)
