@@ -11,6 +11,7 @@ namespace {
 
 // A common microphone rate; any other the device prefers works as well.
 constexpr int kPreferredRate = 44100;
+constexpr int kPollMilliseconds = 100;
 
 QAudioFormat captureFormatFor(const QAudioDevice& device)
 {
@@ -23,11 +24,19 @@ QAudioFormat captureFormatFor(const QAudioDevice& device)
 
 } // namespace
 
-QtAudioCapture::QtAudioCapture() = default;
+QtAudioCapture::QtAudioCapture()
+{
+    poll_.setInterval(kPollMilliseconds);
+    QObject::connect(&poll_, &QTimer::timeout, &receiver_, [this] {
+        if (recording_)
+            deliverAvailable();
+    });
+}
 
 QtAudioCapture::QtAudioCapture(const QAudioDevice& device)
-    : fixedDevice_(device)
+    : QtAudioCapture()
 {
+    fixedDevice_ = device;
 }
 
 QtAudioCapture::~QtAudioCapture()
@@ -72,6 +81,7 @@ void QtAudioCapture::start(ChunkHandler onChunk, FailureHandler onFailure)
     onChunk_ = std::move(onChunk);
     onFailure_ = std::move(onFailure);
     recording_ = true;
+    poll_.start();
 
     const int generation = generation_;
     QObject::connect(input_, &QIODevice::readyRead, &receiver_, [this, generation] {
@@ -88,6 +98,7 @@ void QtAudioCapture::stop()
     if (!recording_)
         return;
     recording_ = false;
+    poll_.stop();
     const int generation = generation_;
     deliverAvailable();
     if (generation != generation_)
@@ -120,6 +131,7 @@ void QtAudioCapture::sourceStateChanged(int generation)
         || source_->error() == QAudio::NoError)
         return;
     recording_ = false;
+    poll_.stop();
     source_->stop();
     const FailureHandler failed = std::move(onFailure_);
     onChunk_ = nullptr;

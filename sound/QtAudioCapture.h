@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <memory>
 #include <optional>
 
@@ -43,6 +44,10 @@ private:
     // Receives the source's signals, queued: a handler may stop or restart
     // the capture, which must not happen inside the source's own signal.
     QObject receiver_;
+    // Reads what has come in at a steady pace: some backends signal new
+    // sound only every second or two, too seldom to show the time going
+    // by or to stop at the cap.
+    QTimer poll_;
     std::unique_ptr<QAudioSource> source_;
     QPointer<QIODevice> input_;
     QAudioFormat format_;

@@ -8,6 +8,7 @@
 
 #include <QAudioDevice>
 #include <QByteArray>
+#include <QTest>
 #include <cstring>
 #include <limits>
 #include <gtest/gtest.h>
@@ -93,4 +94,31 @@ TEST(QtAudioCapture, TheDefaultMicrophoneWhateverTheMachineHasNeverHangs)
     }
     capture.stop();
     EXPECT_FALSE(capture.recording());
+}
+
+// Where the machine has a microphone, the real path: sound arrives while
+// recording and none after stop(). Half a second, whatever the microphone
+// hears; how much sound that gives depends on how far ahead the sound
+// server fills its buffers (a test server's made-up source runs seconds
+// ahead), so only its lower end is checked.
+TEST(QtAudioCapture, AMicrophoneDeliversSoundUntilStopped)
+{
+    QtAudioCapture capture;
+    if (!capture.hasMicrophone())
+        GTEST_SKIP() << "no microphone on this machine";
+    PcmSound heard;
+    int failures = 0;
+    capture.start(
+        [&](const PcmSound& chunk) {
+            heard.sampleRate = chunk.sampleRate;
+            heard.samples.insert(heard.samples.end(), chunk.samples.begin(), chunk.samples.end());
+        },
+        [&] { ++failures; });
+    QTest::qWait(500);
+    capture.stop();
+    const std::size_t atStop = heard.samples.size();
+    QTest::qWait(200);
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(heard.samples.size(), atStop) << "sound arrived after stop()";
+    EXPECT_GT(heard.seconds(), 0.1);
 }
