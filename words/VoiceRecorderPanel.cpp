@@ -9,6 +9,7 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QMediaDevices>
 #include <QPushButton>
 
 namespace {
@@ -36,6 +37,12 @@ VoiceRecorderPanel::VoiceRecorderPanel(std::unique_ptr<AudioCapture> ownCapture,
     , outlet_(*ownOutlet_)
 {
     buildControls();
+    // A microphone plugged in or out while the window is open.
+    connect(new QMediaDevices(this), &QMediaDevices::audioInputsChanged, this, [this] {
+        if (!capture_.recording())
+            showMessage(voiceStateText());
+        refreshButtons();
+    });
 }
 
 VoiceRecorderPanel::VoiceRecorderPanel(AudioCapture& capture, AudioOutlet& outlet, QWidget* parent)
