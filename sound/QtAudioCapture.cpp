@@ -42,8 +42,10 @@ QtAudioCapture::QtAudioCapture(const QAudioDevice& device)
 QtAudioCapture::~QtAudioCapture()
 {
     recording_ = false;
-    if (source_)
-        source_->stop();
+    poll_.stop();
+    // Qt's PulseAudio source runs the event loop as it goes: gone now,
+    // while every member its queued signals might reach is still whole.
+    source_.reset();
 }
 
 QAudioDevice QtAudioCapture::microphone() const
@@ -71,6 +73,7 @@ void QtAudioCapture::start(ChunkHandler onChunk, FailureHandler onFailure)
         throw ECaptureError("The microphone records in a format the program cannot read.");
 
     ++generation_;
+    source_.reset();  // before the new one, see the destructor
     source_ = std::make_unique<QAudioSource>(device, format_);
     input_ = source_->start();
     if (!input_ || source_->error() != QAudio::NoError) {

@@ -56,6 +56,10 @@ VoiceRecorderPanel::VoiceRecorderPanel(AudioCapture& capture, AudioOutlet& outle
 VoiceRecorderPanel::~VoiceRecorderPanel()
 {
     dropRecording();
+    // Qt's audio objects may run the event loop as they are destroyed with
+    // the members below; no click may reach this panel by then.
+    for (QObject* child : children())
+        child->disconnect(this);
 }
 
 void VoiceRecorderPanel::buildControls()
