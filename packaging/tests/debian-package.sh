@@ -4,10 +4,12 @@
 # from it: the runtime packages declared as dependencies, the links in
 # /usr/bin, the program folder with its pictures, the desktop files, and the
 # licences: the copyright file in Debian's machine-readable format, which
-# agrees with the metainfo, and the package's history.
+# agrees with the metainfo, and the package's history. With the word editor,
+# its executable, link, menu entry and manual page are in the package too.
 # Usage: debian-package.sh BUILD_DIR DATA_DIR APP_ID
+#          [with-words-editor|without-words-editor WORDS_DESKTOP_ID]
 set -euo pipefail
-build=$1 data=$2 app_id=$3
+build=$1 data=$2 app_id=$3 words_editor=${4:-without-words-editor} words_desktop_id=${5:-}
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
 scratch=$(mktemp -d)
@@ -38,6 +40,15 @@ for entry in \
   "./usr/share/doc/quendo/changelog.Debian.gz"; do
   grep -qxF "$entry" <<<"$contents" || fail "the package lacks $entry"
 done
+if [ "$words_editor" = with-words-editor ]; then
+  for entry in \
+    "./usr/bin/quendo-words -> ../lib/quendo/quendo-words" \
+    "./usr/lib/quendo/quendo-words" \
+    "./usr/share/applications/$words_desktop_id.desktop" \
+    "./usr/share/man/man1/quendo-words.1.gz"; do
+    grep -qxF "$entry" <<<"$contents" || fail "the package lacks $entry"
+  done
+fi
 
 unpacked=$scratch/unpacked
 dpkg-deb --extract "$deb" "$unpacked"

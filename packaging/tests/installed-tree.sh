@@ -4,10 +4,13 @@
 # checks that the game works from there: bin/ leads into the program folder,
 # the desktop files name what was installed, the shipped pictures pass
 # quendo-pictures check, and the game started through bin/quendo reads its
-# picture folder from the program folder.
+# picture folder from the program folder. With the word editor, its menu
+# entry runs it from bin/ under the game's icon; without it, there is no
+# entry that would start nothing.
 # Usage: installed-tree.sh BUILD_DIR DATA_DIR APP_ID with-pictures-tool|without-pictures-tool
+#          [with-words-editor|without-words-editor WORDS_DESKTOP_ID]
 set -euo pipefail
-build=$1 data=$2 app_id=$3 pictures_tool=$4
+build=$1 data=$2 app_id=$3 pictures_tool=$4 words_editor=${5:-without-words-editor} words_desktop_id=${6:-}
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
 scratch=$(mktemp -d)
@@ -27,6 +30,7 @@ program_dir=$(realpath "$prefix/lib/quendo")
 
 programs=(quendo)
 [ "$pictures_tool" = with-pictures-tool ] && programs+=(quendo-pictures)
+[ "$words_editor" = with-words-editor ] && programs+=(quendo-words)
 for program in "${programs[@]}"; do
   [ -L "$prefix/bin/$program" ] || fail "bin/$program is not a link"
   [ "$(realpath "$prefix/bin/$program")" = "$program_dir/$program" ] \
@@ -52,6 +56,20 @@ for size in 16 24 32 48 64 128 256; do
   [ -f "$prefix/share/icons/hicolor/${size}x$size/apps/$icon.png" ] || fail "no ${size}px icon named $icon"
 done
 [ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon named $icon"
+if [ -n "$words_desktop_id" ]; then
+  words_desktop=$prefix/share/applications/$words_desktop_id.desktop
+  if [ "$words_editor" = with-words-editor ]; then
+    [ -f "$words_desktop" ] || fail "the word editor's menu entry is not installed"
+    [ "$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$words_desktop")" = quendo-words ] \
+      || fail "the word editor's menu entry does not run quendo-words"
+    [ "$(sed -n 's/^Icon=//p' "$words_desktop")" = "$icon" ] || fail "the word editor's menu entry has another icon"
+    grep -qF "<launchable type=\"desktop-id\">$words_desktop_id.desktop</launchable>" "$metainfo" \
+      || fail "the metainfo does not list the word editor's menu entry"
+    [ -f "$prefix/share/man/man1/quendo-words.1.gz" ] || fail "no manual page for quendo-words"
+  else
+    [ ! -e "$words_desktop" ] || fail "a menu entry for the word editor, which is not installed"
+  fi
+fi
 # validate-tree also checks that the metainfo's launchable is installed.
 appstreamcli validate-tree --no-net "$prefix" >"$scratch/validate.log" 2>&1 \
   || { cat "$scratch/validate.log"; fail "appstreamcli validate-tree on the installed tree"; }

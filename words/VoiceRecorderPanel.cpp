@@ -1,0 +1,270 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "words/VoiceRecorderPanel.h"
+
+#include "core/Exceptions.h"
+#include "sound/AudioCapture.h"
+#include "sound/QtAudioCapture.h"
+#include "sound/QtAudioOutlet.h"
+#include "sound/VoiceFile.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QMediaDevices>
+#include <QPushButton>
+
+namespace {
+
+const int kCapSeconds = static_cast<int>(VoiceRecording::kMaxSeconds);
+
+QString detailOf(const std::exception& e)
+{
+    return QString::fromUtf8(e.what());
+}
+
+} // namespace
+
+VoiceRecorderPanel::VoiceRecorderPanel(QWidget* parent)
+    : VoiceRecorderPanel(std::make_unique<QtAudioCapture>(), std::make_unique<QtAudioOutlet>(), parent)
+{
+}
+
+VoiceRecorderPanel::VoiceRecorderPanel(std::unique_ptr<AudioCapture> ownCapture,
+                                       std::unique_ptr<AudioOutlet> ownOutlet, QWidget* parent)
+    : QWidget(parent)
+    , ownCapture_(std::move(ownCapture))
+    , ownOutlet_(std::move(ownOutlet))
+    , capture_(*ownCapture_)
+    , outlet_(*ownOutlet_)
+{
+    buildControls();
+    // A microphone plugged in or out while the window is open.
+    connect(new QMediaDevices(this), &QMediaDevices::audioInputsChanged, this, [this] {
+        if (!capture_.recording())
+            showMessage(voiceStateText());
+        refreshButtons();
+    });
+}
+
+VoiceRecorderPanel::VoiceRecorderPanel(AudioCapture& capture, AudioOutlet& outlet, QWidget* parent)
+    : QWidget(parent)
+    , capture_(capture)
+    , outlet_(outlet)
+{
+    buildControls();
+}
+
+VoiceRecorderPanel::~VoiceRecorderPanel()
+{
+    dropRecording();
+    // Qt's audio objects may run the event loop as they are destroyed with
+    // the members below; no click may reach this panel by then.
+    for (QObject* child : children())
+        child->disconnect(this);
+}
+
+void VoiceRecorderPanel::buildControls()
+{
+    record_ = new QPushButton(this);
+    record_->setObjectName("recordButton");
+    play_ = new QPushButton(tr("Ascolta"), this);
+    play_->setObjectName("playButton");
+    play_->setAccessibleName(tr("Ascolta la voce registrata"));
+    play_->setToolTip(tr("Ascolta la voce registrata"));
+    delete_ = new QPushButton(tr("Elimina"), this);
+    delete_->setObjectName("deleteButton");
+    delete_->setAccessibleName(tr("Elimina la voce registrata"));
+    delete_->setToolTip(tr("Elimina la voce registrata: il gioco tornerà alla voce sintetica"));
+    for (QPushButton* button : {record_.data(), play_.data(), delete_.data()})
+        button->setAutoDefault(false);
+
+    message_ = new QLabel(this);
+    message_->setObjectName("voiceMessage");
+    message_->setAccessibleName(tr("Stato della voce"));
+    message_->setWordWrap(true);
+    message_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(record_);
+    buttons->addWidget(play_);
+    buttons->addWidget(delete_);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(buttons);
+    layout->addWidget(message_);
+
+    connect(record_, &QPushButton::clicked, this, &VoiceRecorderPanel::recordClicked);
+    connect(play_, &QPushButton::clicked, this, &VoiceRecorderPanel::playVoice);
+    connect(delete_, &QPushButton::clicked, this, &VoiceRecorderPanel::deleteVoice);
+
+    showMessage(voiceStateText());
+    refreshButtons();
+}
+
+void VoiceRecorderPanel::setVoiceFile(const std::string& voicePath)
+{
+    dropRecording();
+    outlet_.stop();
+    voicePath_ = voicePath;
+    showMessage(voiceStateText());
+    refreshButtons();
+}
+
+bool VoiceRecorderPanel::isRecording() const
+{
+    return capture_.recording();
+}
+
+QString VoiceRecorderPanel::message() const
+{
+    return message_->text();
+}
+
+void VoiceRecorderPanel::recordClicked()
+{
+    if (capture_.recording())
+        finishRecording();
+    else
+        startRecording();
+}
+
+void VoiceRecorderPanel::startRecording()
+{
+    // The loudspeaker would be heard on the recording.
+    outlet_.stop();
+    recording_ = VoiceRecording();
+    try {
+        capture_.start([this](const PcmSound& chunk) { chunkArrived(chunk); }, [this] { captureFailed(); });
+    } catch (const ECaptureError&) {
+        showMessage(tr("Il microfono non si è aperto. Controlla che sia collegato "
+                       "e che nessun altro programma lo stia usando."));
+        refreshButtons();
+        return;
+    }
+    showMessage(tr("Registrazione in corso: di' la parola e premi Ferma (al massimo %n secondi).", nullptr,
+                   kCapSeconds));
+    refreshButtons();
+}
+
+void VoiceRecorderPanel::chunkArrived(const PcmSound& chunk)
+{
+    if (dropping_)
+        return;
+    recording_.append(chunk);
+    // The last chunk comes from inside stop(), when the capture no longer records.
+    if (recording_.full() && capture_.recording())
+        finishRecording();
+}
+
+void VoiceRecorderPanel::captureFailed()
+{
+    recording_ = VoiceRecording();
+    showMessage(tr("Il microfono ha smesso di registrare: la voce non è stata salvata."));
+    refreshButtons();
+}
+
+void VoiceRecorderPanel::finishRecording()
+{
+    capture_.stop();
+    saveRecording();
+    recording_ = VoiceRecording();
+    refreshButtons();
+}
+
+void VoiceRecorderPanel::saveRecording()
+{
+    switch (recording_.problem()) {
+    case RecordingProblem::NothingHeard:
+        showMessage(tr("Non si è sentito niente: la voce non è stata salvata. Il microfono è acceso?"));
+        return;
+    case RecordingProblem::TooShort:
+        showMessage(tr("La registrazione è troppo breve: la voce non è stata salvata. Riprova."));
+        return;
+    case RecordingProblem::None:
+        break;
+    }
+    try {
+        saveVoiceFile(voicePath_, recording_.voice());
+    } catch (const Exception& e) {
+        showMessage(tr("Impossibile salvare la voce: %1").arg(detailOf(e)));
+        return;
+    }
+    showMessage(recording_.full()
+                    ? tr("La registrazione si è fermata dopo %n secondi: voce salvata.", nullptr, kCapSeconds)
+                    : tr("Voce salvata."));
+    emit voiceChanged();
+}
+
+void VoiceRecorderPanel::dropRecording()
+{
+    if (!capture_.recording())
+        return;
+    dropping_ = true;
+    capture_.stop();
+    dropping_ = false;
+    recording_ = VoiceRecording();
+}
+
+void VoiceRecorderPanel::playVoice()
+{
+    try {
+        // As the game plays it: from the first sound on.
+        outlet_.play(trimmedSilence(readVoiceFile(voicePath_)));
+    } catch (const Exception& e) {
+        showMessage(tr("Impossibile ascoltare la voce: %1").arg(detailOf(e)));
+    }
+}
+
+void VoiceRecorderPanel::deleteVoice()
+{
+    outlet_.stop();
+    try {
+        deleteVoiceFile(voicePath_);
+    } catch (const Exception& e) {
+        showMessage(tr("Impossibile eliminare la voce: %1").arg(detailOf(e)));
+        return;
+    }
+    showMessage(tr("Voce eliminata."));
+    refreshButtons();
+    emit voiceChanged();
+}
+
+void VoiceRecorderPanel::refreshButtons()
+{
+    const bool word = !voicePath_.empty();
+    const bool recording = capture_.recording();
+    const bool microphone = capture_.hasMicrophone();
+
+    record_->setEnabled(word && (recording || microphone));
+    record_->setText(recording ? tr("Ferma") : tr("Registra"));
+    record_->setAccessibleName(recording ? tr("Ferma e salva la registrazione") : tr("Registra la voce"));
+    if (recording)
+        record_->setToolTip(tr("Ferma e salva la registrazione"));
+    else if (!microphone)
+        record_->setToolTip(tr("Nessun microfono trovato: collega un microfono per registrare la voce."));
+    else
+        record_->setToolTip(tr("Registra la voce della parola (al massimo %n secondi)", nullptr, kCapSeconds));
+
+    const bool voice = word && !recording && voiceFileExists(voicePath_);
+    play_->setEnabled(voice);
+    delete_->setEnabled(voice);
+}
+
+void VoiceRecorderPanel::showMessage(const QString& text)
+{
+    message_->setText(text);
+}
+
+QString VoiceRecorderPanel::voiceStateText() const
+{
+    QString text;
+    if (voicePath_.empty())
+        text = tr("Scegli una parola per registrarne la voce.");
+    else if (voiceFileExists(voicePath_))
+        text = tr("Voce registrata.");
+    else
+        text = tr("Nessuna voce registrata: il gioco legge la parola con la voce sintetica.");
+    if (!capture_.hasMicrophone())
+        text += '\n' + tr("Nessun microfono trovato: collega un microfono per registrare la voce.");
+    return text;
+}
