@@ -2,20 +2,12 @@
 #include "app/FeedbackSounds.h"
 
 #include "core/PictureNames.h"
-#include "core/RegularFile.h"
 #include "core/Text.h"
 #include "sound/Chimes.h"
+#include "sound/VoiceFile.h"
 #include "sound/WavFile.h"
 
 #include <cstdio>
-
-namespace {
-
-// Far longer than any spoken word: a larger file is not a word's recording,
-// and reading it would hold up the game.
-constexpr std::size_t kMaxVoiceFileBytes = 8 * 1024 * 1024;
-
-} // namespace
 
 FeedbackSounds::FeedbackSounds(AudioOutlet& outlet, Speech& speech, PicturePathOf picturePathOf)
     : outlet_(outlet)
@@ -79,16 +71,15 @@ PcmSound FeedbackSounds::wordSound(const std::string& gameWord)
 {
     const std::string voiceFile = picturePathOf_ ? voiceFileFor(picturePathOf_(gameWord)) : std::string();
     if (!voiceFile.empty()) {
-        const RegularFileContent file = readRegularFile(voiceFile, kMaxVoiceFileBytes);
-        if (file.error == 0) {
-            try {
-                return trimmedSilence(soundFromWav(std::string_view(file.bytes.constData(), file.bytes.size())));
-            } catch (const EWavError& e) {
-                // A broken recording must not stop the game or a child's
-                // turn; the synthesized word stands in and the teacher can
-                // read why on the terminal.
-                std::fprintf(stderr, "quendo: %s: %s\n", voiceFile.c_str(), e.what());
-            }
+        try {
+            return trimmedSilence(readVoiceFile(voiceFile));
+        } catch (const EFOpenError&) {
+            // Most words have no recording: the synthesized word is the rule.
+        } catch (const EWavError& e) {
+            // A broken recording must not stop the game or a child's turn;
+            // the synthesized word stands in and the teacher can read why on
+            // the terminal.
+            std::fprintf(stderr, "quendo: %s: %s\n", voiceFile.c_str(), e.what());
         }
     }
     return spokenLowerCase(spelledWord(gameWord));
