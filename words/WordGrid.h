@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A grid of word pictures, each captioned with its split ("gat·to") and,
+// when the game cannot deal or show it, the reason.
+
+#include "words/WordList.h"
+
+#include <QListWidget>
+#include <string>
+#include <vector>
+
+class WordGrid : public QListWidget {
+    Q_OBJECT
+public:
+    explicit WordGrid(QWidget* parent = nullptr);
+
+    void showWords(const std::vector<ListedWord>& words);
+    // The picture name of the selected word; empty when none is.
+    std::string selectedName() const;
+    // Selects the word with this picture name, if shown; returns whether it is.
+    bool selectName(const std::string& name);
+    // The item showing a picture name, or nullptr.
+    QListWidgetItem* itemNamed(const std::string& name) const;
+
+    static QString reasonText(const ListedWord& word);
+};
