@@ -44,7 +44,7 @@ WordEditorPane::WordEditorPane(QWidget* parent) : QWidget(parent)
     auto* wordLabel = new QLabel(tr("&Parola:"), this);
     wordLabel->setBuddy(wordField_);
     form->addRow(wordLabel, wordField_);
-    auto* splitLabel = new QLabel(tr("&Sillaba:"), this);
+    auto* splitLabel = new QLabel(tr("S&illaba:"), this);
     splitLabel->setBuddy(splitEditor_);
     form->addRow(splitLabel, splitEditor_);
     form->addRow(tr("File:"), fileName_);

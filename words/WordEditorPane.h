@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <string>
 
+class QImage;
 class QLabel;
 class QLineEdit;
 class QPushButton;

@@ -142,7 +142,7 @@ QWidget* WordsWindow::buildWordsSide()
     removeButton_ = new QPushButton(tr("&Rimuovi"), this);
     removeButton_->setAccessibleName(tr("Rimuovi la parola scelta"));
     removeButton_->setToolTip(tr("Rimuove l'immagine e la voce della parola scelta (Canc)"));
-    undoButton_ = new QPushButton(tr("A&nnulla rimozione"), this);
+    undoButton_ = new QPushButton(tr("Ann&ulla rimozione"), this);
     undoButton_->setAccessibleName(tr("Annulla l'ultima rimozione"));
     undoButton_->setToolTip(tr("Rimette l'ultima parola rimossa (Ctrl+Z)"));
 

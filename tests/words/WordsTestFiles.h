@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <stdexcept>
 #include <string>
 
 // Writes a photo of one colour at path, in the format its extension names.
