@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -70,13 +71,25 @@ WordEditorPane::WordEditorPane(QWidget* parent) : QWidget(parent)
     buttons->addWidget(skipButton_);
     buttons->addWidget(saveButton_);
 
+    // The word's parts scroll when the window is small (1366 x 768 at
+    // scale factor 2); Save and Skip stay in sight below them.
+    auto* content = new QWidget(this);
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->addWidget(heading_);
+    contentLayout->addWidget(picture_, 0, Qt::AlignHCenter);
+    contentLayout->addLayout(form);
+    contentLayout->addWidget(voiceBox);
+    contentLayout->addStretch();
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setAccessibleName(tr("Modifica della parola"));
+
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading_);
-    layout->addWidget(picture_, 0, Qt::AlignHCenter);
-    layout->addLayout(form);
-    layout->addWidget(voiceBox);
+    layout->setContentsMargins({});
+    layout->addWidget(scroll, 1);
     layout->addLayout(buttons);
-    layout->addStretch();
 
     setTabOrder(wordField_, splitEditor_);
     setTabOrder(splitEditor_, skipButton_);

@@ -1,21 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/WordGrid.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QImageReader>
 #include <QPixmap>
+#include <QStyle>
+#include <algorithm>
 
 namespace {
 
 constexpr int kThumbnailSide = 96;
 constexpr int kNameRole = Qt::UserRole;
 
-QIcon thumbnailOf(const std::string& path)
+// Room for a caption of two short lines and a reason of two, in the
+// widget's own font, so the grid stays even at any scale.
+constexpr int kCaptionLetters = 16;
+constexpr int kCaptionLines = 4;
+
+QIcon thumbnailOf(const std::string& path, const QIcon& unreadable)
 {
     QImageReader reader(QString::fromStdString(path));
     reader.setAutoTransform(true);
     const QImage picture = reader.read();
     if (picture.isNull())
-        return {};
+        return unreadable;
     return QIcon(QPixmap::fromImage(
         picture.scaled(kThumbnailSide, kThumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
@@ -33,22 +42,37 @@ WordGrid::WordGrid(QWidget* parent) : QListWidget(parent)
     setWordWrap(true);
     setSpacing(6);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setTextElideMode(Qt::ElideRight);
+    updateGridSize();
+}
+
+void WordGrid::updateGridSize()
+{
+    const QFontMetrics metrics(font());
+    setGridSize({std::max(kThumbnailSide, metrics.averageCharWidth() * kCaptionLetters) + spacing(),
+                 kThumbnailSide + metrics.lineSpacing() * kCaptionLines + spacing()});
+}
+
+void WordGrid::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        updateGridSize();
+    QListWidget::changeEvent(event);
 }
 
 QString WordGrid::reasonText(const ListedWord& word)
 {
-    const QString detail = QString::fromStdString(word.detail);
     switch (word.problem) {
     case WordProblem::None:
         return {};
     case WordProblem::NeverDealt:
-        return tr("Il gioco non la propone mai: %1").arg(detail);
+        return tr("Il gioco non la propone mai");
     case WordProblem::NotShown:
-        return tr("Il gioco non riesce a mostrarne l'immagine: %1").arg(detail);
+        return tr("Il gioco non riesce a mostrarla");
     case WordProblem::EmptyPicture:
-        return tr("L'immagine è vuota: il gioco non mostra nulla");
+        return tr("Immagine vuota: il gioco non mostra nulla");
     case WordProblem::ReplacedByYours:
-        return tr("Sostituita da una tua immagine con lo stesso nome");
+        return tr("Sostituita da una tua immagine");
     }
     return {};
 }
@@ -56,15 +80,19 @@ QString WordGrid::reasonText(const ListedWord& word)
 void WordGrid::showWords(const std::vector<ListedWord>& words)
 {
     clear();
+    const QIcon unreadable = style()->standardIcon(QStyle::SP_MessageBoxWarning);
     for (const ListedWord& word : words) {
         const QString caption = QString::fromStdString(word.caption);
+        // The grid shows the short reason; the tooltip and screen readers get the whole of it.
         const QString reason = reasonText(word);
-        auto* item = new QListWidgetItem(thumbnailOf(word.path), reason.isEmpty() ? caption : caption + "\n⚠ " + reason);
+        const QString fullReason = word.detail.empty() ? reason : reason + ": " + QString::fromStdString(word.detail);
+        auto* item = new QListWidgetItem(thumbnailOf(word.path, unreadable),
+                                         reason.isEmpty() ? caption : caption + "\n⚠ " + reason);
         // Bytes, so a name that is not UTF-8 still finds its file.
         item->setData(kNameRole, QByteArray::fromStdString(word.name));
         item->setToolTip(reason.isEmpty() ? QString::fromStdString(word.name)
-                                          : QString::fromStdString(word.name) + "\n" + reason);
-        item->setData(Qt::AccessibleTextRole, reason.isEmpty() ? caption : caption + ". " + reason);
+                                          : QString::fromStdString(word.name) + "\n" + fullReason);
+        item->setData(Qt::AccessibleTextRole, reason.isEmpty() ? caption : caption + ". " + fullReason);
         addItem(item);
     }
 }

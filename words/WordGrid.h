@@ -22,5 +22,12 @@ public:
     // The item showing a picture name, or nullptr.
     QListWidgetItem* itemNamed(const std::string& name) const;
 
+    // The short reason shown under a word the game cannot deal or show.
     static QString reasonText(const ListedWord& word);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void updateGridSize();
 };

@@ -27,7 +27,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -84,16 +83,13 @@ WordsWindow::WordsWindow(WordsFolders folders, QWidget* parent)
     messageBar_->setVisible(false);
 
     editor_ = new WordEditorPane(this);
-    auto* editorScroll = new QScrollArea(this);
-    editorScroll->setWidget(editor_);
-    editorScroll->setWidgetResizable(true);
-    editorScroll->setAccessibleName(tr("Modifica della parola"));
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(buildWordsSide());
-    splitter->addWidget(editorScroll);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    splitter->addWidget(editor_);
+    // Half each: at scale factor 2 the editor needs its half.
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
     splitter->setChildrenCollapsible(false);
 
     auto* central = new QWidget(this);

@@ -131,6 +131,18 @@ TEST_F(WordsWindowTest, ADroppedPhotoSavedBecomesAWordInTheFolderAndTheGrid)
     EXPECT_EQ(window->personalGrid()->itemNamed("ro-sa.jpg"), nullptr);
 }
 
+TEST_F(WordsWindowTest, AWordTheGameCannotUseIsMarkedWithTheReason)
+{
+    writePhoto(home.makeFolder("quendo/immagini") + "/tazza.jpg");
+    home.write("quendo/immagini/rot-to.jpg", "not a picture");
+    window->refresh();
+
+    EXPECT_EQ(captionOf("tazza.jpg"), QString::fromUtf8("tazza\n⚠ Il gioco non la propone mai"));
+    EXPECT_EQ(captionOf("rot-to.jpg"), QString::fromUtf8("rot·to\n⚠ Il gioco non riesce a mostrarla"));
+    const QListWidgetItem* broken = window->personalGrid()->itemNamed("rot-to.jpg");
+    EXPECT_TRUE(broken->toolTip().contains("Not a JPEG file")) << broken->toolTip().toStdString();
+}
+
 TEST_F(WordsWindowTest, AWordTypedForACameraNameAndASplitMovedByKeys)
 {
     drop({photo("IMG_2041.JPG")});
