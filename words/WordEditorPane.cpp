@@ -36,6 +36,8 @@ WordEditorPane::WordEditorPane(QWidget* parent) : QWidget(parent)
     wordField_ = new QLineEdit(this);
     wordField_->setAccessibleName(tr("Parola"));
     wordField_->setPlaceholderText(tr("Scrivi la parola"));
+    // A photo dropped here is a new word for the window, not text for the field.
+    wordField_->setAcceptDrops(false);
     splitEditor_ = new SplitEditor(this);
     fileName_ = new QLabel(this);
     fileName_->setAccessibleName(tr("Nome del file"));

@@ -5,6 +5,7 @@
 
 #include "TestFiles.h"
 #include "WordsTestFiles.h"
+#include "app/WordPictureAdding.h"
 #include "words/SplitEditor.h"
 #include "words/WordEditorPane.h"
 #include "words/WordGrid.h"
@@ -121,8 +122,11 @@ TEST_F(WordsWindowTest, ADroppedPhotoSavedBecomesAWordInTheFolderAndTheGrid)
     clickSave();
     EXPECT_EQ(personalFiles(), QStringList{"gat-to.jpg"});
     QImageReader saved(QString::fromStdString(file("gat-to.jpg")));
-    EXPECT_EQ(saved.format(), "jpeg");
     EXPECT_EQ(saved.size(), QSize(400, 400));
+    // Byte for byte what quendo-pictures add writes for the same photo.
+    TempFolder byTheTool;
+    addWordPicture(photos.path() + "Gatto.png", "gatto", byTheTool.path() + "immagini", ExistingFile::Refuse);
+    EXPECT_EQ(readFile(file("gat-to.jpg")), readFile(byTheTool.path() + "immagini/gat-to.jpg"));
     EXPECT_EQ(captionOf("gat-to.jpg"), QString::fromUtf8("gat·to"));
     EXPECT_TRUE(window->message().contains("gat-to.jpg"));
     EXPECT_FALSE(window->editor()->editsNewPhoto());
