@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QStyle>
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr int kNameRole = Qt::UserRole;
 constexpr int kCaptionLetters = 16;
 constexpr int kCaptionLines = 4;
 
-QIcon thumbnailOf(const std::string& path, const QIcon& unreadable)
+QIcon readThumbnail(const std::string& path, const QIcon& unreadable)
 {
     QImageReader reader(QString::fromStdString(path));
     reader.setAutoTransform(true);
@@ -30,6 +31,21 @@ QIcon thumbnailOf(const std::string& path, const QIcon& unreadable)
 }
 
 } // namespace
+
+QIcon WordGrid::thumbnailOf(const std::string& path)
+{
+    struct stat info {};
+    FileStamp stamp{};
+    if (stat(path.c_str(), &info) == 0)
+        stamp = {info.st_dev, info.st_ino, info.st_size,
+                 static_cast<long long>(info.st_ctim.tv_sec) * 1'000'000'000 + info.st_ctim.tv_nsec};
+    const auto known = thumbnails_.find(path);
+    if (known != thumbnails_.end() && known->second.stamp == stamp && stamp != FileStamp{})
+        return known->second.icon;
+    const QIcon icon = readThumbnail(path, style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    thumbnails_[path] = {stamp, icon};
+    return icon;
+}
 
 WordGrid::WordGrid(QWidget* parent) : QListWidget(parent)
 {
@@ -80,13 +96,12 @@ QString WordGrid::reasonText(const ListedWord& word)
 void WordGrid::showWords(const std::vector<ListedWord>& words)
 {
     clear();
-    const QIcon unreadable = style()->standardIcon(QStyle::SP_MessageBoxWarning);
     for (const ListedWord& word : words) {
         const QString caption = QString::fromStdString(word.caption);
         // The grid shows the short reason; the tooltip and screen readers get the whole of it.
         const QString reason = reasonText(word);
         const QString fullReason = word.detail.empty() ? reason : reason + ": " + QString::fromStdString(word.detail);
-        auto* item = new QListWidgetItem(thumbnailOf(word.path, unreadable),
+        auto* item = new QListWidgetItem(thumbnailOf(word.path),
                                          reason.isEmpty() ? caption : caption + "\n⚠ " + reason);
         // Bytes, so a name that is not UTF-8 still finds its file.
         item->setData(kNameRole, QByteArray::fromStdString(word.name));

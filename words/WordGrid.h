@@ -5,8 +5,11 @@
 
 #include "words/WordList.h"
 
+#include <QIcon>
 #include <QListWidget>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 class WordGrid : public QListWidget {
@@ -30,4 +33,15 @@ protected:
 
 private:
     void updateGridSize();
+    QIcon thumbnailOf(const std::string& path);
+
+    // A file's identity and state: device, inode, size, change time in ns.
+    using FileStamp = std::tuple<unsigned long, unsigned long, long, long long>;
+    struct Thumbnail {
+        FileStamp stamp;
+        QIcon icon;
+    };
+    // The grid is shown again after every change; a picture that did not
+    // change is not read again.
+    std::map<std::string, Thumbnail> thumbnails_;
 };
