@@ -37,92 +37,92 @@
         <translation>Type the word</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="41"/>
+        <location filename="../WordEditorPane.cpp" line="43"/>
         <source>Nome del file</source>
         <translation>File name</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="45"/>
+        <location filename="../WordEditorPane.cpp" line="47"/>
         <source>&amp;Parola:</source>
         <translation>&amp;Word:</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="48"/>
+        <location filename="../WordEditorPane.cpp" line="50"/>
         <source>S&amp;illaba:</source>
         <translation>S&amp;yllable:</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="51"/>
+        <location filename="../WordEditorPane.cpp" line="53"/>
         <source>File:</source>
         <translation>File:</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="58"/>
+        <location filename="../WordEditorPane.cpp" line="60"/>
         <source>Voce</source>
         <translation>Voice</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="59"/>
+        <location filename="../WordEditorPane.cpp" line="61"/>
         <source>Voce registrata</source>
         <translation>Recorded voice</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="62"/>
+        <location filename="../WordEditorPane.cpp" line="64"/>
         <source>&amp;Salva</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="63"/>
+        <location filename="../WordEditorPane.cpp" line="65"/>
         <source>Salva la parola</source>
         <translation>Save the word</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="64"/>
+        <location filename="../WordEditorPane.cpp" line="66"/>
         <source>Salva la parola (Ctrl+S)</source>
         <translation>Save the word (Ctrl+S)</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="66"/>
+        <location filename="../WordEditorPane.cpp" line="68"/>
         <source>&amp;Tralascia</source>
         <translation>S&amp;kip</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="67"/>
+        <location filename="../WordEditorPane.cpp" line="69"/>
         <source>Tralascia questa foto</source>
         <translation>Skip this photo</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="68"/>
+        <location filename="../WordEditorPane.cpp" line="70"/>
         <source>Tralascia questa foto senza salvarla</source>
         <translation>Skip this photo without saving it</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="87"/>
+        <location filename="../WordEditorPane.cpp" line="89"/>
         <source>Modifica della parola</source>
         <translation>Editing the word</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="119"/>
+        <location filename="../WordEditorPane.cpp" line="121"/>
         <source>Nuova foto (%1 in attesa di essere salvate)</source>
         <translation>New photo (%1 waiting to be saved)</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="119"/>
+        <location filename="../WordEditorPane.cpp" line="121"/>
         <source>Nuova foto</source>
         <translation>New photo</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="125"/>
+        <location filename="../WordEditorPane.cpp" line="127"/>
         <source>Parola salvata: cambia la parola o la sillaba e salva per rinominarla</source>
         <translation>Saved word: change the word or the syllable and save to rename it</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="138"/>
+        <location filename="../WordEditorPane.cpp" line="140"/>
         <source>Trascina qui una o più foto, oppure premi «Aggiungi foto…» (Ctrl+O)</source>
         <translation>Drop one or more photos here, or press “Add photos…” (Ctrl+O)</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="185"/>
+        <location filename="../WordEditorPane.cpp" line="187"/>
         <source>(nessun nome: %1)</source>
         <translation>(no name: %1)</translation>
     </message>
@@ -130,22 +130,22 @@
 <context>
     <name>WordGrid</name>
     <message>
-        <location filename="../WordGrid.cpp" line="69"/>
+        <location filename="../WordGrid.cpp" line="85"/>
         <source>Il gioco non la propone mai</source>
         <translation>The game never deals it</translation>
     </message>
     <message>
-        <location filename="../WordGrid.cpp" line="71"/>
+        <location filename="../WordGrid.cpp" line="87"/>
         <source>Il gioco non riesce a mostrarla</source>
         <translation>The game cannot show it</translation>
     </message>
     <message>
-        <location filename="../WordGrid.cpp" line="73"/>
+        <location filename="../WordGrid.cpp" line="89"/>
         <source>Immagine vuota: il gioco non mostra nulla</source>
         <translation>Empty picture: the game shows nothing</translation>
     </message>
     <message>
-        <location filename="../WordGrid.cpp" line="75"/>
+        <location filename="../WordGrid.cpp" line="91"/>
         <source>Sostituita da una tua immagine</source>
         <translation>Replaced by a picture of yours</translation>
     </message>
