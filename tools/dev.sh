@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs Quendo from a checkout.
 #   tools/dev.sh run    install what the game needs, build the game, its
-#                       picture tool and its data, start the game
+#                       picture tool, the word editor and its data, start
+#                       the game
+#   tools/dev.sh words  the same, then start the word editor quendo-words
 #   tools/dev.sh test   install what the game and its tests need, build
 #                       everything, run every test
 #   tools/dev.sh test-sanitized
@@ -25,6 +27,7 @@ packages=(
   libjpeg62-turbo-dev libinih-dev
   fonts-liberation
   qt6-multimedia-dev libqt6multimedia6 libespeak-ng-dev espeak-ng-data
+  qt6-tools-dev qt6-l10n-tools
 )
 test_packages=(libgtest-dev libjpeg-turbo-progs desktop-file-utils appstream dpkg-dev strace)
 
@@ -70,12 +73,16 @@ run_tests() {
 }
 
 case "${1:-}" in
-  run)
+  run|words)
     step "Checking the packages Quendo needs"
     install_missing "${packages[@]}"
     [ -f "$build/CMakeCache.txt" ] || configure
     step "Building the game"
-    cmake --build "$build" --target quendo quendo-pictures quendo_data || fail "the build failed"
+    cmake --build "$build" --target quendo quendo-pictures quendo-words quendo_data || fail "the build failed"
+    if [ "$1" = words ]; then
+      step "Starting Le mie parole (quendo-words)"
+      exec "$build/quendo/quendo-words"
+    fi
     step "Starting Quendo"
     exec "$build/quendo/quendo"
     ;;
@@ -95,7 +102,7 @@ case "${1:-}" in
     run_tests || fail "some tests failed under the sanitizers"
     ;;
   *)
-    echo "usage: tools/dev.sh run | test | test-sanitized" >&2
+    echo "usage: tools/dev.sh run | words | test | test-sanitized" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,308 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The word editor's window, offscreen, used as a teacher would: photos
+// dropped on it, words saved, split moved, words removed and put back, and
+// every failure told in the window with the files left as they were.
+
+#include "TestFiles.h"
+#include "WordsTestFiles.h"
+#include "app/WordPictureAdding.h"
+#include "words/SplitEditor.h"
+#include "words/WordEditorPane.h"
+#include "words/WordGrid.h"
+#include "words/WordsTranslation.h"
+#include "words/WordsWindow.h"
+
+#include <QDir>
+#include <QDropEvent>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class WordsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        program.makeFolder("immagini");
+        writePhoto(program.path() + "immagini/ro-sa.jpg");
+        personalFolder = home.path() + "quendo/immagini";
+        openWindow();
+    }
+
+    void openWindow()
+    {
+        window = std::make_unique<WordsWindow>(WordsFolders{program.path(), personalFolder});
+        window->setAsker([this](QWidget*, const QString& question) {
+            questions << question;
+            return answer;
+        });
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    std::string photo(const std::string& fileName, QColor colour = Qt::red) const
+    {
+        const std::string path = photos.path() + fileName;
+        writePhoto(path, 60, 30, colour);
+        return path;
+    }
+
+    // Drops files on the window as a file manager does.
+    void drop(const std::vector<std::string>& paths) const
+    {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const std::string& path : paths)
+            urls << QUrl::fromLocalFile(QString::fromStdString(path));
+        data.setUrls(urls);
+        const QPoint middle = window->rect().center();
+        QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent dropped(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &dropped);
+    }
+
+    void clickSave() const { QTest::mouseClick(window->editor()->saveButton(), Qt::LeftButton); }
+
+    void typeWord(const QString& word) const
+    {
+        QLineEdit* field = window->editor()->wordField();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, word);
+    }
+
+    void clickWord(const std::string& name) const
+    {
+        WordGrid* grid = window->personalGrid();
+        QListWidgetItem* item = grid->itemNamed(name);
+        ASSERT_NE(item, nullptr) << name;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(item).center());
+        ASSERT_EQ(grid->selectedName(), name);
+    }
+
+    std::string file(const std::string& name) const { return personalFolder + "/" + name; }
+    QStringList personalFiles() const
+    {
+        return QDir(QString::fromStdString(personalFolder))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    QString captionOf(const std::string& name) const
+    {
+        const QListWidgetItem* item = window->personalGrid()->itemNamed(name);
+        return item == nullptr ? QString() : item->text();
+    }
+
+    TempFolder program;
+    TempFolder home;
+    TempFolder photos;
+    std::string personalFolder;
+    std::unique_ptr<WordsWindow> window;
+    QStringList questions;
+    bool answer = false;
+};
+
+} // namespace
+
+TEST_F(WordsWindowTest, ADroppedPhotoSavedBecomesAWordInTheFolderAndTheGrid)
+{
+    drop({photo("Gatto.png")});
+    EXPECT_TRUE(window->editor()->editsNewPhoto());
+    EXPECT_EQ(window->editor()->wordField()->text(), "gatto");
+    EXPECT_EQ(window->editor()->split(), (WordSplit{"gatto", 3}));
+
+    clickSave();
+    EXPECT_EQ(personalFiles(), QStringList{"gat-to.jpg"});
+    QImageReader saved(QString::fromStdString(file("gat-to.jpg")));
+    EXPECT_EQ(saved.size(), QSize(400, 400));
+    // Byte for byte what quendo-pictures add writes for the same photo.
+    TempFolder byTheTool;
+    addWordPicture(photos.path() + "Gatto.png", "gatto", byTheTool.path() + "immagini", ExistingFile::Refuse);
+    EXPECT_EQ(readFile(file("gat-to.jpg")), readFile(byTheTool.path() + "immagini/gat-to.jpg"));
+    EXPECT_EQ(captionOf("gat-to.jpg"), QString::fromUtf8("gat·to"));
+    EXPECT_TRUE(window->message().contains("gat-to.jpg"));
+    EXPECT_FALSE(window->editor()->editsNewPhoto());
+    // The shipped words are shown apart and stay out of the teacher's grid.
+    EXPECT_NE(window->shippedGrid()->itemNamed("ro-sa.jpg"), nullptr);
+    EXPECT_EQ(window->personalGrid()->itemNamed("ro-sa.jpg"), nullptr);
+}
+
+TEST_F(WordsWindowTest, AWordTheGameCannotUseIsMarkedWithTheReason)
+{
+    writePhoto(home.makeFolder("quendo/immagini") + "/tazza.jpg");
+    home.write("quendo/immagini/rot-to.jpg", "not a picture");
+    window->refresh();
+
+    EXPECT_EQ(captionOf("tazza.jpg"), QString::fromUtf8("tazza\n⚠ Il gioco non la propone mai"));
+    EXPECT_EQ(captionOf("rot-to.jpg"), QString::fromUtf8("rot·to\n⚠ Il gioco non riesce a mostrarla"));
+    const QListWidgetItem* broken = window->personalGrid()->itemNamed("rot-to.jpg");
+    EXPECT_TRUE(broken->toolTip().contains("Not a JPEG file")) << broken->toolTip().toStdString();
+}
+
+TEST_F(WordsWindowTest, AWordTypedForACameraNameAndASplitMovedByKeys)
+{
+    drop({photo("IMG_2041.JPG")});
+    EXPECT_EQ(window->editor()->wordField()->text(), "");
+    typeWord("Pasta");
+    EXPECT_EQ(window->editor()->split(), (WordSplit{"pasta", 2}));
+
+    SplitEditor* split = window->editor()->splitEditor();
+    split->setFocus();
+    QTest::keyClick(split, Qt::Key_Right);
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(personalFiles(), QStringList{"pas-ta.jpg"});
+}
+
+TEST_F(WordsWindowTest, MovingTheSplitOfASavedWordRenamesPictureAndVoice)
+{
+    drop({photo("gatto.png")});
+    clickSave();
+    const std::string voice = "RIFF voice of gatto";
+    home.write("quendo/immagini/gat-to.wav", voice);
+
+    clickWord("gat-to.jpg");
+    EXPECT_EQ(window->editor()->voiceFile(), file("gat-to.wav"));
+    SplitEditor* split = window->editor()->splitEditor();
+    // A click before the word keeps one letter in the first syllable; Right adds one.
+    QTest::mouseClick(split, Qt::LeftButton, {}, QPoint(1, split->height() / 2));
+    EXPECT_EQ(split->split(), (WordSplit{"gatto", 1}));
+    QTest::keyClick(split, Qt::Key_Right);
+    EXPECT_EQ(split->split(), (WordSplit{"gatto", 2}));
+    clickSave();
+
+    EXPECT_EQ(personalFiles(), (QStringList{"ga-tto.jpg", "ga-tto.wav"}));
+    EXPECT_EQ(readFile(file("ga-tto.wav")), voice);
+    EXPECT_EQ(captionOf("ga-tto.jpg"), QString::fromUtf8("ga·tto"));
+    EXPECT_EQ(window->personalGrid()->selectedName(), "ga-tto.jpg");
+    EXPECT_EQ(window->editor()->voiceFile(), file("ga-tto.wav"));
+}
+
+TEST_F(WordsWindowTest, ATakenNameAsksBeforeReplacing)
+{
+    drop({photo("gatto.png", Qt::red)});
+    clickSave();
+    const std::string first = readFile(file("gat-to.jpg"));
+
+    drop({photo("gatto.jpg", Qt::blue)});
+    answer = false;
+    clickSave();
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.front().contains("gat-to.jpg"));
+    EXPECT_EQ(readFile(file("gat-to.jpg")), first);
+    EXPECT_TRUE(window->editor()->editsNewPhoto()) << "the photo still waits for another word";
+
+    answer = true;
+    clickSave();
+    EXPECT_EQ(questions.size(), 2);
+    EXPECT_NE(readFile(file("gat-to.jpg")), first);
+    EXPECT_EQ(personalFiles(), QStringList{"gat-to.jpg"});
+}
+
+TEST_F(WordsWindowTest, TwoDroppedPhotosGivingOneWordAreToldAtTheDrop)
+{
+    drop({photo("gatto.png"), photo("Gatto.jpg", Qt::blue), photo("cane.png")});
+    EXPECT_TRUE(window->message().contains("gatto.png"));
+    EXPECT_TRUE(window->message().contains("Gatto.jpg"));
+    EXPECT_TRUE(personalFiles().isEmpty());
+
+    // Each waits its turn; the second is given another word.
+    clickSave();
+    typeWord("micio");
+    clickSave();
+    clickSave();
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(personalFiles(), (QStringList{"ca-ne.jpg", "gat-to.jpg", "mi-cio.jpg"}));
+}
+
+TEST_F(WordsWindowTest, RemovalAndUndoTakeAndGiveBackPictureAndVoice)
+{
+    drop({photo("gatto.png")});
+    clickSave();
+    const std::string picture = readFile(file("gat-to.jpg"));
+    const std::string voice = "RIFF voice of gatto";
+    home.write("quendo/immagini/gat-to.wav", voice);
+
+    clickWord("gat-to.jpg");
+    window->personalGrid()->setFocus();
+    QTest::keyClick(window->personalGrid(), Qt::Key_Delete);
+    EXPECT_TRUE(personalFiles().isEmpty());
+    EXPECT_EQ(window->personalGrid()->count(), 0);
+    EXPECT_TRUE(window->undoButton()->isEnabled());
+
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(personalFiles(), (QStringList{"gat-to.jpg", "gat-to.wav"}));
+    EXPECT_EQ(readFile(file("gat-to.jpg")), picture);
+    EXPECT_EQ(readFile(file("gat-to.wav")), voice);
+    EXPECT_EQ(window->personalGrid()->selectedName(), "gat-to.jpg");
+    EXPECT_FALSE(window->undoButton()->isEnabled());
+}
+
+TEST_F(WordsWindowTest, AFolderThatCannotBeWrittenIsToldAndTheFolderStaysAsItWas)
+{
+    // A folder below a regular file cannot be made, even by root.
+    const std::string blocker = home.write("occupied", "a file, not a folder");
+    personalFolder = blocker + "/immagini";
+    openWindow();
+
+    drop({photo("gatto.png")});
+    clickSave();
+    EXPECT_TRUE(window->message().contains("non salvata")) << window->message().toStdString();
+    EXPECT_EQ(readFile(blocker), "a file, not a folder");
+    EXPECT_TRUE(window->editor()->editsNewPhoto()) << "the photo still waits, nothing is lost";
+    EXPECT_EQ(window->personalGrid()->count(), 0);
+}
+
+TEST_F(WordsWindowTest, AReadOnlyFolderIsToldAndKeepsItsWords)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes to read-only folders";
+    drop({photo("gatto.png")});
+    clickSave();
+    QFile::setPermissions(QString::fromStdString(personalFolder), QFile::ReadOwner | QFile::ExeOwner);
+    clickWord("gat-to.jpg");
+    QTest::keyClick(window->personalGrid(), Qt::Key_Delete);
+    EXPECT_TRUE(window->message().contains("non rimossa"));
+    drop({photo("cane.png")});
+    clickSave();
+    EXPECT_TRUE(window->message().contains("non salvata"));
+    QFile::setPermissions(QString::fromStdString(personalFolder),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(personalFiles(), QStringList{"gat-to.jpg"});
+}
+
+TEST_F(WordsWindowTest, AnUnreadablePictureIsToldAndNothingWaits)
+{
+    const std::string broken = photos.write("gatto.jpg", "not a picture");
+    drop({broken});
+    EXPECT_TRUE(window->message().contains("gatto.jpg"));
+    EXPECT_FALSE(window->editor()->editsNewPhoto());
+    EXPECT_TRUE(personalFiles().isEmpty());
+}
+
+TEST_F(WordsWindowTest, EveryControlHasAnAccessibleName)
+{
+    drop({photo("gatto.png")});
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        const bool control = widget->focusPolicy() != Qt::NoFocus && widget->isVisible() &&
+                             widget->parentWidget() != nullptr &&
+                             !widget->parentWidget()->inherits("QAbstractScrollArea");
+        if (control)
+            EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->metaObject()->className();
+    }
+}
+
+TEST(WordsTranslation, EnglishForAnySystemButAnItalianOne)
+{
+    EXPECT_EQ(wordsTranslation(QLocale(QLocale::Italian, QLocale::Switzerland)), nullptr);
+    const std::unique_ptr<QTranslator> english = wordsTranslation(QLocale(QLocale::German));
+    ASSERT_NE(english, nullptr);
+    EXPECT_EQ(english->translate("WordsWindow", "Le mie parole"), "My words");
+}

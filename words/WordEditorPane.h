@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The pane where one word is edited: the picture as the game will show it,
+// the word, its split, its recorded voice, and Save. It shows either a new
+// photo waiting to be saved or a saved word; the window decides which and
+// what Save does.
+
+#include "words/WordSplit.h"
+
+#include <QWidget>
+#include <string>
+
+class QImage;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+class SplitEditor;
+
+class WordEditorPane : public QWidget {
+    Q_OBJECT
+public:
+    explicit WordEditorPane(QWidget* parent = nullptr);
+
+    // A new photo, already padded to a square; word is the suggested one
+    // (may be empty). waiting says how many photos wait in all.
+    void showNewPhoto(const QImage& square, const QString& word, int waiting);
+    // Another photo came while one is on show.
+    void setWaiting(int waiting);
+    // A saved word, for renaming or moving its split.
+    void showSavedWord(const QImage& picture, const WordSplit& split, const std::string& picturePath);
+    // Nothing to edit: the pane invites a drop.
+    void showNothing();
+
+    // The word and split the teacher settled on.
+    WordSplit split() const;
+    bool editsNewPhoto() const { return editsNewPhoto_; }
+
+    QLineEdit* wordField() const { return wordField_; }
+    SplitEditor* splitEditor() const { return splitEditor_; }
+    QPushButton* saveButton() const { return saveButton_; }
+    QPushButton* skipButton() const { return skipButton_; }
+
+    // The voice file of the word on show; empty for a photo not saved yet.
+    // VOICE PANEL HOOK: the recorder goes in voiceSlot_ (see the constructor)
+    // and is fed from here; its voiceChanged() re-emits voiceChanged().
+    void setVoiceFile(const std::string& voicePath);
+    const std::string& voiceFile() const { return voiceFile_; }
+
+signals:
+    void saveRequested();
+    void skipRequested();
+    // The recorded voice of the word on show was saved or deleted.
+    void voiceChanged();
+
+private:
+    void showPicture(const QImage& picture);
+    void wordEdited(const QString& text);
+    void splitMoved(const WordSplit& split);
+    void showFileName(const WordSplit& split);
+    void setEditing(bool editing);
+
+    QLabel* heading_;
+    QLabel* picture_;
+    QLineEdit* wordField_;
+    SplitEditor* splitEditor_;
+    QLabel* fileName_;
+    QVBoxLayout* voiceSlot_;
+    QPushButton* saveButton_;
+    QPushButton* skipButton_;
+    bool editsNewPhoto_ = false;
+    std::string voiceFile_;
+};

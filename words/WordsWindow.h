@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// "Le mie parole": the teacher's words in the personal picture folder, the
+// shipped ones beside them read-only, and a pane that turns dropped or
+// chosen photos into words. Every failure is told in the window's message
+// bar and leaves the files as they were.
+
+#include "words/WordFiles.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class WordEditorPane;
+class WordGrid;
+
+struct WordsFolders {
+    std::string programFolder;   // ends with "/"; its "immagini" is shown read-only
+    std::string personalFolder;  // the teacher's words; no "/" at the end
+};
+
+class WordsWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Asks a yes-or-no question; true for yes. Tests answer without a box.
+    using Asker = std::function<bool(QWidget* parent, const QString& question)>;
+
+    explicit WordsWindow(WordsFolders folders, QWidget* parent = nullptr);
+
+    void setAsker(Asker asker) { asker_ = std::move(asker); }
+
+    // Dropped and chosen photos both come here: each readable one waits in
+    // the editor for its word; an unreadable one is told and skipped.
+    void addPictureFiles(const QStringList& paths);
+
+    WordGrid* personalGrid() const { return personalGrid_; }
+    WordGrid* shippedGrid() const { return shippedGrid_; }
+    WordEditorPane* editor() const { return editor_; }
+    QTabWidget* tabs() const { return tabs_; }
+    QPushButton* addButton() const { return addButton_; }
+    QPushButton* removeButton() const { return removeButton_; }
+    QPushButton* undoButton() const { return undoButton_; }
+    QPushButton* renameButton() const { return renameButton_; }
+    // The message bar's text: the last outcome, good or bad.
+    QString message() const;
+
+public slots:
+    void chooseFiles();
+    void save();
+    void skipPhoto();
+    void removeSelected();
+    void undoRemoval();
+    void renameSelected();
+    // Reads both folders again.
+    void refresh();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    struct WaitingPhoto {
+        QString path;
+        QImage square;
+        QString word;
+        std::string name;  // the picture name its word gives; empty when none
+    };
+
+    void buildActions();
+    QWidget* buildWordsSide();
+    void saveNewPhoto();
+    void renameSavedWord(const std::string& from);
+    void showNextInEditor();
+    void selectionChanged();
+    void tell(const QString& text, bool failure);
+    bool ask(const QString& question);
+    void warnOfSameWord(const WaitingPhoto& photo);
+    void updateButtons();
+
+    WordsFolders folders_;
+    Asker asker_;
+    std::deque<WaitingPhoto> waiting_;
+    std::optional<RemovedWord> lastRemoved_;
+
+    QLabel* messageBar_;
+    QTabWidget* tabs_;
+    WordGrid* personalGrid_;
+    WordGrid* shippedGrid_;
+    WordEditorPane* editor_;
+    QPushButton* addButton_;
+    QPushButton* removeButton_;
+    QPushButton* undoButton_;
+    QPushButton* renameButton_;
+};
