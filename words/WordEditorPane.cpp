@@ -4,6 +4,7 @@
 #include "core/PictureNames.h"
 #include "game/WordPictureName.h"
 #include "words/SplitEditor.h"
+#include "words/VoiceRecorderPanel.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -23,7 +24,8 @@ constexpr int kPreviewSide = 200;
 
 } // namespace
 
-WordEditorPane::WordEditorPane(QWidget* parent) : QWidget(parent)
+WordEditorPane::WordEditorPane(VoiceRecorderPanel* voicePanel, QWidget* parent)
+    : QWidget(parent), voicePanel_(voicePanel)
 {
     heading_ = new QLabel(this);
     heading_->setWordWrap(true);
@@ -52,14 +54,12 @@ WordEditorPane::WordEditorPane(QWidget* parent) : QWidget(parent)
     form->addRow(splitLabel, splitEditor_);
     form->addRow(tr("File:"), fileName_);
 
-    // VOICE PANEL HOOK: VoiceRecorderPanel goes into this box, e.g.
-    //     voicePanel_ = new VoiceRecorderPanel(this);
-    //     voiceSlot_->addWidget(voicePanel_);
-    //     connect(voicePanel_, &VoiceRecorderPanel::voiceChanged, this, &WordEditorPane::voiceChanged);
-    // and setVoiceFile() below passes the path on.
     auto* voiceBox = new QGroupBox(tr("Voce"), this);
     voiceBox->setAccessibleName(tr("Voce registrata"));
-    voiceSlot_ = new QVBoxLayout(voiceBox);
+    auto* voiceLayout = new QVBoxLayout(voiceBox);
+    voicePanel_->setParent(voiceBox);
+    voiceLayout->addWidget(voicePanel_);
+    connect(voicePanel_, &VoiceRecorderPanel::voiceChanged, this, &WordEditorPane::voiceChanged);
 
     saveButton_ = new QPushButton(tr("&Salva"), this);
     saveButton_->setAccessibleName(tr("Salva la parola"));
@@ -154,8 +154,12 @@ WordSplit WordEditorPane::split() const
 
 void WordEditorPane::setVoiceFile(const std::string& voicePath)
 {
-    voiceFile_ = voicePath;
-    // VOICE PANEL HOOK: voicePanel_->setVoiceFile(voicePath);
+    voicePanel_->setVoiceFile(voicePath);
+}
+
+const std::string& WordEditorPane::voiceFile() const
+{
+    return voicePanel_->voiceFile();
 }
 
 void WordEditorPane::showPicture(const QImage& picture)

@@ -16,11 +16,13 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 class SplitEditor;
+class VoiceRecorderPanel;
 
 class WordEditorPane : public QWidget {
     Q_OBJECT
 public:
-    explicit WordEditorPane(QWidget* parent = nullptr);
+    // voicePanel records and plays the word's voice; the pane takes it over.
+    explicit WordEditorPane(VoiceRecorderPanel* voicePanel, QWidget* parent = nullptr);
 
     // A new photo, already padded to a square; word is the suggested one
     // (may be empty). waiting says how many photos wait in all.
@@ -42,10 +44,9 @@ public:
     QPushButton* skipButton() const { return skipButton_; }
 
     // The voice file of the word on show; empty for a photo not saved yet.
-    // VOICE PANEL HOOK: the recorder goes in voiceSlot_ (see the constructor)
-    // and is fed from here; its voiceChanged() re-emits voiceChanged().
     void setVoiceFile(const std::string& voicePath);
-    const std::string& voiceFile() const { return voiceFile_; }
+    const std::string& voiceFile() const;
+    VoiceRecorderPanel* voicePanel() const { return voicePanel_; }
 
 signals:
     void saveRequested();
@@ -65,9 +66,8 @@ private:
     QLineEdit* wordField_;
     SplitEditor* splitEditor_;
     QLabel* fileName_;
-    QVBoxLayout* voiceSlot_;
+    VoiceRecorderPanel* voicePanel_;
     QPushButton* saveButton_;
     QPushButton* skipButton_;
     bool editsNewPhoto_ = false;
-    std::string voiceFile_;
 };

@@ -6,6 +6,7 @@
 #include "game/WordPictureName.h"
 #include "picture/WordPictureMaker.h"
 #include "words/SplitEditor.h"
+#include "words/VoiceRecorderPanel.h"
 #include "words/WordEditorPane.h"
 #include "words/WordFromFileName.h"
 #include "words/WordGrid.h"
@@ -71,6 +72,16 @@ QStringList localFilesOf(const QMimeData* data)
 } // namespace
 
 WordsWindow::WordsWindow(WordsFolders folders, QWidget* parent)
+    : WordsWindow(std::move(folders), new VoiceRecorderPanel, parent)
+{
+}
+
+WordsWindow::WordsWindow(WordsFolders folders, AudioCapture& capture, AudioOutlet& outlet, QWidget* parent)
+    : WordsWindow(std::move(folders), new VoiceRecorderPanel(capture, outlet), parent)
+{
+}
+
+WordsWindow::WordsWindow(WordsFolders folders, VoiceRecorderPanel* voicePanel, QWidget* parent)
     : QMainWindow(parent), folders_(std::move(folders)), asker_(askWithMessageBox)
 {
     setWindowTitle(tr("Le mie parole — Quendo"));
@@ -82,7 +93,7 @@ WordsWindow::WordsWindow(WordsFolders folders, QWidget* parent)
     messageBar_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     messageBar_->setVisible(false);
 
-    editor_ = new WordEditorPane(this);
+    editor_ = new WordEditorPane(voicePanel, this);
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(buildWordsSide());

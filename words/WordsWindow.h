@@ -14,7 +14,10 @@
 #include <optional>
 #include <string>
 
+class AudioCapture;
+class AudioOutlet;
 class QAction;
+class VoiceRecorderPanel;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -32,7 +35,11 @@ public:
     // Asks a yes-or-no question; true for yes. Tests answer without a box.
     using Asker = std::function<bool(QWidget* parent, const QString& question)>;
 
+    // Records voices from the default microphone and plays them on the
+    // default output.
     explicit WordsWindow(WordsFolders folders, QWidget* parent = nullptr);
+    // Records and plays through the given ones, which must outlive the window.
+    WordsWindow(WordsFolders folders, AudioCapture& capture, AudioOutlet& outlet, QWidget* parent = nullptr);
 
     void setAsker(Asker asker) { asker_ = std::move(asker); }
 
@@ -67,6 +74,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    WordsWindow(WordsFolders folders, VoiceRecorderPanel* voicePanel, QWidget* parent);
+
     struct WaitingPhoto {
         QString path;
         QImage square;

@@ -3,10 +3,14 @@
 // dropped on it, words saved, split moved, words removed and put back, and
 // every failure told in the window with the files left as they were.
 
+#include "FakeCapture.h"
+#include "RecordingOutlet.h"
 #include "TestFiles.h"
 #include "WordsTestFiles.h"
 #include "app/WordPictureAdding.h"
+#include "sound/VoiceFile.h"
 #include "words/SplitEditor.h"
+#include "words/VoiceRecorderPanel.h"
 #include "words/WordEditorPane.h"
 #include "words/WordGrid.h"
 #include "words/WordsTranslation.h"
@@ -37,7 +41,7 @@ protected:
 
     void openWindow()
     {
-        window = std::make_unique<WordsWindow>(WordsFolders{program.path(), personalFolder});
+        window = std::make_unique<WordsWindow>(WordsFolders{program.path(), personalFolder}, microphone, loudspeaker);
         window->setAsker([this](QWidget*, const QString& question) {
             questions << question;
             return answer;
@@ -101,6 +105,8 @@ protected:
         return item == nullptr ? QString() : item->text();
     }
 
+    FakeCapture microphone;
+    RecordingOutlet loudspeaker;
     TempFolder program;
     TempFolder home;
     TempFolder photos;
@@ -183,6 +189,27 @@ TEST_F(WordsWindowTest, MovingTheSplitOfASavedWordRenamesPictureAndVoice)
     EXPECT_EQ(captionOf("ga-tto.jpg"), QString::fromUtf8("ga·tto"));
     EXPECT_EQ(window->personalGrid()->selectedName(), "ga-tto.jpg");
     EXPECT_EQ(window->editor()->voiceFile(), file("ga-tto.wav"));
+}
+
+TEST_F(WordsWindowTest, AVoiceRecordedForASavedWordLandsBesideItsPicture)
+{
+    drop({photo("gatto.png")});
+    auto* record = window->editor()->voicePanel()->findChild<QPushButton*>("recordButton");
+    ASSERT_NE(record, nullptr);
+    // A photo not saved yet has no name for its voice.
+    EXPECT_FALSE(record->isEnabled());
+    clickSave();
+
+    QTest::mouseClick(record, Qt::LeftButton);
+    ASSERT_TRUE(microphone.recording());
+    PcmSound said{44100, std::vector<std::int16_t>(44100 / 2)};
+    for (std::size_t i = 0; i < said.samples.size(); ++i)
+        said.samples[i] = static_cast<std::int16_t>(i % 4 < 2 ? 6000 : -6000);
+    microphone.hear(said);
+    QTest::mouseClick(record, Qt::LeftButton);
+
+    EXPECT_EQ(personalFiles(), (QStringList{"gat-to.jpg", "gat-to.wav"}));
+    EXPECT_EQ(readVoiceFile(file("gat-to.wav")).samples, said.samples);
 }
 
 TEST_F(WordsWindowTest, ATakenNameAsksBeforeReplacing)

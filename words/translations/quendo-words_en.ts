@@ -20,49 +20,194 @@
     </message>
 </context>
 <context>
+    <name>VoiceRecorderPanel</name>
+    <message>
+        <location filename="../VoiceRecorderPanel.cpp" line="69"/>
+        <source>Ascolta</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <location filename="../VoiceRecorderPanel.cpp" line="71"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="72"/>
+        <source>Ascolta la voce registrata</source>
+        <translation>Play the recorded voice</translation>
+    </message>
+    <message>
+        <location filename="../VoiceRecorderPanel.cpp" line="73"/>
+        <source>Elimina</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../VoiceRecorderPanel.cpp" line="75"/>
+        <source>Elimina la voce registrata</source>
+        <translation>Delete the recorded voice</translation>
+    </message>
+    <message>
+        <location filename="../VoiceRecorderPanel.cpp" line="76"/>
+        <source>Elimina la voce registrata: il gioco tornerà alla voce sintetica</source>
+        <translation>Delete the recorded voice: the game will go back to the synthetic voice</translation>
+    </message>
+    <message>
+        <location filename="../VoiceRecorderPanel.cpp" line="82"/>
+        <source>Stato della voce</source>
+        <translation>Voice status</translation>
+    </message>
+    <message>
+        <location filename="../VoiceRecorderPanel.cpp" line="139"/>
+        <source>Il microfono non si è aperto. Controlla che sia collegato e che nessun altro programma lo stia usando.</source>
+        <translation>The microphone could not be opened. Check that it is connected and that no other program is using it.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../VoiceRecorderPanel.cpp" line="144"/>
+        <source>Registrazione in corso: di&apos; la parola e premi Ferma (al massimo %n secondi).</source>
+        <translation>
+            <numerusform>Recording: say the word and press Stop (at most %n second).</numerusform>
+            <numerusform>Recording: say the word and press Stop (at most %n seconds).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../VoiceRecorderPanel.cpp" line="162"/>
+        <source>Il microfono ha smesso di registrare: la voce non è stata salvata.</source>
+        <translation>The microphone stopped recording: the voice was not saved.</translation>
+    </message>
+    <message>
+        <location filename="../VoiceRecorderPanel.cpp" line="178"/>
+        <source>Non si è sentito niente: la voce non è stata salvata. Il microfono è acceso?</source>
+        <translation>Nothing was heard: the voice was not saved. Is the microphone on?</translation>
+    </message>
+    <message>
+        <location filename="../VoiceRecorderPanel.cpp" line="181"/>
+        <source>La registrazione è troppo breve: la voce non è stata salvata. Riprova.</source>
+        <translation>The recording is too short: the voice was not saved. Try again.</translation>
+    </message>
+    <message>
+        <location filename="../VoiceRecorderPanel.cpp" line="189"/>
+        <source>Impossibile salvare la voce: %1</source>
+        <translation>Cannot save the voice: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../VoiceRecorderPanel.cpp" line="193"/>
+        <source>La registrazione si è fermata dopo %n secondi: voce salvata.</source>
+        <translation>
+            <numerusform>Recording stopped after %n second: voice saved.</numerusform>
+            <numerusform>Recording stopped after %n seconds: voice saved.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../VoiceRecorderPanel.cpp" line="194"/>
+        <source>Voce salvata.</source>
+        <translation>Voice saved.</translation>
+    </message>
+    <message>
+        <location filename="../VoiceRecorderPanel.cpp" line="214"/>
+        <source>Impossibile ascoltare la voce: %1</source>
+        <translation>Cannot play the voice: %1</translation>
+    </message>
+    <message>
+        <location filename="../VoiceRecorderPanel.cpp" line="224"/>
+        <source>Impossibile eliminare la voce: %1</source>
+        <translation>Cannot delete the voice: %1</translation>
+    </message>
+    <message>
+        <location filename="../VoiceRecorderPanel.cpp" line="227"/>
+        <source>Voce eliminata.</source>
+        <translation>Voice deleted.</translation>
+    </message>
+    <message>
+        <location filename="../VoiceRecorderPanel.cpp" line="239"/>
+        <source>Ferma</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location filename="../VoiceRecorderPanel.cpp" line="239"/>
+        <source>Registra</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <location filename="../VoiceRecorderPanel.cpp" line="240"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="242"/>
+        <source>Ferma e salva la registrazione</source>
+        <translation>Stop and save the recording</translation>
+    </message>
+    <message>
+        <location filename="../VoiceRecorderPanel.cpp" line="240"/>
+        <source>Registra la voce</source>
+        <translation>Record the voice</translation>
+    </message>
+    <message>
+        <location filename="../VoiceRecorderPanel.cpp" line="244"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="268"/>
+        <source>Nessun microfono trovato: collega un microfono per registrare la voce.</source>
+        <translation>No microphone found: connect a microphone to record the voice.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../VoiceRecorderPanel.cpp" line="246"/>
+        <source>Registra la voce della parola (al massimo %n secondi)</source>
+        <translation>
+            <numerusform>Record the word&apos;s voice (at most %n second)</numerusform>
+            <numerusform>Record the word&apos;s voice (at most %n seconds)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../VoiceRecorderPanel.cpp" line="262"/>
+        <source>Scegli una parola per registrarne la voce.</source>
+        <translation>Choose a word to record its voice.</translation>
+    </message>
+    <message>
+        <location filename="../VoiceRecorderPanel.cpp" line="264"/>
+        <source>Voce registrata.</source>
+        <translation>Voice recorded.</translation>
+    </message>
+    <message>
+        <location filename="../VoiceRecorderPanel.cpp" line="266"/>
+        <source>Nessuna voce registrata: il gioco legge la parola con la voce sintetica.</source>
+        <translation>No voice recorded: the game reads the word with the synthetic voice.</translation>
+    </message>
+</context>
+<context>
     <name>WordEditorPane</name>
     <message>
-        <location filename="../WordEditorPane.cpp" line="34"/>
+        <location filename="../WordEditorPane.cpp" line="36"/>
         <source>Immagine della parola</source>
         <translation>Picture of the word</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="37"/>
+        <location filename="../WordEditorPane.cpp" line="39"/>
         <source>Parola</source>
         <translation>Word</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="38"/>
+        <location filename="../WordEditorPane.cpp" line="40"/>
         <source>Scrivi la parola</source>
         <translation>Type the word</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="43"/>
+        <location filename="../WordEditorPane.cpp" line="45"/>
         <source>Nome del file</source>
         <translation>File name</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="47"/>
+        <location filename="../WordEditorPane.cpp" line="49"/>
         <source>&amp;Parola:</source>
         <translation>&amp;Word:</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="50"/>
+        <location filename="../WordEditorPane.cpp" line="52"/>
         <source>S&amp;illaba:</source>
         <translation>S&amp;yllable:</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="53"/>
+        <location filename="../WordEditorPane.cpp" line="55"/>
         <source>File:</source>
         <translation>File:</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="60"/>
+        <location filename="../WordEditorPane.cpp" line="57"/>
         <source>Voce</source>
         <translation>Voice</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="61"/>
+        <location filename="../WordEditorPane.cpp" line="58"/>
         <source>Voce registrata</source>
         <translation>Recorded voice</translation>
     </message>
@@ -122,7 +267,7 @@
         <translation>Drop one or more photos here, or press “Add photos…” (Ctrl+O)</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="187"/>
+        <location filename="../WordEditorPane.cpp" line="191"/>
         <source>(nessun nome: %1)</source>
         <translation>(no name: %1)</translation>
     </message>
@@ -153,245 +298,245 @@
 <context>
     <name>WordsWindow</name>
     <message>
-        <location filename="../WordsWindow.cpp" line="55"/>
+        <location filename="../WordsWindow.cpp" line="56"/>
         <source>Sostituire la parola?</source>
         <translation>Replace the word?</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="76"/>
+        <location filename="../WordsWindow.cpp" line="87"/>
         <source>Le mie parole — Quendo</source>
         <translation>My words — Quendo</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="81"/>
+        <location filename="../WordsWindow.cpp" line="92"/>
         <source>Messaggi</source>
         <translation>Messages</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="121"/>
-        <location filename="../WordsWindow.cpp" line="129"/>
+        <location filename="../WordsWindow.cpp" line="132"/>
+        <location filename="../WordsWindow.cpp" line="140"/>
         <source>Le mie parole</source>
         <translation>My words</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="123"/>
+        <location filename="../WordsWindow.cpp" line="134"/>
         <source>Parole del gioco, solo da guardare</source>
         <translation>The game&apos;s words, to look at only</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="127"/>
+        <location filename="../WordsWindow.cpp" line="138"/>
         <source>Elenchi delle parole</source>
         <translation>Word lists</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="128"/>
+        <location filename="../WordsWindow.cpp" line="139"/>
         <source>Scelta dell&apos;elenco</source>
         <translation>Choice of list</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="130"/>
+        <location filename="../WordsWindow.cpp" line="141"/>
         <source>Parole del gioco</source>
         <translation>The game&apos;s words</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="132"/>
+        <location filename="../WordsWindow.cpp" line="143"/>
         <source>&amp;Aggiungi foto…</source>
         <translation>&amp;Add photos…</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="133"/>
+        <location filename="../WordsWindow.cpp" line="144"/>
         <source>Aggiungi foto</source>
         <translation>Add photos</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="134"/>
+        <location filename="../WordsWindow.cpp" line="145"/>
         <source>Scegli una o più foto da trasformare in parole (Ctrl+O)</source>
         <translation>Choose one or more photos to turn into words (Ctrl+O)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="135"/>
+        <location filename="../WordsWindow.cpp" line="146"/>
         <source>Ri&amp;nomina</source>
         <translation>Re&amp;name</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="136"/>
+        <location filename="../WordsWindow.cpp" line="147"/>
         <source>Rinomina la parola scelta</source>
         <translation>Rename the chosen word</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="137"/>
+        <location filename="../WordsWindow.cpp" line="148"/>
         <source>Cambia la parola o la sillaba della parola scelta (F2)</source>
         <translation>Change the word or the syllable of the chosen word (F2)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="138"/>
+        <location filename="../WordsWindow.cpp" line="149"/>
         <source>&amp;Rimuovi</source>
         <translation>&amp;Remove</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="139"/>
+        <location filename="../WordsWindow.cpp" line="150"/>
         <source>Rimuovi la parola scelta</source>
         <translation>Remove the chosen word</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="140"/>
+        <location filename="../WordsWindow.cpp" line="151"/>
         <source>Rimuove l&apos;immagine e la voce della parola scelta (Canc)</source>
         <translation>Removes the picture and the voice of the chosen word (Delete)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="141"/>
+        <location filename="../WordsWindow.cpp" line="152"/>
         <source>Ann&amp;ulla rimozione</source>
         <translation>&amp;Undo removal</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="142"/>
+        <location filename="../WordsWindow.cpp" line="153"/>
         <source>Annulla l&apos;ultima rimozione</source>
         <translation>Undo the last removal</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="143"/>
+        <location filename="../WordsWindow.cpp" line="154"/>
         <source>Rimette l&apos;ultima parola rimossa (Ctrl+Z)</source>
         <translation>Puts back the last word removed (Ctrl+Z)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="214"/>
+        <location filename="../WordsWindow.cpp" line="225"/>
         <source>Le mie parole (%1)</source>
         <translation>My words (%1)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="215"/>
+        <location filename="../WordsWindow.cpp" line="226"/>
         <source>Parole del gioco (%1)</source>
         <translation>The game&apos;s words (%1)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="280"/>
+        <location filename="../WordsWindow.cpp" line="291"/>
         <source>Scegli le foto</source>
         <translation>Choose the photos</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="281"/>
+        <location filename="../WordsWindow.cpp" line="292"/>
         <source>Immagini (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.JPG *.JPEG *.PNG);;Tutti i file (*)</source>
         <translation>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.JPG *.JPEG *.PNG);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="296"/>
+        <location filename="../WordsWindow.cpp" line="307"/>
         <source>Immagine non leggibile, non aggiunta: %1</source>
         <translation>Picture not readable, not added: %1</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="308"/>
+        <location filename="../WordsWindow.cpp" line="319"/>
         <source>«%1» e «%2» danno la stessa parola «%3»: cambia la parola di una delle due, altrimenti la seconda chiederà di sostituire la prima.</source>
         <translation>“%1” and “%2” give the same word “%3”: change the word of one of them, or the second will ask to replace the first.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="317"/>
+        <location filename="../WordsWindow.cpp" line="328"/>
         <source>Scrivi la parola di ogni foto, controlla la sillaba e premi Salva.</source>
         <translation>Type the word of each photo, check the syllable and press Save.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="340"/>
+        <location filename="../WordsWindow.cpp" line="351"/>
         <source>Scrivi la parola prima di salvare.</source>
         <translation>Type the word before saving.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="348"/>
-        <location filename="../WordsWindow.cpp" line="386"/>
+        <location filename="../WordsWindow.cpp" line="359"/>
+        <location filename="../WordsWindow.cpp" line="397"/>
         <source>Questa parola non può dare il nome a un&apos;immagine: %1</source>
         <translation>This word cannot name a picture: %1</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="359"/>
+        <location filename="../WordsWindow.cpp" line="370"/>
         <source>Esiste già una parola «%1». Vuoi sostituire la sua immagine con questa foto?</source>
         <translation>There is already a word “%1”. Replace its picture with this photo?</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="361"/>
+        <location filename="../WordsWindow.cpp" line="372"/>
         <source>Non salvata: «%1» resta com&apos;era.</source>
         <translation>Not saved: “%1” stays as it was.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="367"/>
+        <location filename="../WordsWindow.cpp" line="378"/>
         <source>Parola non salvata, nessun file è cambiato: %1</source>
         <translation>Word not saved, no file has changed: %1</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="376"/>
+        <location filename="../WordsWindow.cpp" line="387"/>
         <source>Salvata «%1» tra le tue parole.</source>
         <translation>Saved “%1” among your words.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="390"/>
+        <location filename="../WordsWindow.cpp" line="401"/>
         <source>Nessuna modifica da salvare.</source>
         <translation>Nothing to save.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="397"/>
+        <location filename="../WordsWindow.cpp" line="408"/>
         <source>Esiste già una parola «%1». Vuoi sostituirla con «%2»?</source>
         <translation>There is already a word “%1”. Replace it with “%2”?</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="398"/>
+        <location filename="../WordsWindow.cpp" line="409"/>
         <source>Non rinominata: le due parole restano com&apos;erano.</source>
         <translation>Not renamed: both words stay as they were.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="404"/>
+        <location filename="../WordsWindow.cpp" line="415"/>
         <source>Parola non rinominata, nessun file è cambiato: %1</source>
         <translation>Word not renamed, no file has changed: %1</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="414"/>
+        <location filename="../WordsWindow.cpp" line="425"/>
         <source>«%1» ora si chiama «%2».</source>
         <translation>“%1” is now called “%2”.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="421"/>
+        <location filename="../WordsWindow.cpp" line="432"/>
         <source>Foto tralasciata: %1</source>
         <translation>Photo skipped: %1</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="430"/>
-        <location filename="../WordsWindow.cpp" line="477"/>
+        <location filename="../WordsWindow.cpp" line="441"/>
+        <location filename="../WordsWindow.cpp" line="488"/>
         <source>Scegli prima una delle tue parole.</source>
         <translation>Choose one of your words first.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="436"/>
+        <location filename="../WordsWindow.cpp" line="447"/>
         <source>Parola non rimossa, nessun file è cambiato: %1</source>
         <translation>Word not removed, no file has changed: %1</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="440"/>
+        <location filename="../WordsWindow.cpp" line="451"/>
         <source>Rimossa «%1». Ctrl+Z la rimette.</source>
         <translation>Removed “%1”. Ctrl+Z puts it back.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="446"/>
+        <location filename="../WordsWindow.cpp" line="457"/>
         <source>Non c&apos;è nessuna rimozione da annullare.</source>
         <translation>There is no removal to undo.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="453"/>
+        <location filename="../WordsWindow.cpp" line="464"/>
         <source>Non posso rimettere «%1»: nel frattempo è stata salvata una parola con lo stesso nome.</source>
         <translation>Cannot put back “%1”: a word with the same name has been saved since.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="457"/>
+        <location filename="../WordsWindow.cpp" line="468"/>
         <source>Non posso rimettere «%1»: %2</source>
         <translation>Cannot put back “%1”: %2</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="467"/>
+        <location filename="../WordsWindow.cpp" line="478"/>
         <source>«%1» è di nuovo tra le tue parole.</source>
         <translation>“%1” is among your words again.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="473"/>
+        <location filename="../WordsWindow.cpp" line="484"/>
         <source>Salva o tralascia prima le foto nuove.</source>
         <translation>Save or skip the new photos first.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="482"/>
+        <location filename="../WordsWindow.cpp" line="493"/>
         <source>Cambia la parola o sposta la sillaba, poi premi Salva.</source>
         <translation>Change the word or move the syllable, then press Save.</translation>
     </message>
