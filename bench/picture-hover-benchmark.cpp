@@ -2,7 +2,8 @@
 // Word pictures on the real window, offscreen: one mouse move onto a row and
 // the repaint it causes, against djpeg -colors 256 -bmp on the same files in
 // the same run; a deal's ten 12 MP photos decoded in advance against one
-// after the other; the peak resident memory of a deal of ten 48 MP photos.
+// after the other; the peak resident memory of showing one 48 MP photo and
+// of a deal of ten, with and without the prefetch's memory budget.
 //
 //   cmake -S . -B build -G Ninja -DQUENDO_BUILD_BENCHMARKS=ON
 //   cmake --build build -j2 --target picture-hover-benchmark
@@ -48,6 +49,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -138,11 +140,14 @@ public:
         QTest::mouseClick(window_.playPanel(), Qt::LeftButton);
     }
 
-    // One mouse move over a row's rest panel and the repaint it causes.
+    // One mouse move over a row's rest panel, then a repaint of the picture
+    // forced even when nothing changed (it paints whatever else the move
+    // left to paint too).
     void hover(int row, QPoint offset = {})
     {
         Panel* rest = window_.restPanel(row);
         QTest::mouseMove(rest, rest->rect().center() + offset);
+        window_.picture()->repaint();
         QCoreApplication::processEvents();
         if (!failure_.empty())
             throw std::runtime_error("error box: " + failure_);
@@ -207,8 +212,8 @@ void hoverRounds(Window& window, const std::string& programFolder)
     }
 }
 
-// Ten 12 MP photos: one after the other on this thread, by the prefetch
-// alone, and a whole deal on the window (its first picture is shown by the
+// Ten 12 MP photos: one after the other on this thread, five each on two
+// plain threads, by the prefetch alone, and a whole deal on the window (its first picture is shown by the
 // deal itself, the ten go to the prefetch).
 void dealRounds(Window& window, const std::string& programFolder)
 {
@@ -218,13 +223,21 @@ void dealRounds(Window& window, const std::string& programFolder)
         words.push_back(dealWord(index));
         paths.push_back(picturePath(programFolder, words.back()));
     }
-    std::vector<Cost> serial, prefetch, deal;
+    const auto decodeEvery = [&](std::size_t first, std::size_t step) {
+        for (std::size_t index = first; index < paths.size(); index += step)
+            if (decodePicture(readWholeFile(paths[index]), DecodeSettings{}).isNull())
+                throw std::logic_error("no picture for " + paths[index]);
+    };
+    std::vector<Cost> serial, twoThreads, prefetch, deal;
     for (int round = 0; round < kDealRounds; ++round) {
         window.prefetch().cancel();
-        serial.push_back(measure([&] {
-            for (const std::string& path : paths)
-                if (decodePicture(readWholeFile(path), DecodeSettings{}).isNull())
-                    throw std::logic_error("no picture for " + path);
+        serial.push_back(measure([&] { decodeEvery(0, 1); }));
+        // What running two decodes at once costs on this machine, with no
+        // prefetch machinery: the baseline for the prefetch's CPU time.
+        twoThreads.push_back(measure([&] {
+            std::thread other([&] { decodeEvery(1, 2); });
+            decodeEvery(0, 2);
+            other.join();
         }));
         prefetch.push_back(measure([&] {
             window.prefetch().start(paths);
@@ -240,41 +253,60 @@ void dealRounds(Window& window, const std::string& programFolder)
     }
     const int cores = QThread::idealThreadCount();
     const Cost serialCost = medianCost(serial);
+    const Cost twoThreadsCost = medianCost(twoThreads);
     const Cost prefetchCost = medianCost(prefetch);
     const Cost dealCost = medianCost(deal);
     std::printf("\nTen 4000x3000 photos ready, medians of %d (load average at the end: %s; %d cores)\n",
                 kDealRounds, loadAverage().c_str(), cores);
     std::printf("  one after the other  wall %8.1f ms  cpu %8.1f ms\n", serialCost.wallMs, serialCost.cpuMs);
+    std::printf("  two plain threads    wall %8.1f ms  cpu %8.1f ms\n", twoThreadsCost.wallMs, twoThreadsCost.cpuMs);
     std::printf("  prefetch             wall %8.1f ms  cpu %8.1f ms\n", prefetchCost.wallMs, prefetchCost.cpuMs);
     std::printf("  deal on the window   wall %8.1f ms  cpu %8.1f ms\n", dealCost.wallMs, dealCost.cpuMs);
     std::printf("  prefetch wall / (serial wall / cores) = %.3f (target <= 1.10); prefetch cpu / serial cpu = %.3f\n",
                 prefetchCost.wallMs / (serialCost.wallMs / cores), prefetchCost.cpuMs / serialCost.cpuMs);
+    std::printf("  two threads wall / (serial wall / 2)  = %.3f;                  two threads cpu / serial  = %.3f\n",
+                twoThreadsCost.wallMs / (serialCost.wallMs / 2), twoThreadsCost.cpuMs / serialCost.cpuMs);
     std::printf("  deal wall / (serial wall / cores)     = %.3f;                  deal cpu / serial cpu     = %.3f\n",
                 dealCost.wallMs / (serialCost.wallMs / cores), dealCost.cpuMs / serialCost.cpuMs);
 }
 
-// Run in a process of its own, so that the peak is this deal's: a deal of
-// ten 48 MP photos, its advance decoding finished, then a move over every
+// Run in a process of its own, so that the peak is this step's alone.
+// "one": a move onto a row whose 48 MP photo was not decoded in advance.
+// "none" and "default": a deal of ten 48 MP photos with no budget and with
+// the default one, its advance decoding finished, then a move over every
 // row (the pictures not kept are decoded there).
-int dealMemory(const std::string& programFolder, const std::string& budget)
+int dealMemory(const std::string& programFolder, const std::string& mode)
 {
     Window window(programFolder);
-    if (budget == "none")
-        window.prefetch().setBudget(std::numeric_limits<std::size_t>::max());
-    std::ofstream("/proc/self/clear_refs") << "5";  // resets VmHWM
-    const long before = residentKilobytes();
     std::vector<std::string> words;
     for (int index = 0; index < kRowCount; ++index)
         words.push_back(dealWord(index));
+    if (mode == "one") {
+        window.prefetch().setBudget(0);
+        std::vector<std::string> rows(kRowCount, kSmallWord);
+        rows[1] = words[0];
+        window.deal(rows);
+        window.prefetch().waitForDone();
+        std::ofstream("/proc/self/clear_refs") << "5";  // resets VmHWM
+        const long before = residentKilobytes();
+        window.hover(2);
+        std::printf("  one photo shown at the hover: resident before %5ld MB, peak %5ld MB, after %5ld MB\n",
+                    before / 1024, statusKilobytes("VmHWM:") / 1024, residentKilobytes() / 1024);
+        return 0;
+    }
+    if (mode == "none")
+        window.prefetch().setBudget(std::numeric_limits<std::size_t>::max());
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = residentKilobytes();
     window.deal(words);
     window.prefetch().waitForDone();
     const long dealt = residentKilobytes();
     const long dealPeak = statusKilobytes("VmHWM:");
     for (int row = 1; row <= kRowCount; ++row)
         window.hover(row);
-    std::printf("  budget %-9s resident before the deal %5ld MB; advance decoding done: %5ld MB, peak %5ld MB;"
+    std::printf("  budget %-8s resident before the deal %5ld MB; advance decoding done: %5ld MB, peak %5ld MB;"
                 " after a move over every row: %5ld MB, peak %5ld MB\n",
-                budget == "none" ? "none" : "256 MiB", before / 1024, dealt / 1024, dealPeak / 1024,
+                mode == "none" ? "none" : "256 MiB", before / 1024, dealt / 1024, dealPeak / 1024,
                 residentKilobytes() / 1024, statusKilobytes("VmHWM:") / 1024);
     return 0;
 }
@@ -321,10 +353,11 @@ int main(int argc, char** argv)
             dealRounds(window, hoverFolder);
         }
 
-        std::printf("\nA deal of ten 8000x6000 photos (one file under ten names), each in a process of its own\n");
+        std::printf("\nResident memory of 8000x6000 photos (a deal: one file under ten names),"
+                    " each in a process of its own\n");
         std::fflush(stdout);
         const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-        for (const char* budget : {"none", "default"}) {
+        for (const char* budget : {"one", "none", "default"}) {
             const std::string command = self + " --deal-memory " + memoryFolder + " " + budget;
             if (std::system(command.c_str()) != 0)
                 throw std::runtime_error("the memory run failed");
