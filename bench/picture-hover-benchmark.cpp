@@ -8,6 +8,7 @@
 //   cmake -S . -B build -G Ninja -DQUENDO_BUILD_BENCHMARKS=ON
 //   cmake --build build -j2 --target picture-hover-benchmark
 //   build/bench/picture-hover-benchmark
+//   build/bench/picture-hover-benchmark --deal-only   (the deal's figures alone)
 //
 // For a 400 x 400 picture, a 4000 x 3000 and an 8000 x 6000 photo dealt to
 // row 2 (every other row shows a small picture), the pointer coming from
@@ -50,6 +51,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -223,22 +225,36 @@ void dealRounds(Window& window, const std::string& programFolder)
         words.push_back(dealWord(index));
         paths.push_back(picturePath(programFolder, words.back()));
     }
-    const auto decodeEvery = [&](std::size_t first, std::size_t step) {
-        for (std::size_t index = first; index < paths.size(); index += step)
-            if (decodePicture(readWholeFile(paths[index]), DecodeSettings{}).isNull())
+    // Decodes every step-th photo from first on; kept holds the pictures,
+    // when given, until the measure ends, as the prefetch does.
+    const auto decodeEvery = [&](std::size_t first, std::size_t step, std::vector<QImage>* kept) {
+        for (std::size_t index = first; index < paths.size(); index += step) {
+            QImage picture = decodePicture(readWholeFile(paths[index]), DecodeSettings{});
+            if (picture.isNull())
                 throw std::logic_error("no picture for " + paths[index]);
+            if (kept != nullptr)
+                kept->push_back(std::move(picture));
+        }
     };
-    std::vector<Cost> serial, twoThreads, prefetch, deal;
+    // What running two decodes at once costs on this machine, with no
+    // prefetch machinery: the baselines for the prefetch's CPU time.
+    const auto onTwoThreads = [&](bool keep, bool niced) {
+        std::vector<QImage> keptHere, keptThere;
+        std::thread other([&] {
+            if (niced)
+                setpriority(PRIO_PROCESS, 0, 10);
+            decodeEvery(1, 2, keep ? &keptThere : nullptr);
+        });
+        decodeEvery(0, 2, keep ? &keptHere : nullptr);
+        other.join();
+    };
+    std::vector<Cost> serial, twoThreads, twoKeeping, twoNiced, prefetch, deal;
     for (int round = 0; round < kDealRounds; ++round) {
         window.prefetch().cancel();
-        serial.push_back(measure([&] { decodeEvery(0, 1); }));
-        // What running two decodes at once costs on this machine, with no
-        // prefetch machinery: the baseline for the prefetch's CPU time.
-        twoThreads.push_back(measure([&] {
-            std::thread other([&] { decodeEvery(1, 2); });
-            decodeEvery(0, 2);
-            other.join();
-        }));
+        serial.push_back(measure([&] { decodeEvery(0, 1, nullptr); }));
+        twoThreads.push_back(measure([&] { onTwoThreads(false, false); }));
+        twoKeeping.push_back(measure([&] { onTwoThreads(true, false); }));
+        twoNiced.push_back(measure([&] { onTwoThreads(false, true); }));
         prefetch.push_back(measure([&] {
             window.prefetch().start(paths);
             window.prefetch().waitForDone();
@@ -254,12 +270,16 @@ void dealRounds(Window& window, const std::string& programFolder)
     const int cores = QThread::idealThreadCount();
     const Cost serialCost = medianCost(serial);
     const Cost twoThreadsCost = medianCost(twoThreads);
+    const Cost twoKeepingCost = medianCost(twoKeeping);
+    const Cost twoNicedCost = medianCost(twoNiced);
     const Cost prefetchCost = medianCost(prefetch);
     const Cost dealCost = medianCost(deal);
     std::printf("\nTen 4000x3000 photos ready, medians of %d (load average at the end: %s; %d cores)\n",
                 kDealRounds, loadAverage().c_str(), cores);
     std::printf("  one after the other  wall %8.1f ms  cpu %8.1f ms\n", serialCost.wallMs, serialCost.cpuMs);
     std::printf("  two plain threads    wall %8.1f ms  cpu %8.1f ms\n", twoThreadsCost.wallMs, twoThreadsCost.cpuMs);
+    std::printf("  the same, kept       wall %8.1f ms  cpu %8.1f ms\n", twoKeepingCost.wallMs, twoKeepingCost.cpuMs);
+    std::printf("  the same, one niced  wall %8.1f ms  cpu %8.1f ms\n", twoNicedCost.wallMs, twoNicedCost.cpuMs);
     std::printf("  prefetch             wall %8.1f ms  cpu %8.1f ms\n", prefetchCost.wallMs, prefetchCost.cpuMs);
     std::printf("  deal on the window   wall %8.1f ms  cpu %8.1f ms\n", dealCost.wallMs, dealCost.cpuMs);
     std::printf("  prefetch wall / (serial wall / cores) = %.3f (target <= 1.10); prefetch cpu / serial cpu = %.3f\n",
@@ -329,6 +349,7 @@ int main(int argc, char** argv)
     if (argc == 4 && std::string(argv[1]) == "--deal-memory")
         return dealMemory(argv[2], argv[3]);
 
+    const bool dealOnly = argc == 2 && std::string(argv[1]) == "--deal-only";
     const Cost whole = measure([&] {
         const std::filesystem::path root = std::filesystem::temp_directory_path() / "quendo-picture-hover-benchmark";
         std::filesystem::remove_all(root);
@@ -349,8 +370,13 @@ int main(int argc, char** argv)
 
         {
             Window window(hoverFolder);
-            hoverRounds(window, hoverFolder);
+            if (!dealOnly)
+                hoverRounds(window, hoverFolder);
             dealRounds(window, hoverFolder);
+        }
+        if (dealOnly) {
+            std::filesystem::remove_all(root);
+            return;
         }
 
         std::printf("\nResident memory of 8000x6000 photos (a deal: one file under ten names),"
