@@ -18,6 +18,9 @@
 //   repeat      a move within row 2, whose picture is on show
 //   djpeg       the process djpeg -colors 256 -bmp -outfile /dev/null FILE
 // Rounds interleave the cases, so that a busy machine slows all alike.
+// The deal's ratio is wall time against the serial decode over the cores;
+// on a loaded machine the CPU times, and two plain threads as a baseline,
+// tell the prefetch's own overhead apart from the machine's.
 // Medians of wall time and of CPU time (every thread of the process, and
 // djpeg's own) are printed with the ratios and the targets. Sound is off:
 // speaking the word at the first move onto a row is not the picture's cost.
@@ -214,9 +217,10 @@ void hoverRounds(Window& window, const std::string& programFolder)
     }
 }
 
-// Ten 12 MP photos: one after the other on this thread, five each on two
-// plain threads, by the prefetch alone, and a whole deal on the window (its first picture is shown by the
-// deal itself, the ten go to the prefetch).
+// Ten 12 MP photos: one after the other on this thread; five each on two
+// plain threads (dropping their pictures, keeping them, one thread niced as
+// the prefetch's are); by the prefetch alone; and a whole deal on the window
+// (the deal shows row 1's picture itself, the other nine go to the prefetch).
 void dealRounds(Window& window, const std::string& programFolder)
 {
     std::vector<std::string> words;
