@@ -5,6 +5,7 @@
 #include "picture/JPEGImage.h"
 #include "picture/PicturePrefetch.h"
 
+#include <optional>
 #include <vector>
 
 DealPictures::DealPictures(const Game& game, const TJPEGImage& picture, PicturePrefetch& prefetch, PathOf pathOf)
@@ -17,5 +18,9 @@ void DealPictures::dealt()
     std::vector<std::string> paths;
     for (const std::string& word : game_.gameWords())
         paths.push_back(pathOf_(word));
-    prefetch_.start(paths, picture_.decodeSettings());
+    // The picture on show (the deal has just shown row 1's) is not decoded again.
+    std::optional<ReadyPicture> onShow;
+    if (picture_.showsDecodedBuffer())
+        onShow = ReadyPicture{picture_.fileName(), picture_.jpegBuffer(), picture_.picture()};
+    prefetch_.start(paths, picture_.decodeSettings(), onShow);
 }

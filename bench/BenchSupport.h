@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the benchmarks share: reading this process's memory figures and
-// running a reference tool quietly.
+// What the benchmarks share: reading this process's memory figures,
+// running a reference tool quietly, and timing a step in wall and CPU time.
 
 #include <string>
 #include <vector>
@@ -13,3 +13,34 @@ inline long residentKilobytes() { return statusKilobytes("VmRSS:"); }
 // Runs a program found on PATH with its output discarded; throws when it
 // cannot start or ends with an error.
 void runProcess(const std::vector<std::string>& arguments);
+
+// What one step cost. cpuMs counts every thread of this process and the
+// child processes that ended meanwhile: on a shared, loaded machine the wall
+// time says what a player waits, the CPU time what the work itself took.
+struct Cost {
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
+// Runs step once and measures it.
+template <typename Step>
+Cost measure(Step&& step);
+
+// The median of each field of the costs, separately; zeros when empty.
+Cost medianCost(std::vector<Cost> costs);
+
+// The three load averages, as uptime prints them.
+std::string loadAverage();
+
+// Process and children CPU time so far, in milliseconds.
+double cpuMilliseconds();
+double wallMilliseconds();
+
+template <typename Step>
+Cost measure(Step&& step)
+{
+    const double wall = wallMilliseconds();
+    const double cpu = cpuMilliseconds();
+    step();
+    return {wallMilliseconds() - wall, cpuMilliseconds() - cpu};
+}

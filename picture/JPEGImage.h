@@ -57,6 +57,9 @@ public:
     QSize pictureSize() const;
     // The complete bytes of the last file loaded.
     const QByteArray& jpegBuffer() const { return jpegBuffer_; }
+    // Whether the picture is the decode of the buffer with the current
+    // settings, as a fresh decode would give it.
+    bool showsDecodedBuffer() const { return holdsDecodeOf(jpegBuffer_); }
 
     bool stretch() const { return stretch_; }
     void setStretch(bool stretch);

@@ -8,6 +8,10 @@
 // Lives on the GUI thread; the workers touch no widget and hand their results
 // over through a store under a mutex. A failure met in advance is kept, not
 // reported: the control throws it at the load, as its own decode would.
+//
+// What a batch keeps (pictures and the file contents they came from) stays
+// within a memory budget: a picture that would go beyond it is not decoded
+// in advance, and the load decodes it as it would with no prefetch.
 
 #include "picture/DecodeSettings.h"
 
@@ -15,6 +19,7 @@
 #include <QImage>
 #include <QObject>
 #include <QThreadPool>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +30,13 @@ struct PrefetchedPicture {
     QByteArray bytes;     // the whole file, as the worker read it
     QImage picture;       // null when the decode failed
     std::string failure;  // then the EJPEGException message
+};
+
+// A picture decoded elsewhere from a file's bytes, such as the one on show.
+struct ReadyPicture {
+    std::string path;
+    QByteArray bytes;
+    QImage picture;
 };
 
 class PicturePrefetch : public QObject {
@@ -38,10 +50,19 @@ public:
     PicturePrefetch(const PicturePrefetch&) = delete;
     PicturePrefetch& operator=(const PicturePrefetch&) = delete;
 
+    // Ten 12 MP photos fit with their files; of ten 48 MP photos, four.
+    static constexpr std::size_t defaultBudgetBytes = std::size_t{256} << 20;
+    // The most a batch keeps, in bytes; from the next start() on.
+    void setBudget(std::size_t bytes) { budget_ = bytes; }
+    std::size_t budget() const { return budget_; }
+
     // Forgets the previous batch (its results and memory go; what is still
     // queued or running for it is cancelled) and starts decoding these
-    // files with these settings. A path given twice is decoded once.
-    void start(const std::vector<std::string>& paths, const DecodeSettings& settings = {});
+    // files with these settings. A path given twice is decoded once. A
+    // ready picture, decoded with these settings, is kept as its path's
+    // result, within the budget, and that file is not decoded again.
+    void start(const std::vector<std::string>& paths, const DecodeSettings& settings = {},
+               const std::optional<ReadyPicture>& ready = std::nullopt);
     // Forgets everything, as a new empty batch.
     void cancel() { start({}); }
 
@@ -58,5 +79,6 @@ public:
 
 private:
     QThreadPool pool_;
+    std::size_t budget_ = defaultBudgetBytes;
     std::shared_ptr<Batch> batch_;
 };

@@ -138,3 +138,17 @@ TEST_F(HoverPreview, PictureFailingInAdvanceIsReportedOnlyAtTheHover)
     hover(restPanel(2));
     EXPECT_EQ(window_->picture()->fileName(), window_->picturePathOf(kRows[1]));
 }
+
+// The deal shows row 1's picture itself: the advance decoding keeps that
+// picture for a later hover instead of decoding the file a second time.
+TEST_F(HoverPreview, FirstRowPictureIsDecodedOnceAtTheDeal)
+{
+    openWindow();
+    deal(kRows);
+    const qint64 dealtPicture = window_->picture()->picture().cacheKey();
+    ASSERT_TRUE(window_->picturePrefetch()->waitForDone(30000));
+    hover(restPanel(2));
+    hover(restPanel(1));
+    EXPECT_EQ(pictureShown(), kRows[0]);
+    EXPECT_EQ(window_->picture()->picture().cacheKey(), dealtPicture);
+}

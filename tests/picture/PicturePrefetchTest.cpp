@@ -82,6 +82,16 @@ TEST_F(Prefetch, ReadyPictureIsShownWhileTheFileIsUnchanged)
     EXPECT_FALSE(prefetch.find(first, contentOf(first), gray).has_value());
 }
 
+// A deal shows row 1's picture itself before its pictures go to the prefetch.
+TEST_F(Prefetch, PictureOnShowIsKeptWithoutADecode)
+{
+    const std::string shown = folder.write("uno.jpg", jpegText(60, 40));
+    image.setFileName(shown);
+    prefetch.start({shown}, {}, ReadyPicture{shown, image.jpegBuffer(), image.picture()});
+    ASSERT_TRUE(prefetch.waitForDone());
+    EXPECT_EQ(prefetch.find(shown, contentOf(shown), {})->picture.cacheKey(), image.picture().cacheKey());
+}
+
 TEST_F(Prefetch, ChangedFileIsDecodedAgain)
 {
     const std::string path = folder.write("parola.jpg", jpegText(60, 40));
@@ -161,4 +171,30 @@ TEST_F(Prefetch, DestroyedWithWorkPending)
 
     image.setFileName(large[0]);
     EXPECT_EQ(image.picture(), freshDecode(large[0]));
+}
+
+// A deal of large photos must not hold them all at once: what a batch keeps
+// stays within its budget, and a picture beyond it is decoded at the load,
+// the same picture as ever.
+TEST_F(Prefetch, PicturesBeyondTheBudgetAreLeftToTheLoad)
+{
+    std::vector<std::string> paths;
+    std::size_t allThree = 0;
+    for (int i = 0; i < 3; ++i) {
+        paths.push_back(folder.write("foto" + std::to_string(i) + ".jpg", jpegText(60, 40, 60 * i)));
+        allThree += contentOf(paths.back()).size() + freshDecode(paths.back()).sizeInBytes();
+    }
+    prefetch.setBudget(allThree - 1);  // any two fit, not the three
+    prefetch.start(paths);
+    ASSERT_TRUE(prefetch.waitForDone());
+
+    const auto kept = std::count_if(paths.begin(), paths.end(), [&](const std::string& path) {
+        return prefetch.find(path, contentOf(path), {}).has_value();
+    });
+    EXPECT_EQ(kept, 2);
+    image.setPrefetch(&prefetch);
+    for (const std::string& path : paths) {
+        image.setFileName(path);
+        EXPECT_EQ(image.picture(), freshDecode(path)) << path;
+    }
 }
