@@ -3,13 +3,29 @@
 
 #include "core/Text.h"
 
+#include <utility>
+
 MemoBox::MemoBox(std::vector<std::string>& lines, QWidget* parent) : QPlainTextEdit(parent), lines_(lines)
 {
     setLineWrapMode(QPlainTextEdit::NoWrap);
 }
 
+const std::vector<std::string>& MemoBox::lines() const
+{
+    receiveLines();
+    return lines_;
+}
+
+void MemoBox::receiveLines() const
+{
+    // Taken out first: bringing the lines sets them through setLines.
+    if (std::function<void()> bring = std::exchange(bring_, nullptr))
+        bring();
+}
+
 void MemoBox::setLines(std::vector<std::string> lines)
 {
+    receiveLines();
     lines_ = std::move(lines);
     textStale_ = true;
     if (isVisible())
@@ -18,6 +34,7 @@ void MemoBox::setLines(std::vector<std::string> lines)
 
 void MemoBox::showEvent(QShowEvent* event)
 {
+    receiveLines();
     if (textStale_)
         showLines();
     QPlainTextEdit::showEvent(event);
@@ -35,7 +52,7 @@ void MemoBox::showLines()
 
 QByteArrayList MemoBox::linesProperty() const
 {
-    return toByteArrayList(lines_);
+    return toByteArrayList(lines());
 }
 
 void MemoBox::setLinesProperty(const QByteArrayList& lines)

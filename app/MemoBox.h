@@ -10,6 +10,7 @@
 
 #include <QByteArrayList>
 #include <QPlainTextEdit>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,15 @@ public:
     // REQUIRES: lines outlives the box.
     explicit MemoBox(std::vector<std::string>& lines, QWidget* parent = nullptr);
 
-    const std::vector<std::string>& lines() const { return lines_; }
+    const std::vector<std::string>& lines() const;
     void setLines(std::vector<std::string> lines);
+
+    // The lines may still be on their way: the window lists its pictures
+    // while it opens. bring is called once, before the lines are first read,
+    // replaced or shown, and hands them over with setLines.
+    void awaitLines(std::function<void()> bring) { bring_ = std::move(bring); }
+    // Makes sure the lines awaited are here; nothing when they are.
+    void receiveLines() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -39,5 +47,6 @@ private:
     void showLines();
 
     std::vector<std::string>& lines_;
+    mutable std::function<void()> bring_;
     bool textStale_ = true;
 };

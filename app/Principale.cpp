@@ -343,6 +343,7 @@ void TPrincipale::bindLanguageChoice()
 
 void TPrincipale::Panel35Click()
 {
+    memo_->receiveLines();
     game_->deal();
 }
 
@@ -417,8 +418,29 @@ void TPrincipale::refitBoard()
 
 void TPrincipale::buildCatalogue()
 {
-    catalogue_ = ::buildCatalogue(programFolder_, personalPictureFolder());
-    memo_->setLines(catalogue_.takeNames());
+    // A shared library of many thousand pictures takes longer to list than
+    // the window takes to open: the listing runs beside the opening, and the
+    // first use of the catalogue waits for it.
+    listing_ = std::async(std::launch::async, [program = programFolder_, personal = personalPictureFolder()] {
+        return ::buildCatalogue(program, personal);
+    });
+    memo_->awaitLines([this] {
+        catalogue_ = listing_.get();
+        memo_->setLines(catalogue_.takeNames());
+    });
+}
+
+Game& TPrincipale::game() const
+{
+    if (memo_)
+        memo_->receiveLines();
+    return *game_;
+}
+
+std::string TPrincipale::picturePathOf(const std::string& gameWord) const
+{
+    memo_->receiveLines();
+    return catalogue_.picturePathOf(gameWord);
 }
 
 void TPrincipale::resizeEvent(QResizeEvent* event)

@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include <QWidget>
 #include <array>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -61,7 +62,7 @@ public:
 
     const std::string& programFolder() const { return programFolder_; }
     // Where a catalogue word's picture is: the folder it was listed from.
-    std::string picturePathOf(const std::string& gameWord) const { return catalogue_.picturePathOf(gameWord); }
+    std::string picturePathOf(const std::string& gameWord) const;
 
     // The resizing board that holds every control (PannelloPrincipale).
     Board* board() const { return board_; }
@@ -91,7 +92,8 @@ public:
     const TilePlacement& tilePlacement() const { return *placement_; }
 
     // The game played on the board.
-    Game& game() const { return *game_; }
+    // The game, with its catalogue listed.
+    Game& game() const;
     // What the board shows of each move, on top of the game's changes.
     FeedbackAnimations& animations() const { return *animations_; }
     // The loudspeaker: sound on or off, on at every start.
@@ -150,6 +152,9 @@ private:
     bool placingDesignBounds_ = false;
 
     Catalogue catalogue_;
+    // The catalogue being listed while the window opens; the memo takes it
+    // over at its first use.
+    std::future<Catalogue> listing_;
     ScreenBoard screen_;
     std::unique_ptr<Game> game_;
 
