@@ -3,10 +3,17 @@
 // What the benchmarks share: reading this process's memory figures,
 // running a reference tool quietly, and timing a step in wall and CPU time.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 // A kB field of /proc/self/status, such as "VmRSS:" or "VmHWM:"; -1 if absent.
+// One sample of a photograph-like picture: smooth gradients, a disc and fine
+// noise, so its JPEG file is as large as a camera's at the same quality and
+// the colour quantizer has many colours to choose from. seed makes pictures
+// of one size differ.
+std::uint8_t photoSample(int x, int y, int component, int width, int height, unsigned seed = 0);
+
 long statusKilobytes(const char* field);
 inline long residentKilobytes() { return statusKilobytes("VmRSS:"); }
 

@@ -76,26 +76,6 @@ const std::vector<Picture> kPictures = {{"400x400", 400, 400, "fio-re.jpg", 15},
                                         {"4000x3000", 4000, 3000, "fo-to.jpg", 9},
                                         {"8000x6000", 8000, 6000, "gran-de.jpg", 5}};
 
-// Photograph-like content: smooth gradients, a disc and fine noise, so the
-// file is as large as a camera's at this quality and the quantizer has many
-// colours to choose from. seed makes each file differ.
-std::uint8_t photoSample(int x, int y, int component, int width, int height, unsigned seed)
-{
-    const unsigned noise = (static_cast<unsigned>(x) * 2654435761u ^ static_cast<unsigned>(y) * 40503u
-                            ^ (static_cast<unsigned>(component) + seed) * 97u) >> 27;
-    const int cx = x - width / 2;
-    const int cy = y - height / 2;
-    const bool disc = cx * cx + cy * cy < (height / 3) * (height / 3);
-    int value = 0;
-    switch (component) {
-    case 0: value = x * 255 / width; break;
-    case 1: value = y * 255 / height; break;
-    default: value = disc ? 200 - (cx + cy) * 60 / height : (x + y) * 255 / (width + height); break;
-    }
-    return static_cast<std::uint8_t>(
-        std::clamp(value + static_cast<int>(noise) - 16 + static_cast<int>(seed), 0, 255));
-}
-
 void writePhoto(const std::string& path, int width, int height, unsigned seed = 0)
 {
     JpegRecipe recipe;
