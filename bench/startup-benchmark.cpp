@@ -2,7 +2,8 @@
 // Start-up as the catalogue grows: the time from starting a process to its
 // first painted window, and its resident memory a moment later, for Quendo's
 // window over picture folders of 0, 10,000 and 100,000 names, beside a bare
-// Qt Widgets window shown maximized the same way. Each start is a process of
+// Qt Widgets window shown maximized the same way (and, for comparison, one
+// that shows a line of text). Each start is a process of
 // its own (this program run again), interleaved and repeated; medians and
 // their ratios to the bare window are printed.
 //
@@ -18,6 +19,7 @@
 
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QLabel>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -84,6 +86,8 @@ int runChild(const std::string& mode, const std::string& folder, long long start
     std::unique_ptr<QWidget> window;
     if (mode == "bare") {
         window = std::make_unique<QWidget>();
+    } else if (mode == "text") {
+        window = std::make_unique<QLabel>(QStringLiteral("Quendo"));
     } else {
         app.setTitle("Quendo 1.0");
         window = std::make_unique<TPrincipale>(folder);
@@ -166,9 +170,11 @@ int main(int argc, char** argv)
         folders[count] = makeProgramFolder(scratch.path().toStdString(), count);
 
     std::vector<Sample> bare;
+    std::vector<Sample> text;
     std::map<int, std::vector<Sample>> quendo;
     for (int repeat = 0; repeat < kRepeats; ++repeat) {
         bare.push_back(runOnce(self, "bare", ""));
+        text.push_back(runOnce(self, "text", ""));
         for (int count : kPictureCounts)
             quendo[count].push_back(runOnce(self, "quendo", folders[count]));
     }
@@ -191,6 +197,10 @@ int main(int argc, char** argv)
                 std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "xcb");
     std::printf("%-22s %10s %10s %8s %8s\n", "window", "ms", "RSS kB", "time x", "memory x");
     std::printf("%-22s %10.1f %10ld %8.2f %8.2f\n", "bare Qt window", bareMs, bareKb, 1.0, 1.0);
+    // Any window that draws text first builds Qt's font database; this row
+    // shows that part of Quendo's cost.
+    std::printf("%-22s %10.1f %10ld %8.2f %8.2f\n", "bare window with text", medianMs(text), medianKb(text),
+                medianMs(text) / bareMs, static_cast<double>(medianKb(text)) / static_cast<double>(bareKb));
     for (int count : kPictureCounts) {
         const double ms = medianMs(quendo[count]);
         const long kb = medianKb(quendo[count]);
