@@ -20,6 +20,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
@@ -39,6 +40,8 @@ namespace {
 // The window's first size, as a share of the screen, so it fits at any
 // scale factor.
 constexpr double kShareOfScreen = 0.8;
+// Below this width, in logical pixels, the window takes the whole screen.
+constexpr int kComfortableWidth = 900;
 
 // The local file name as the file system spells it.
 std::string localPath(const QString& path)
@@ -121,8 +124,13 @@ WordsWindow::WordsWindow(WordsFolders folders, VoiceRecorderPanel* voicePanel, Q
     connect(editor_, &WordEditorPane::skipRequested, this, &WordsWindow::skipPhoto);
     connect(personalGrid_, &QListWidget::itemSelectionChanged, this, &WordsWindow::selectionChanged);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        resize(screen->availableGeometry().size() * kShareOfScreen);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // A small screen, or a large scale factor, needs all of it.
+        const QSize available = screen->availableGeometry().size();
+        const QSize share = available * kShareOfScreen;
+        resize(share.width() < kComfortableWidth ? available : share);
+    }
+    splitter->setSizes({kComfortableWidth, kComfortableWidth});
     refresh();
 }
 
@@ -153,12 +161,14 @@ QWidget* WordsWindow::buildWordsSide()
     undoButton_->setAccessibleName(tr("Annulla l'ultima rimozione"));
     undoButton_->setToolTip(tr("Rimette l'ultima parola rimossa (Ctrl+Z)"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(addButton_);
-    buttons->addWidget(renameButton_);
-    buttons->addWidget(removeButton_);
-    buttons->addWidget(undoButton_);
-    buttons->addStretch();
+    // Two rows of two: in one row they alone would take half the width of a
+    // 1366 x 768 screen at scale factor 2.
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(addButton_, 0, 0);
+    buttons->addWidget(renameButton_, 0, 1);
+    buttons->addWidget(removeButton_, 1, 0);
+    buttons->addWidget(undoButton_, 1, 1);
+    buttons->setColumnStretch(2, 1);
 
     auto* side = new QWidget(this);
     auto* layout = new QVBoxLayout(side);
