@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture/BmpWriter.h"
 
+#include "picture/HugePageArrays.h"
 #include "picture/PictureMessages.h"
 
 #include <cstring>
@@ -44,8 +45,13 @@ void BmpWriter::setUp(j_decompress_ptr cinfo, std::vector<std::uint8_t>& target)
     jpeg_calc_output_dimensions(cinfo);
     dataWidth_ = static_cast<std::size_t>(cinfo->output_width) * cinfo->output_components;
     rowSize_ = (dataWidth_ + rowAlignment - 1) / rowAlignment * rowAlignment;
-    // Sized once, so the buffer is allocated once.
-    target.resize(headerSize() + rowSize_ * cinfo->output_height);
+    // Sized once, so the buffer is allocated once; on huge pages where the
+    // system offers them, since a photo's buffer otherwise costs a page
+    // fault every 4 KiB.
+    const std::size_t fileSize = headerSize() + rowSize_ * cinfo->output_height;
+    target.reserve(fileSize);
+    adviseHugePages(target.data(), fileSize);
+    target.resize(fileSize);
     nextRow_ = 0;
 }
 

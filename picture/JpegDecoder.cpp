@@ -3,6 +3,7 @@
 
 #include "core/Exceptions.h"
 #include "picture/BmpWriter.h"
+#include "picture/HugePageArrays.h"
 #include "picture/MemorySource.h"
 #include "picture/PictureMessages.h"
 #include "picture/ProgressRule.h"
@@ -41,6 +42,7 @@ struct DecodeSession {
     jpeg_decompress_struct cinfo;
     ErrorManager errors;
     MemorySource source;
+    HugePageArrays arrays;
     BmpWriter writer;
     CancelMonitor monitor;
 };
@@ -178,6 +180,7 @@ bool decodeProtected(DecodeSession& session, std::span<const std::uint8_t> jpeg,
     }
 
     jpeg_create_decompress(cinfo);
+    useHugePageArrays(cinfo, session.arrays);
     watchForCancel(session, progress.cancel);
     jpeg_set_marker_processor(cinfo, JPEG_COM, skipCommentSegment);
     attachMemorySource(cinfo, session.source, jpeg);

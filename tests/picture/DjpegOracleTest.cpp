@@ -56,6 +56,13 @@ std::vector<Kind> pictureKinds()
     commented.comments = {std::string(5000, '#')};
     kinds.push_back({"one pixel with comment", commented});
 
+    // Large enough that the whole-image buffers are mapped on huge pages
+    // rather than taken from libjpeg's pool.
+    JpegRecipe large = progressive;
+    large.width = 1800;
+    large.height = 1200;
+    kinds.push_back({"large progressive", large});
+
     JpegRecipe few = colour;
     few.sample = [](int x, int, int c) { return static_cast<std::uint8_t>(x < 32 ? 40 * c : 250 - 40 * c); };
     kinds.push_back({"two colours", few});
