@@ -308,9 +308,11 @@ int dealMemory(const std::string& programFolder, const std::string& mode)
     const long dealPeak = statusKilobytes("VmHWM:");
     for (int row = 1; row <= kRowCount; ++row)
         window.hover(row);
+    const std::string budget =
+        mode == "none" ? "none" : std::to_string(PicturePrefetch::defaultBudgetBytes >> 20) + " MiB";
     std::printf("  budget %-8s resident before the deal %5ld MB; advance decoding done: %5ld MB, peak %5ld MB;"
                 " after a move over every row: %5ld MB, peak %5ld MB\n",
-                mode == "none" ? "none" : "256 MiB", before / 1024, dealt / 1024, dealPeak / 1024,
+                budget.c_str(), before / 1024, dealt / 1024, dealPeak / 1024,
                 residentKilobytes() / 1024, statusKilobytes("VmHWM:") / 1024);
     return 0;
 }

@@ -16,6 +16,12 @@ bool isFrameHeader(std::uint8_t code)
     return code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
 }
 
+// SOF2, SOF6, SOF10 and SOF14.
+bool isProgressive(std::uint8_t code)
+{
+    return (code & 0x03) == 0x02;
+}
+
 // Markers with no length field after them.
 bool standsAlone(std::uint8_t code)
 {
@@ -48,9 +54,12 @@ std::optional<JpegFrameSize> readJpegFrameSize(std::span<const std::uint8_t> jpe
         if (code == kStartOfScan || code == kEndOfImage || at + 2 > jpeg.size())
             return std::nullopt;
         const std::uint32_t length = bigEndian16(jpeg, at);
-        // Frame header: length, precision, height, width.
-        if (isFrameHeader(code) && length >= 7 && at + 7 <= jpeg.size())
-            return JpegFrameSize{bigEndian16(jpeg, at + 5), bigEndian16(jpeg, at + 3)};
+        // Frame header: length, precision, height, width, components.
+        if (isFrameHeader(code) && length >= 7 && at + 7 <= jpeg.size()) {
+            const std::uint32_t components = length >= 8 && at + 8 <= jpeg.size() ? jpeg[at + 7] : 0;
+            return JpegFrameSize{bigEndian16(jpeg, at + 5), bigEndian16(jpeg, at + 3), components,
+                                 isProgressive(code)};
+        }
         if (length < 2)
             return std::nullopt;
         at += length;

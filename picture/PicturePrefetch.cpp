@@ -9,12 +9,21 @@
 #include <QThread>
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <sys/resource.h>
+
+// The memory one decode in advance needs: what its result keeps, and while
+// it runs what libjpeg holds besides.
+struct DecodeRoom {
+    std::size_t kept = 0;
+    std::size_t working = 0;
+    std::size_t whole() const { return kept + working; }
+};
 
 // What one start() asked for. Each worker holds it while it runs, so a batch
 // that was replaced lives on only until its last running decode stops.
@@ -24,42 +33,76 @@ struct PicturePrefetch::Batch {
     {
     }
 
-    // Sets room aside for a result before decoding it; false when it would
-    // go beyond the budget.
-    bool reserve(std::size_t bytes)
+    // Sets room aside for a decode before it starts. When the room is taken
+    // by decodes still running, waits for them; false, leaving the picture
+    // to the load, when it would not fit even then, or the batch is over.
+    bool reserve(const DecodeRoom& room)
     {
-        const std::lock_guard lock(mutex);
-        if (bytes > budget - reserved)
-            return false;
-        reserved += bytes;
-        return true;
+        std::unique_lock lock(mutex);
+        for (;;) {
+            if (cancelled.load())
+                return false;
+            if (room.whole() <= budget - reserved) {
+                reserved += room.whole();
+                ++running;
+                return true;
+            }
+            if (running == 0 || room.whole() > budget - keptBytes)
+                return false;
+            roomFreed.wait(lock);
+        }
     }
 
-    // Keeps the result in place of the room set aside for it, when it still
-    // fits: the room was an estimate made from the file's frame header.
-    void keep(const std::string& path, PrefetchedPicture result, std::size_t reservedBytes)
+    // Gives back a running decode's room and keeps its result, when given,
+    // in what it really takes: the room was an estimate made from the
+    // file's frame header.
+    void finish(const DecodeRoom& room, const std::string& path, std::optional<PrefetchedPicture> result)
     {
-        const std::size_t size = static_cast<std::size_t>(result.bytes.size() + result.picture.sizeInBytes());
         const std::lock_guard lock(mutex);
-        reserved -= reservedBytes;
-        if (cancelled.load() || size > budget - reserved)
-            return;
-        reserved += size;
-        results.insert_or_assign(path, std::move(result));
+        reserved -= room.whole();
+        --running;
+        if (result && !cancelled.load())
+            keepLocked(path, std::move(*result));
+        roomFreed.notify_all();
     }
 
-    void release(std::size_t reservedBytes)
+    // A result decoded elsewhere, within the budget.
+    void keep(const std::string& path, PrefetchedPicture result)
     {
         const std::lock_guard lock(mutex);
-        reserved -= reservedBytes;
+        keepLocked(path, std::move(result));
+    }
+
+    // Ends the batch: running decodes stop at their next row, waiting ones
+    // give up.
+    void cancel()
+    {
+        const std::lock_guard lock(mutex);
+        cancelled.store(true);
+        roomFreed.notify_all();
     }
 
     const DecodeSettings settings;
     const std::size_t budget;
-    std::atomic<bool> cancelled = false;
+    std::atomic<bool> cancelled = false;  // read by the decodes at every row
     mutable std::mutex mutex;
     std::map<std::string, PrefetchedPicture> results;  // guarded by mutex
-    std::size_t reserved = 0;                          // guarded by mutex
+
+private:
+    void keepLocked(const std::string& path, PrefetchedPicture result)
+    {
+        const std::size_t size = static_cast<std::size_t>(result.bytes.size() + result.picture.sizeInBytes());
+        if (size > budget - reserved)
+            return;
+        reserved += size;
+        keptBytes += size;
+        results.insert_or_assign(path, std::move(result));
+    }
+
+    std::condition_variable roomFreed;
+    std::size_t reserved = 0;   // kept results and running decodes; guarded by mutex
+    std::size_t keptBytes = 0;  // kept results alone; guarded by mutex
+    int running = 0;            // guarded by mutex
 };
 
 namespace {
@@ -77,18 +120,25 @@ void runInBackground()
     (void)lowered;
 }
 
-// What the result of decoding jpeg will hold, as the frame header tells;
-// a header that cannot be read counts the file alone, and the result is
+// What decoding jpeg will take, as its frame header tells: the result, 8-bit
+// indexed or 32-bit for true colour, with the file; while it runs, the
+// decoded pixels the two-pass colour quantizer holds between its passes, and
+// a progressive file's coefficients (two bytes each, at most one a sample).
+// A header that cannot be read counts the file alone, and the result is
 // measured again when it is kept.
-std::size_t expectedBytes(const QByteArray& jpeg, const DecodeSettings& settings)
+DecodeRoom roomFor(const QByteArray& jpeg, const DecodeSettings& settings)
 {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(jpeg.constData());
     const std::optional<JpegFrameSize> frame = readJpegFrameSize({bytes, static_cast<std::size_t>(jpeg.size())});
     const std::uint64_t pixels =
         frame ? std::min(std::uint64_t{frame->width} * frame->height, maxPicturePixels) : 0;
-    // 8-bit indexed, or 32-bit for true colour.
-    const std::uint64_t bytesPerPixel = settings.numOfColors == TNumOfColors::TrueColor && !settings.grayScale ? 4 : 1;
-    return static_cast<std::size_t>(jpeg.size()) + static_cast<std::size_t>(pixels * bytesPerPixel);
+    const bool trueColour = settings.numOfColors == TNumOfColors::TrueColor && !settings.grayScale;
+    const bool twoPass = !trueColour && !settings.grayScale && !settings.onePass && !settings.fastProcessing;
+    const std::uint64_t components = frame ? std::min<std::uint64_t>(frame->components, 4) : 0;
+    DecodeRoom room;
+    room.kept = static_cast<std::size_t>(jpeg.size()) + static_cast<std::size_t>(pixels * (trueColour ? 4 : 1));
+    room.working = static_cast<std::size_t>(pixels * ((twoPass ? 3 : 0) + (frame && frame->progressive ? 2 * components : 0)));
+    return room;
 }
 
 // A file that cannot be read, or a decode that runs out of memory or is
@@ -100,24 +150,27 @@ void decodeInAdvance(PicturePrefetch::Batch& batch, const std::string& path)
     if (batch.cancelled.load())
         return;
     PrefetchedPicture result;
-    std::size_t reserved = 0;
     try {
         result.bytes = readWholeFile(path);
-        if (result.bytes.isEmpty())
-            return;
-        reserved = expectedBytes(result.bytes, batch.settings);
-        if (!batch.reserve(reserved))
-            return;
+    } catch (...) {
+        return;
+    }
+    if (result.bytes.isEmpty())
+        return;
+    const DecodeRoom room = roomFor(result.bytes, batch.settings);
+    if (!batch.reserve(room))
+        return;
+    try {
         ProgressOptions progress;
         progress.cancel = &batch.cancelled;
         result.picture = decodePicture(result.bytes, batch.settings, progress);
     } catch (const EJPEGException& error) {
         result.failure = error.what();
     } catch (...) {
-        batch.release(reserved);
+        batch.finish(room, path, std::nullopt);
         return;
     }
-    batch.keep(path, std::move(result), reserved);
+    batch.finish(room, path, std::move(result));
 }
 
 } // namespace
@@ -132,18 +185,18 @@ PicturePrefetch::PicturePrefetch(QObject* parent)
 PicturePrefetch::~PicturePrefetch()
 {
     pool_.clear();
-    batch_->cancelled.store(true);
+    batch_->cancel();
 }
 
 void PicturePrefetch::start(const std::vector<std::string>& paths, const DecodeSettings& settings,
                             const std::optional<ReadyPicture>& ready)
 {
     pool_.clear();
-    batch_->cancelled.store(true);
+    batch_->cancel();
     batch_ = std::make_shared<Batch>(settings, budget_);
     std::set<std::string> started;
     if (ready && !ready->picture.isNull()) {
-        batch_->keep(ready->path, {ready->bytes, ready->picture, {}}, 0);
+        batch_->keep(ready->path, {ready->bytes, ready->picture, {}});
         started.insert(ready->path);
     }
     for (const std::string& path : paths) {

@@ -9,9 +9,11 @@
 // over through a store under a mutex. A failure met in advance is kept, not
 // reported: the control throws it at the load, as its own decode would.
 //
-// What a batch keeps (pictures and the file contents they came from) stays
-// within a memory budget: a picture that would go beyond it is not decoded
-// in advance, and the load decodes it as it would with no prefetch.
+// What a batch keeps (pictures and the file contents they came from), with
+// what its running decodes hold, stays within a memory budget: a decode
+// waits for room that running ones hold, and a picture that would go beyond
+// the budget even then is not decoded in advance; the load decodes it as it
+// would with no prefetch.
 
 #include "picture/DecodeSettings.h"
 
@@ -50,8 +52,9 @@ public:
     PicturePrefetch(const PicturePrefetch&) = delete;
     PicturePrefetch& operator=(const PicturePrefetch&) = delete;
 
-    // Ten 12 MP photos fit with their files; of ten 48 MP photos, four.
-    static constexpr std::size_t defaultBudgetBytes = std::size_t{256} << 20;
+    // Ten 12 MP photos fit with their files, two decoding at once; of ten
+    // 48 MP photos, four, one decoding at a time (200 MB each).
+    static constexpr std::size_t defaultBudgetBytes = std::size_t{384} << 20;
     // The most a batch keeps, in bytes; from the next start() on.
     void setBudget(std::size_t bytes) { budget_ = bytes; }
     std::size_t budget() const { return budget_; }

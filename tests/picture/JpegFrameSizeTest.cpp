@@ -28,17 +28,20 @@ TEST(JpegFrameSize, ReadFromTheFrameHeader)
         Bytes jpeg;
         std::uint32_t width;
         std::uint32_t height;
+        bool progressive;
     } cases[] = {
-        {jpegOf(37, 5, false), 37, 5},
-        {jpegOf(300, 2, true), 300, 2},
-        {jpegOf(8, 900, false, {"una nota", std::string(300, 'x')}), 8, 900},
-        {withDeclaredSize(jpegOf(16, 16, false), 65500, 64000), 65500, 64000},
+        {jpegOf(37, 5, false), 37, 5, false},
+        {jpegOf(300, 2, true), 300, 2, true},
+        {jpegOf(8, 900, false, {"una nota", std::string(300, 'x')}), 8, 900, false},
+        {withDeclaredSize(jpegOf(16, 16, false), 65500, 64000), 65500, 64000, false},
     };
     for (const auto& c : cases) {
         const std::optional<JpegFrameSize> size = readJpegFrameSize(c.jpeg);
         ASSERT_TRUE(size.has_value());
         EXPECT_EQ(size->width, c.width);
         EXPECT_EQ(size->height, c.height);
+        EXPECT_EQ(size->components, 3u);
+        EXPECT_EQ(size->progressive, c.progressive);
     }
 }
 

@@ -173,9 +173,9 @@ TEST_F(Prefetch, DestroyedWithWorkPending)
     EXPECT_EQ(image.picture(), freshDecode(large[0]));
 }
 
-// A deal of large photos must not hold them all at once: what a batch keeps
-// stays within its budget, and a picture beyond it is decoded at the load,
-// the same picture as ever.
+// A deal of large photos must not hold them all at once: what a batch keeps,
+// with the decodes it runs, stays within its budget, and a picture beyond it
+// is decoded at the load, the same picture as ever.
 TEST_F(Prefetch, PicturesBeyondTheBudgetAreLeftToTheLoad)
 {
     std::vector<std::string> paths;
@@ -184,7 +184,8 @@ TEST_F(Prefetch, PicturesBeyondTheBudgetAreLeftToTheLoad)
         paths.push_back(folder.write("foto" + std::to_string(i) + ".jpg", jpegText(60, 40, 60 * i)));
         allThree += contentOf(paths.back()).size() + freshDecode(paths.back()).sizeInBytes();
     }
-    prefetch.setBudget(allThree - 1);  // any two fit, not the three
+    const std::size_t decoding = 60 * 40 * 3;  // the quantizer's pixels between its passes
+    prefetch.setBudget(allThree + decoding - 1);  // any two fit, with the third's decoding, not the three
     prefetch.start(paths);
     ASSERT_TRUE(prefetch.waitForDone());
 
@@ -196,5 +197,36 @@ TEST_F(Prefetch, PicturesBeyondTheBudgetAreLeftToTheLoad)
     for (const std::string& path : paths) {
         image.setFileName(path);
         EXPECT_EQ(image.picture(), freshDecode(path)) << path;
+    }
+}
+
+// libjpeg holds a whole photo's pixels while it quantizes them, three times
+// what the result keeps: a decode waits for room that running decodes hold,
+// and a picture whose decoding alone goes beyond the budget is not started.
+TEST_F(Prefetch, TheBudgetCountsTheDecodesRunning)
+{
+    const std::string jpeg = jpegText(60, 40);
+    std::vector<std::string> paths;
+    for (int i = 0; i < 3; ++i)
+        paths.push_back(folder.write("foto" + std::to_string(i) + ".jpg", jpeg));
+    const std::size_t oneKept = jpeg.size() + freshDecode(paths[0]).sizeInBytes();
+    const std::size_t decoding = 60 * 40 * 3;
+    const struct {
+        std::size_t budget;
+        long kept;
+    } cases[] = {
+        {oneKept + decoding - 1, 0},
+        {oneKept + decoding, 1},
+        {3 * oneKept + decoding - 1, 2},
+        {3 * oneKept + decoding, 3},  // the three in turn, though two could not decode at once
+    };
+    for (const auto& c : cases) {
+        prefetch.setBudget(c.budget);
+        prefetch.start(paths);
+        ASSERT_TRUE(prefetch.waitForDone());
+        const auto kept = std::count_if(paths.begin(), paths.end(), [&](const std::string& path) {
+            return prefetch.find(path, contentOf(path), {}).has_value();
+        });
+        EXPECT_EQ(kept, c.kept) << "budget " << c.budget;
     }
 }
