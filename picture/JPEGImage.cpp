@@ -187,11 +187,14 @@ void TJPEGImage::setFileName(const std::string& name)
 {
     fileName_ = name;
     setJpegBuffer(name.empty() ? QByteArray() : readWholeFile(name));
-    if (!takeReadyPicture())
-        decode();
+    if (takeReadyPicture())
+        return;
+    decode();
+    if (prefetch_ != nullptr && !onProgress())
+        prefetch_->keep({fileName_, jpegBuffer(), picture()}, decodeSettings());
 }
 
-void TJPEGImage::setPrefetch(const PicturePrefetch* prefetch)
+void TJPEGImage::setPrefetch(PicturePrefetch* prefetch)
 {
     prefetch_ = prefetch;
 }
@@ -200,7 +203,7 @@ bool TJPEGImage::takeReadyPicture()
 {
     if (prefetch_ == nullptr || jpegBuffer().isEmpty() || onProgress() || holdsDecodeOf(jpegBuffer()))
         return false;
-    std::optional<PrefetchedPicture> ready = prefetch_->find(fileName_, jpegBuffer(), decodeSettings());
+    std::optional<PrefetchedPicture> ready = prefetch_->take(fileName_, jpegBuffer(), decodeSettings());
     if (!ready)
         return false;
     if (ready->picture.isNull())

@@ -160,8 +160,9 @@ public:
     void setFileName(const std::string& name);
 
     // The pictures decoded in advance; none by default. Not owned; may be
-    // destroyed before the control.
-    void setPrefetch(const PicturePrefetch* prefetch);
+    // destroyed before the control. A picture this control decodes for a
+    // file of the prefetch's batch is handed over to it, for the next load.
+    void setPrefetch(PicturePrefetch* prefetch);
 
 private:
     QByteArray fileNameBytes() const { return QByteArray::fromStdString(fileName_); }
@@ -171,5 +172,5 @@ private:
     bool takeReadyPicture();
 
     std::string fileName_;
-    QPointer<const PicturePrefetch> prefetch_;
+    QPointer<PicturePrefetch> prefetch_;
 };

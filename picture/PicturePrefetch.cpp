@@ -28,9 +28,31 @@ struct DecodeRoom {
 // What one start() asked for. Each worker holds it while it runs, so a batch
 // that was replaced lives on only until its last running decode stops.
 struct PicturePrefetch::Batch {
+    // Where each file of the batch stands. A load takes a queued file over,
+    // which then counts as done here.
+    enum class Stage { queued, decoding, done };
+
     Batch(const DecodeSettings& decodeSettings, std::size_t budgetBytes)
         : settings(decodeSettings), budget(budgetBytes)
     {
+    }
+
+    void enqueue(const std::string& path)
+    {
+        const std::lock_guard lock(mutex);
+        stages.emplace(path, Stage::queued);
+    }
+
+    // A worker's claim on a queued file; false when a load took it over or
+    // the batch is over.
+    bool claim(const std::string& path)
+    {
+        const std::lock_guard lock(mutex);
+        const auto stage = stages.find(path);
+        if (cancelled.load() || stage == stages.end() || stage->second != Stage::queued)
+            return false;
+        stage->second = Stage::decoding;
+        return true;
     }
 
     // Sets room aside for a decode before it starts. When the room is taken
@@ -49,28 +71,56 @@ struct PicturePrefetch::Batch {
             }
             if (running == 0 || room.whole() > budget - keptBytes)
                 return false;
-            roomFreed.wait(lock);
+            changed.wait(lock);
         }
     }
 
-    // Gives back a running decode's room and keeps its result, when given,
-    // in what it really takes: the room was an estimate made from the
-    // file's frame header.
-    void finish(const DecodeRoom& room, const std::string& path, std::optional<PrefetchedPicture> result)
+    // Ends a claimed file: gives back its room, when it had some, and keeps
+    // its result, when given, in what it really takes: the room was an
+    // estimate made from the file's frame header.
+    void finish(const std::string& path, const DecodeRoom* room, std::optional<PrefetchedPicture> result)
     {
         const std::lock_guard lock(mutex);
-        reserved -= room.whole();
-        --running;
+        if (room != nullptr) {
+            reserved -= room->whole();
+            --running;
+        }
+        stages[path] = Stage::done;
         if (result && !cancelled.load())
             keepLocked(path, std::move(*result));
-        roomFreed.notify_all();
+        changed.notify_all();
     }
 
-    // A result decoded elsewhere, within the budget.
+    // A result decoded elsewhere for a file of the batch, within the budget.
     void keep(const std::string& path, PrefetchedPicture result)
     {
         const std::lock_guard lock(mutex);
-        keepLocked(path, std::move(result));
+        if (stages.count(path) == 1 && !cancelled.load())
+            keepLocked(path, std::move(result));
+    }
+
+    // The result for path once it is not being decoded; a queued file is
+    // taken over by the caller.
+    std::optional<PrefetchedPicture> take(const std::string& path)
+    {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            const auto stage = stages.find(path);
+            if (stage == stages.end() || cancelled.load())
+                return std::nullopt;
+            if (stage->second == Stage::queued)
+                stage->second = Stage::done;
+            if (stage->second == Stage::done)
+                break;
+            changed.wait(lock);
+        }
+        return findLocked(path);
+    }
+
+    std::optional<PrefetchedPicture> find(const std::string& path) const
+    {
+        const std::lock_guard lock(mutex);
+        return findLocked(path);
     }
 
     // Ends the batch: running decodes stop at their next row, waiting ones
@@ -79,27 +129,47 @@ struct PicturePrefetch::Batch {
     {
         const std::lock_guard lock(mutex);
         cancelled.store(true);
-        roomFreed.notify_all();
+        changed.notify_all();
     }
 
     const DecodeSettings settings;
     const std::size_t budget;
     std::atomic<bool> cancelled = false;  // read by the decodes at every row
-    mutable std::mutex mutex;
-    std::map<std::string, PrefetchedPicture> results;  // guarded by mutex
 
 private:
+    static std::size_t sizeOf(const PrefetchedPicture& result)
+    {
+        return static_cast<std::size_t>(result.bytes.size() + result.picture.sizeInBytes());
+    }
+
+    std::optional<PrefetchedPicture> findLocked(const std::string& path) const
+    {
+        const auto found = results.find(path);
+        if (found == results.end())
+            return std::nullopt;
+        return found->second;
+    }
+
+    // A later result for a file replaces the earlier one.
     void keepLocked(const std::string& path, PrefetchedPicture result)
     {
-        const std::size_t size = static_cast<std::size_t>(result.bytes.size() + result.picture.sizeInBytes());
+        if (const auto earlier = results.find(path); earlier != results.end()) {
+            reserved -= sizeOf(earlier->second);
+            keptBytes -= sizeOf(earlier->second);
+            results.erase(earlier);
+        }
+        const std::size_t size = sizeOf(result);
         if (size > budget - reserved)
             return;
         reserved += size;
         keptBytes += size;
-        results.insert_or_assign(path, std::move(result));
+        results.emplace(path, std::move(result));
     }
 
-    std::condition_variable roomFreed;
+    mutable std::mutex mutex;
+    std::condition_variable changed;  // a file done, room given back, the batch over
+    std::map<std::string, Stage> stages;               // guarded by mutex
+    std::map<std::string, PrefetchedPicture> results;  // guarded by mutex
     std::size_t reserved = 0;   // kept results and running decodes; guarded by mutex
     std::size_t keptBytes = 0;  // kept results alone; guarded by mutex
     int running = 0;            // guarded by mutex
@@ -137,7 +207,9 @@ DecodeRoom roomFor(const QByteArray& jpeg, const DecodeSettings& settings)
     const std::uint64_t components = frame ? std::min<std::uint64_t>(frame->components, 4) : 0;
     DecodeRoom room;
     room.kept = static_cast<std::size_t>(jpeg.size()) + static_cast<std::size_t>(pixels * (trueColour ? 4 : 1));
-    room.working = static_cast<std::size_t>(pixels * ((twoPass ? 3 : 0) + (frame && frame->progressive ? 2 * components : 0)));
+    const std::uint64_t quantizerBytes = twoPass ? 3 : 0;
+    const std::uint64_t coefficientBytes = frame && frame->progressive ? 2 * components : 0;
+    room.working = static_cast<std::size_t>(pixels * (quantizerBytes + coefficientBytes));
     return room;
 }
 
@@ -147,19 +219,20 @@ DecodeRoom roomFor(const QByteArray& jpeg, const DecodeSettings& settings)
 void decodeInAdvance(PicturePrefetch::Batch& batch, const std::string& path)
 {
     runInBackground();
-    if (batch.cancelled.load())
+    if (!batch.claim(path))
         return;
     PrefetchedPicture result;
     try {
         result.bytes = readWholeFile(path);
     } catch (...) {
+        batch.finish(path, nullptr, std::nullopt);
         return;
     }
-    if (result.bytes.isEmpty())
-        return;
     const DecodeRoom room = roomFor(result.bytes, batch.settings);
-    if (!batch.reserve(room))
+    if (result.bytes.isEmpty() || !batch.reserve(room)) {
+        batch.finish(path, nullptr, std::nullopt);
         return;
+    }
     try {
         ProgressOptions progress;
         progress.cancel = &batch.cancelled;
@@ -167,10 +240,10 @@ void decodeInAdvance(PicturePrefetch::Batch& batch, const std::string& path)
     } catch (const EJPEGException& error) {
         result.failure = error.what();
     } catch (...) {
-        batch.finish(room, path, std::nullopt);
+        batch.finish(path, &room, std::nullopt);
         return;
     }
-    batch.finish(room, path, std::move(result));
+    batch.finish(path, &room, std::move(result));
 }
 
 } // namespace
@@ -196,26 +269,50 @@ void PicturePrefetch::start(const std::vector<std::string>& paths, const DecodeS
     batch_ = std::make_shared<Batch>(settings, budget_);
     std::set<std::string> started;
     if (ready && !ready->picture.isNull()) {
-        batch_->keep(ready->path, {ready->bytes, ready->picture, {}});
+        batch_->enqueue(ready->path);
+        batch_->finish(ready->path, nullptr, PrefetchedPicture{ready->bytes, ready->picture, {}});
         started.insert(ready->path);
     }
     for (const std::string& path : paths) {
         if (!started.insert(path).second)
             continue;
+        batch_->enqueue(path);
         pool_.start([batch = batch_, path] { decodeInAdvance(*batch, path); });
     }
 }
+
+namespace {
+
+// The result counts only for the very bytes it came from.
+std::optional<PrefetchedPicture> ifFrom(std::optional<PrefetchedPicture> result, const QByteArray& bytes)
+{
+    if (result && result->bytes != bytes)
+        return std::nullopt;
+    return result;
+}
+
+} // namespace
 
 std::optional<PrefetchedPicture> PicturePrefetch::find(const std::string& path, const QByteArray& bytes,
                                                        const DecodeSettings& settings) const
 {
     if (!(settings == batch_->settings))
         return std::nullopt;
-    const std::lock_guard lock(batch_->mutex);
-    const auto found = batch_->results.find(path);
-    if (found == batch_->results.end() || found->second.bytes != bytes)
+    return ifFrom(batch_->find(path), bytes);
+}
+
+std::optional<PrefetchedPicture> PicturePrefetch::take(const std::string& path, const QByteArray& bytes,
+                                                       const DecodeSettings& settings)
+{
+    if (!(settings == batch_->settings))
         return std::nullopt;
-    return found->second;
+    return ifFrom(batch_->take(path), bytes);
+}
+
+void PicturePrefetch::keep(const ReadyPicture& ready, const DecodeSettings& settings)
+{
+    if (settings == batch_->settings && !ready.picture.isNull())
+        batch_->keep(ready.path, {ready.bytes, ready.picture, {}});
 }
 
 bool PicturePrefetch::waitForDone(int msecs)

@@ -4,6 +4,8 @@
 // core, at low priority), so that the first time a row is pointed at its
 // picture is ready. The picture control asks for a result at each load and
 // uses it only when the file's bytes are still those it was decoded from.
+// A load that comes first waits for a decode already running, or takes a
+// queued file over and hands its picture back: no file is decoded twice.
 //
 // Lives on the GUI thread; the workers touch no widget and hand their results
 // over through a store under a mutex. A failure met in advance is kept, not
@@ -73,6 +75,14 @@ public:
     // came from exactly these bytes; otherwise nothing.
     std::optional<PrefetchedPicture> find(const std::string& path, const QByteArray& bytes,
                                           const DecodeSettings& settings) const;
+    // The same for a load: when path is being decoded now, waits for it,
+    // which is sooner than decoding it again; when it is still queued, it
+    // is left to the caller, who may hand the picture over with keep().
+    std::optional<PrefetchedPicture> take(const std::string& path, const QByteArray& bytes,
+                                          const DecodeSettings& settings);
+    // A picture decoded elsewhere for a file of this batch, with its
+    // settings, kept within the budget in place of an earlier one.
+    void keep(const ReadyPicture& ready, const DecodeSettings& settings);
 
     // Blocks until every started decode has ended; for tests and benchmarks.
     // False when msecs passed first (-1: no time limit).

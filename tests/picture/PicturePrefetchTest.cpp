@@ -107,6 +107,33 @@ TEST_F(Prefetch, ChangedFileIsDecodedAgain)
     EXPECT_EQ(image.picture(), freshDecode(path));
 }
 
+// The pointer may come onto rows before their pictures are decoded in
+// advance: a load waits for a decode already running and takes over one
+// still queued, handing its picture back. Either way each file is decoded
+// once, so the picture the load shows is the one the prefetch keeps.
+TEST_F(Prefetch, LoadsDuringTheAdvanceDecodingDecodeNothingTwice)
+{
+    std::vector<std::string> paths;
+    for (int i = 0; i < 4; ++i)
+        paths.push_back(folder.write("grande" + std::to_string(i) + ".jpg", jpegText(1600, 1200, 50 * i)));
+    prefetch.start(paths);
+    image.setPrefetch(&prefetch);
+    std::vector<QImage> shown;
+    for (const std::string& path : paths) {
+        image.setFileName(path);
+        shown.push_back(image.picture());
+    }
+    ASSERT_TRUE(prefetch.waitForDone());
+
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        SCOPED_TRACE(paths[i]);
+        EXPECT_EQ(shown[i], freshDecode(paths[i]));
+        const std::optional<PrefetchedPicture> kept = prefetch.find(paths[i], contentOf(paths[i]), {});
+        ASSERT_TRUE(kept.has_value());
+        EXPECT_EQ(kept->picture.constBits(), shown[i].constBits());
+    }
+}
+
 // Nothing is reported while the pictures are decoded in advance; the load
 // throws what a fresh control throws, and the previous picture stays.
 TEST_F(Prefetch, FailureIsReportedOnlyAtTheLoad)
