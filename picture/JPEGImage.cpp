@@ -187,9 +187,11 @@ void TJPEGImage::setFileName(const std::string& name)
 {
     fileName_ = name;
     setJpegBuffer(name.empty() ? QByteArray() : readWholeFile(name));
-    if (takeReadyPicture())
+    if (holdsDecodeOf(jpegBuffer()) || takeReadyPicture())
         return;
     decode();
+    // A file the prefetch had not decoded yet: the next visit of its row
+    // finds the picture there.
     if (prefetch_ != nullptr && !onProgress())
         prefetch_->keep({fileName_, jpegBuffer(), picture()}, decodeSettings());
 }
@@ -201,7 +203,7 @@ void TJPEGImage::setPrefetch(PicturePrefetch* prefetch)
 
 bool TJPEGImage::takeReadyPicture()
 {
-    if (prefetch_ == nullptr || jpegBuffer().isEmpty() || onProgress() || holdsDecodeOf(jpegBuffer()))
+    if (prefetch_ == nullptr || jpegBuffer().isEmpty() || onProgress())
         return false;
     std::optional<PrefetchedPicture> ready = prefetch_->take(fileName_, jpegBuffer(), decodeSettings());
     if (!ready)
