@@ -114,7 +114,7 @@ void realize(j_common_ptr cinfo)
         HugePageArrays::Array& array = arrays.arrays[i];
         if (array.memory != nullptr)
             continue;
-        if (array.rows > SIZE_MAX / array.rowBytes)
+        if (array.rowBytes != 0 && array.rows > SIZE_MAX / array.rowBytes)
             ERREXIT1(cinfo, JERR_OUT_OF_MEMORY, outOfMemoryCase);
         const std::size_t bytes = roundUp(std::max<std::size_t>(array.rowBytes * array.rows, 1), pageBytes);
         array.rowStarts = static_cast<void**>(
