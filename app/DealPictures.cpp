@@ -13,12 +13,12 @@ DealPictures::DealPictures(const Game& game, const TJPEGImage& picture, PictureP
 {
 }
 
-void DealPictures::dealt()
+void DealPictures::wordsDrawn()
 {
     std::vector<std::string> paths;
     for (const std::string& word : game_.gameWords())
         paths.push_back(pathOf_(word));
-    // The picture on show (the deal has just shown row 1's) is not decoded again.
+    // The picture on show, when it is one of the new words', is not decoded again.
     std::optional<ReadyPicture> onShow;
     if (picture_.showsDecodedBuffer())
         onShow = ReadyPicture{picture_.fileName(), picture_.jpegBuffer(), picture_.picture()};

@@ -66,6 +66,7 @@ void Game::deal()
 
     random_->seedFromClock();
     state_.words = drawGameWords(state_.catalogue, *random_);
+    tell([](GameEvents& listener) { listener.wordsDrawn(); });
     for (int row = 1; row <= kRowCount; ++row)
         setCaption(restPanel(row), restOf(gameWord(row)));
     setCaption(kWordLine, kBlank + restOf(gameWord(1)));

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What happened in the game, for whoever listens: the window, sound and
-// animation, tests. Events come after the board shows their effect; a
-// listener must not deal, drop or take tiles from inside one.
+// animation, tests. Events come after the board shows their effect, but for
+// wordsDrawn; a listener must not deal, drop or take tiles from inside one.
 // Every member does nothing by default, so a listener names only what it
 // needs.
 
@@ -14,6 +14,9 @@ class GameEvents {
 public:
     virtual ~GameEvents() = default;
 
+    // A deal has drawn its Game words, before the board shows them and the
+    // first row's picture: work for the new words can start.
+    virtual void wordsDrawn() {}
     // A game was dealt: the board shows the new rows.
     virtual void dealt() {}
     // A tile was taken up to be placed; syllable is what it shows.

@@ -268,7 +268,7 @@ void PicturePrefetch::start(const std::vector<std::string>& paths, const DecodeS
     batch_->cancel();
     batch_ = std::make_shared<Batch>(settings, budget_);
     std::set<std::string> started;
-    if (ready && !ready->picture.isNull()) {
+    if (ready && !ready->picture.isNull() && std::find(paths.begin(), paths.end(), ready->path) != paths.end()) {
         batch_->enqueue(ready->path);
         batch_->finish(ready->path, nullptr, PrefetchedPicture{ready->bytes, ready->picture, {}});
         started.insert(ready->path);

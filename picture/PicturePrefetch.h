@@ -64,8 +64,9 @@ public:
     // Forgets the previous batch (its results and memory go; what is still
     // queued or running for it is cancelled) and starts decoding these
     // files with these settings. A path given twice is decoded once. A
-    // ready picture, decoded with these settings, is kept as its path's
-    // result, within the budget, and that file is not decoded again.
+    // ready picture for one of the paths, decoded with these settings, is
+    // kept as its result, within the budget, and that file is not decoded
+    // again.
     void start(const std::vector<std::string>& paths, const DecodeSettings& settings = {},
                const std::optional<ReadyPicture>& ready = std::nullopt);
     // Forgets everything, as a new empty batch.

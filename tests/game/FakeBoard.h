@@ -60,6 +60,7 @@ public:
 // Every game event as one line of text, in the order heard.
 class EventLog : public GameEvents {
 public:
+    void wordsDrawn() override { lines.push_back("words drawn"); }
     void dealt() override { lines.push_back("dealt"); }
     void tileTaken(int tile, const std::string& syllable) override
     {

@@ -63,7 +63,29 @@ TEST_F(GameOnFakeBoard, DealShowsTheWordsAndKeepsTheState)
     EXPECT_FALSE(state.playPanelShown);
     EXPECT_TRUE(board_.isEnabled(tile(1)) && board_.isEnabled(slot(10)) && board_.isEnabled(rest(5)));
     EXPECT_EQ(board_.pictures, std::vector<std::string>{"a-pe.jpg"});
-    EXPECT_EQ(events_.lines, std::vector<std::string>{"dealt"});
+    EXPECT_EQ(events_.lines, (std::vector<std::string>{"words drawn", "dealt"}));
+}
+
+// Listeners hear of the new words before the board shows the first row's
+// picture, so that decoding the pictures can start meanwhile.
+TEST_F(GameOnFakeBoard, NewWordsAreToldBeforeTheFirstPictureShows)
+{
+    struct AtWordsDrawn : GameEvents {
+        AtWordsDrawn(const Game& game, const FakeBoard& board) : game(game), board(board) {}
+        void wordsDrawn() override
+        {
+            firstWord = game.gameWords()[0];
+            picturesShown = board.pictures.size();
+        }
+        const Game& game;
+        const FakeBoard& board;
+        std::string firstWord;
+        std::size_t picturesShown = 99;
+    } listener(game_, board_);
+    game_.addListener(listener);
+    dealInOrder();
+    EXPECT_EQ(listener.firstWord, "a-pe.jpg");
+    EXPECT_EQ(listener.picturesShown, 0u);
 }
 
 TEST_F(GameOnFakeBoard, RightDropScoresAndTellsTheListeners)
@@ -120,7 +142,7 @@ TEST_F(GameOnFakeBoard, FirstPictureFailingStopsTheDealWithThePlayPanelBack)
     EXPECT_THROW(game_.deal(), EJPEGException);
     EXPECT_TRUE(board_.isShown(kPlay));
     EXPECT_EQ(board_.caption(tile(1)), "") << "the tiles are not placed";
-    EXPECT_TRUE(events_.lines.empty());
+    EXPECT_EQ(events_.lines, std::vector<std::string>{"words drawn"}) << "no deal is told";
 }
 
 TEST_F(GameOnFakeBoard, PreviewShowsTheRowsWordInTheChosenCase)

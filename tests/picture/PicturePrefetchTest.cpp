@@ -82,14 +82,22 @@ TEST_F(Prefetch, ReadyPictureIsShownWhileTheFileIsUnchanged)
     EXPECT_FALSE(prefetch.find(first, contentOf(first), gray).has_value());
 }
 
-// A deal shows row 1's picture itself before its pictures go to the prefetch.
+// The picture on show when a deal begins is kept when it is one of the new
+// words', and only then.
 TEST_F(Prefetch, PictureOnShowIsKeptWithoutADecode)
 {
     const std::string shown = folder.write("uno.jpg", jpegText(60, 40));
+    const std::string other = folder.write("due.jpg", jpegText(60, 40, 30));
     image.setFileName(shown);
-    prefetch.start({shown}, {}, ReadyPicture{shown, image.jpegBuffer(), image.picture()});
+    const ReadyPicture onShow{shown, image.jpegBuffer(), image.picture()};
+    prefetch.start({shown}, {}, onShow);
     ASSERT_TRUE(prefetch.waitForDone());
     EXPECT_EQ(prefetch.find(shown, contentOf(shown), {})->picture.cacheKey(), image.picture().cacheKey());
+
+    prefetch.start({other}, {}, onShow);
+    ASSERT_TRUE(prefetch.waitForDone());
+    EXPECT_FALSE(prefetch.find(shown, contentOf(shown), {}).has_value());
+    EXPECT_TRUE(prefetch.find(other, contentOf(other), {}).has_value());
 }
 
 TEST_F(Prefetch, ChangedFileIsDecodedAgain)
