@@ -18,7 +18,8 @@
 //   repeat      a move within row 2, whose picture is on show
 //   djpeg       the process djpeg -colors 256 -bmp -outfile /dev/null FILE
 // Rounds interleave the cases, so that a busy machine slows all alike.
-// The deal's ratio is wall time against the serial decode over the cores;
+// The deal's ratio is the wall time of a deal on the window until its ten
+// pictures are ready, against the serial decode over the cores;
 // on a loaded machine the CPU times, and two plain threads as a baseline,
 // tell the prefetch's own overhead apart from the machine's.
 // Medians of wall time and of CPU time (every thread of the process, and
@@ -61,7 +62,7 @@ namespace {
 
 constexpr const char* kSmallWord = "pic-colo.jpg";  // every row but the measured one
 constexpr int kSmallSide = 64;
-constexpr int kDealRounds = 3;
+constexpr int kDealRounds = 5;
 constexpr int kRepeatsPerRound = 3;
 
 struct Picture {
@@ -199,8 +200,9 @@ void hoverRounds(Window& window, const std::string& programFolder)
 
 // Ten 12 MP photos: one after the other on this thread; five each on two
 // plain threads (dropping their pictures, keeping them, one thread niced as
-// the prefetch's are); by the prefetch alone; and a whole deal on the window
-// (the deal shows row 1's picture itself, the other nine go to the prefetch).
+// the prefetch's are); by the prefetch alone; and a whole deal on the window,
+// the target's measure: the ten go to the prefetch as the words are drawn,
+// and the deal shows row 1's picture when its decode is done.
 void dealRounds(Window& window, const std::string& programFolder)
 {
     std::vector<std::string> words;
@@ -239,6 +241,7 @@ void dealRounds(Window& window, const std::string& programFolder)
         twoThreads.push_back(measure([&] { onTwoThreads(false, false); }));
         twoKeeping.push_back(measure([&] { onTwoThreads(true, false); }));
         twoNiced.push_back(measure([&] { onTwoThreads(false, true); }));
+        window.prefetch().cancel();  // the last deal's pictures go outside the measure
         prefetch.push_back(measure([&] {
             window.prefetch().start(paths);
             window.prefetch().waitForDone();
@@ -266,12 +269,12 @@ void dealRounds(Window& window, const std::string& programFolder)
     std::printf("  the same, one niced  wall %8.1f ms  cpu %8.1f ms\n", twoNicedCost.wallMs, twoNicedCost.cpuMs);
     std::printf("  prefetch             wall %8.1f ms  cpu %8.1f ms\n", prefetchCost.wallMs, prefetchCost.cpuMs);
     std::printf("  deal on the window   wall %8.1f ms  cpu %8.1f ms\n", dealCost.wallMs, dealCost.cpuMs);
-    std::printf("  prefetch wall / (serial wall / cores) = %.3f (target <= 1.10); prefetch cpu / serial cpu = %.3f\n",
+    std::printf("  deal wall / (serial wall / cores)     = %.3f (target <= 1.10); deal cpu / serial cpu     = %.3f\n",
+                dealCost.wallMs / (serialCost.wallMs / cores), dealCost.cpuMs / serialCost.cpuMs);
+    std::printf("  prefetch wall / (serial wall / cores) = %.3f;                  prefetch cpu / serial cpu = %.3f\n",
                 prefetchCost.wallMs / (serialCost.wallMs / cores), prefetchCost.cpuMs / serialCost.cpuMs);
     std::printf("  two threads wall / (serial wall / 2)  = %.3f;                  two threads cpu / serial  = %.3f\n",
                 twoThreadsCost.wallMs / (serialCost.wallMs / 2), twoThreadsCost.cpuMs / serialCost.cpuMs);
-    std::printf("  deal wall / (serial wall / cores)     = %.3f;                  deal cpu / serial cpu     = %.3f\n",
-                dealCost.wallMs / (serialCost.wallMs / cores), dealCost.cpuMs / serialCost.cpuMs);
 }
 
 // Run in a process of its own, so that the peak is this step's alone.
