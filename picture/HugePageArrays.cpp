@@ -2,6 +2,7 @@
 #include "picture/HugePageArrays.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <jerror.h>
@@ -22,6 +23,8 @@ constexpr std::size_t mappedArrayBytes = 2 * hugePageBytes;
 constexpr std::size_t rowAlignment = 128;
 // Shown as "Insufficient memory (case 91)" when an array cannot be mapped.
 constexpr int outOfMemoryCase = 91;
+
+std::atomic<long> liveMappings = 0;
 
 std::size_t roundUp(std::size_t value, std::size_t multiple)
 {
@@ -56,8 +59,10 @@ void* mapAligned(std::size_t bytes)
 void releaseAll(HugePageArrays& arrays)
 {
     for (int i = 0; i < arrays.count; ++i)
-        if (arrays.arrays[i].mappedBytes > 0)
+        if (arrays.arrays[i].mappedBytes > 0) {
             munmap(arrays.arrays[i].memory, arrays.arrays[i].mappedBytes);
+            --liveMappings;
+        }
     arrays.count = 0;
 }
 
@@ -103,6 +108,7 @@ void* allocate(j_common_ptr cinfo, HugePageArrays::Array& array, std::size_t byt
     if (memory == nullptr)
         ERREXIT1(cinfo, JERR_OUT_OF_MEMORY, outOfMemoryCase);
     array.mappedBytes = bytes;
+    ++liveMappings;
     return memory;
 }
 
@@ -178,6 +184,11 @@ void useHugePageArrays(j_decompress_ptr cinfo, HugePageArrays& arrays)
     memory.access_virt_barray = accessBlockArray;
     memory.free_pool = freePool;
     memory.self_destruct = selfDestruct;
+}
+
+long mappedHugePageArrays()
+{
+    return liveMappings.load();
 }
 
 void adviseHugePages(void* data, std::size_t bytes)

@@ -47,6 +47,10 @@ struct HugePageArrays {
 // jpeg_destroy, whichever comes first.
 void useHugePageArrays(j_decompress_ptr cinfo, HugePageArrays& arrays);
 
+// How many arrays are mapped now, over every decode of the process; for the
+// tests, which see no other way that mapped memory is given back.
+long mappedHugePageArrays();
+
 // Asks the system to back a buffer not yet written to with huge pages where
 // it lies on whole ones; a hint, with no effect where they are not offered.
 void adviseHugePages(void* data, std::size_t bytes);

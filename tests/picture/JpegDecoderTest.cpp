@@ -5,10 +5,10 @@
 #include "BmpFields.h"
 #include "JpegMaker.h"
 #include "core/Exceptions.h"
+#include "picture/HugePageArrays.h"
 #include "picture/JpegDecoder.h"
 
 #include <atomic>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -204,36 +204,24 @@ TEST(JpegDecoder, ExceptionFromProgressHandlerPassesThrough)
 
 // A photo's whole-image buffers (the quantizer's pixels, a progressive
 // file's coefficients) are mapped apart from the heap, where the leak
-// checkers do not look: the process's address space tells whether every
-// way out of a decode gives them back.
+// checkers do not look: every way out of a decode must give them back.
 TEST(JpegDecoder, WholeImageMemoryIsGivenBackOnEveryWayOut)
 {
-    const auto mappedKilobytes = [] {
-        std::ifstream status("/proc/self/status");
-        std::string field;
-        long kilobytes = 0;
-        while (status >> field)
-            if (field == "VmSize:" && status >> kilobytes)
-                break;
-        return kilobytes;
-    };
     JpegRecipe recipe = colourPicture(1800, 1200);  // arrays of 6 MB and 4 MB
     recipe.progressive = true;
     const Bytes jpeg = makeJpeg(recipe);
     const Bytes cut = truncated(jpeg, jpeg.size() / 2);
-    const std::vector<std::uint8_t> whole = decodeJpegToBmp(jpeg, {});
+    long mappedWhileDecoding = 0;
     std::atomic<bool> cancel = false;
+    const ProgressOptions watching{10, [&] { mappedWhileDecoding = mappedHugePageArrays(); }};
     const ProgressOptions cancelled{10, [&] { cancel = true; }, &cancel};
     const ProgressOptions throwing{10, [] { throw std::runtime_error("stop"); }};
 
-    const long before = mappedKilobytes();
-    for (int round = 0; round < 5; ++round) {
-        EXPECT_EQ(decodeJpegToBmp(jpeg, {}), whole);
-        EXPECT_EQ(failureOf(cut), "Premature end of JPEG file");
-        cancel = false;
-        EXPECT_THROW(decodeJpegToBmp(jpeg, {}, cancelled), DecodeCancelled);
-        EXPECT_THROW(decodeJpegToBmp(jpeg, {}, throwing), std::runtime_error);
-    }
-    // Twenty decodes holding on to 10 MB each would leave 200 MB behind.
-    EXPECT_LT(mappedKilobytes() - before, 32 * 1024);
+    const long before = mappedHugePageArrays();
+    EXPECT_EQ(decodeJpegToBmp(jpeg, {}, watching), decodeJpegToBmp(jpeg, {}));
+    EXPECT_EQ(mappedWhileDecoding, before + 2);
+    EXPECT_EQ(failureOf(cut), "Premature end of JPEG file");
+    EXPECT_THROW(decodeJpegToBmp(jpeg, {}, cancelled), DecodeCancelled);
+    EXPECT_THROW(decodeJpegToBmp(jpeg, {}, throwing), std::runtime_error);
+    EXPECT_EQ(mappedHugePageArrays(), before);
 }
