@@ -54,8 +54,9 @@ public:
     PicturePrefetch(const PicturePrefetch&) = delete;
     PicturePrefetch& operator=(const PicturePrefetch&) = delete;
 
-    // Ten 12 MP photos fit with their files, two decoding at once; of ten
-    // 48 MP photos, four, one decoding at a time (200 MB each).
+    // Ten 12 MP photos fit with their files; of ten 48 MP photos, four
+    // (each takes 200 MB while it decodes, 56 MB once kept). Two decode at
+    // once in either case.
     static constexpr std::size_t defaultBudgetBytes = std::size_t{384} << 20;
     // The most a batch keeps, in bytes; from the next start() on.
     void setBudget(std::size_t bytes) { budget_ = bytes; }
