@@ -7,7 +7,7 @@
 #include "core/Text.h"
 #include "game/Game.h"
 #include "game/WordParts.h"
-#include "picture/JPEGImage.h"
+#include "app/JPEGImage.h"
 
 #include <QAccessibleWidget>
 

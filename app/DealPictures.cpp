@@ -2,7 +2,7 @@
 #include "app/DealPictures.h"
 
 #include "game/Game.h"
-#include "picture/JPEGImage.h"
+#include "app/JPEGImage.h"
 #include "picture/PicturePrefetch.h"
 
 #include <optional>

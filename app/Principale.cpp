@@ -17,6 +17,7 @@
 #include "app/MemoBox.h"
 #include "app/Panel.h"
 #include "app/QuendoApplication.h"
+#include "core/ProgramVersion.h"
 #include "core/Text.h"
 #include "app/DealPictures.h"
 #include "app/TapToPlace.h"
@@ -26,7 +27,7 @@
 #include "game/PersonalFolder.h"
 #include "lang/Language.h"
 #include "app/LanguageChoice.h"
-#include "picture/JPEGImage.h"
+#include "app/JPEGImage.h"
 #include "picture/PicturePrefetch.h"
 #include "sound/EspeakSpeech.h"
 #include "sound/QtAudioOutlet.h"
@@ -50,7 +51,8 @@ const QSize kMinimumClientSize((kBoardDesignSize.width() + 1) / 2, (kBoardDesign
 // How long after the first restore the window manager may still change
 // the frame it puts round the window.
 constexpr int kFrameSettleMilliseconds = 1500;
-const char kCaption[] = "Quendo 1.0  https://quendo.example.org";
+// The design's caption: the title, then the project's address.
+const std::string kCaptionAddress = "  https://quendo.example.org";
 
 // The texts a language file may replace.
 const std::vector<std::string> kTranslatedProperties = {
@@ -92,7 +94,7 @@ TPrincipale::TPrincipale(std::string folder, QWidget* parent)
     BoardAccessibility::installInterfaces();
     setObjectName(QStringLiteral("Principale"));
     setFont(designFont(kWindowFontPoints, false));
-    setCaption(kCaption);
+    setCaption(QByteArray::fromStdString(applicationTitle() + kCaptionAddress));
     createControls();
     setTabOrderAndFocus();
 

@@ -4,7 +4,7 @@
 #include "app/CaseCheckBox.h"
 #include "app/Panel.h"
 #include "app/Principale.h"
-#include "picture/ShowWordPicture.h"
+#include "app/ShowWordPicture.h"
 
 #include <sys/stat.h>
 

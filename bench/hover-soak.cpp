@@ -11,14 +11,14 @@
 //   build-bench/bench/hover-soak
 
 #include "BenchSupport.h"
-#include "game/ScriptedRandom.h"
+#include "ScriptedRandom.h"
 
 #include "app/MemoBox.h"
 #include "app/Panel.h"
 #include "app/Principale.h"
 #include "app/QuendoApplication.h"
 #include "game/Game.h"
-#include "picture/JPEGImage.h"
+#include "app/JPEGImage.h"
 
 #include <benchmark/benchmark.h>
 

@@ -28,7 +28,7 @@
 
 #include "BenchSupport.h"
 #include "JpegMaker.h"
-#include "game/ScriptedRandom.h"
+#include "ScriptedRandom.h"
 
 #include "app/MemoBox.h"
 #include "app/Panel.h"
@@ -38,7 +38,7 @@
 #include "core/PictureNames.h"
 #include "game/Game.h"
 #include "picture/FileBytes.h"
-#include "picture/JPEGImage.h"
+#include "app/JPEGImage.h"
 #include "picture/PictureImage.h"
 #include "picture/PicturePrefetch.h"
 

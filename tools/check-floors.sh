@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Fails when an include points up or across the floors of the source tree:
-# core/ includes only core/; game/, lang/, picture/ and sound/ include only
-# core/ and their own folder; app/ binds them and may include any of them;
-# words/ (the word editor) stands above, on every floor below and on app/'s
-# units that open no window, and nothing includes words/.
+# Fails when an include points up or across the floors of the source tree.
+# The build itself refuses such an include (each floor's library sees only
+# the floors below it); this says which rule was broken, and checks in a
+# second what a build would take minutes to find.
+#   core/                      the ground floor
+#   game/ lang/ picture/ sound/  on core/
+#   curate/                    on core/, game/, picture/
+#   records/                   on core/, game/
+#   app/                       on everything above but words/
+#   words/                     on everything above but app/
+#   programs/                  the executables, on anything
 # Usage: tools/check-floors.sh [SOURCE_DIR]
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
@@ -16,8 +22,10 @@ declare -A allowed=(
   [lang]="core/|lang/"
   [picture]="core/|picture/"
   [sound]="core/|sound/"
-  [app]="core/|game/|lang/|picture/|sound/|app/"
-  [words]="core/|game/|lang/|picture/|sound/|words/|app/CatalogueCheck\\.h|app/WordPictureAdding\\.h"
+  [curate]="core/|game/|picture/|curate/"
+  [records]="core/|game/|records/"
+  [app]="core/|game/|lang/|picture/|sound/|curate/|records/|app/"
+  [words]="core/|game/|lang/|picture/|sound/|curate/|records/|words/"
 )
 
 bad=0
@@ -26,17 +34,20 @@ for floor in "${!allowed[@]}"; do
   while IFS= read -r hit; do
     echo "points up or across: $hit"
     bad=1
-  done < <(grep -rnE '^\s*#\s*include\s*"[a-z]+/' "$floor" \
+  done < <(grep -rnE '^\s*#\s*include\s*"([a-z]+/|\.\./)' "$floor" \
              | grep -vE "#\s*include\s*\"(${allowed[$floor]})" || true)
 done
-# The ground floor is plain: no widget reaches it.
-while IFS= read -r hit; do
-  echo "a widget include in core/: $hit"
-  bad=1
-done < <(grep -rnE '^\s*#\s*include\s*<(QtWidgets/|QWidget|QApplication|QAbstract|QLabel|QMessageBox)' core 2>/dev/null || true)
+# The floors under the windows are plain: no widget reaches them.
+for floor in core game lang picture sound curate records; do
+  [ -d "$floor" ] || continue
+  while IFS= read -r hit; do
+    echo "a widget include in $floor/: $hit"
+    bad=1
+  done < <(grep -rnE '^\s*#\s*include\s*<(QtWidgets/|QWidget|QApplication|QAbstract(Button|ItemView|ScrollArea|Slider|Spin)|QLabel|QMessageBox|QPushButton|QDialog|QMainWindow|QStyle)' "$floor" || true)
+done
 
 if [ "$bad" -ne 0 ]; then
-  echo "Each floor includes only core/ and its own folder; app/ binds them; words/ stands on app/."
+  echo "Each floor includes only the floors below it (docs/ARCHITECTURE.md); only app/ and words/ use widgets."
   exit 1
 fi
 echo "Every include points down or within its floor."

@@ -4,7 +4,7 @@
 // teacher moves the bar by clicking between two letters, or with Left and
 // Right (Home and End for the ends) when it has the focus.
 
-#include "words/WordSplit.h"
+#include "curate/WordSplit.h"
 
 #include <QWidget>
 

@@ -5,7 +5,7 @@
 // photo waiting to be saved or a saved word; the window decides which and
 // what Save does.
 
-#include "words/WordSplit.h"
+#include "curate/WordSplit.h"
 
 #include <QWidget>
 #include <string>

@@ -3,7 +3,7 @@
 // A grid of word pictures, each captioned with its split ("gat·to") and,
 // when the game cannot deal or show it, the reason.
 
-#include "words/WordList.h"
+#include "curate/WordList.h"
 
 #include <QIcon>
 #include <QListWidget>

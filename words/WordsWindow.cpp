@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/WordsWindow.h"
 
-#include "app/CatalogueCheck.h"
-#include "app/WordPictureAdding.h"
+#include "curate/CatalogueCheck.h"
+#include "curate/WordPictureAdding.h"
 #include "game/WordPictureName.h"
 #include "picture/WordPictureMaker.h"
 #include "words/SplitEditor.h"
 #include "words/VoiceRecorderPanel.h"
 #include "words/WordEditorPane.h"
-#include "words/WordFromFileName.h"
+#include "curate/WordFromFileName.h"
 #include "words/WordGrid.h"
-#include "words/WordList.h"
-#include "words/WordSplit.h"
+#include "curate/WordList.h"
+#include "curate/WordSplit.h"
 
 #include <QAction>
 #include <QDragEnterEvent>

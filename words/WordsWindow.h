@@ -5,7 +5,7 @@
 // chosen photos into words. Every failure is told in the window's message
 // bar and leaves the files as they were.
 
-#include "words/WordFiles.h"
+#include "curate/WordFiles.h"
 
 #include <QImage>
 #include <QMainWindow>

@@ -6,7 +6,7 @@
 #include "app/Panel.h"
 #include "app/LanguageComboBox.h"
 #include "app/Proportions.h"
-#include "picture/JPEGImage.h"
+#include "app/JPEGImage.h"
 #include "WindowTestSupport.h"
 
 #include <QTest>

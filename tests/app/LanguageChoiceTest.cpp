@@ -11,6 +11,7 @@
 #include "app/Panel.h"
 #include "app/Principale.h"
 #include "app/QuendoApplication.h"
+#include "core/ProgramVersion.h"
 #include "lang/Language.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@
 
 namespace {
 
-const char* const kDesignCaption = "Quendo 1.0  https://quendo.example.org";
+const std::string kDesignCaption = applicationTitle() + "  https://quendo.example.org";
 
 class LanguageChoiceTest : public ::testing::Test {
 protected:
@@ -184,7 +185,7 @@ TEST_F(LanguageChoiceTest, ChoosingEnglishTranslatesTheCaptionsAndHidesTheList)
     EXPECT_EQ(caption(34), "WORDS");
     EXPECT_EQ(caption(35), "PLAY");
     EXPECT_EQ(window_->exitPanel()->caption(), "EXIT");
-    EXPECT_EQ(window_->windowTitle(), kDesignCaption);
+    EXPECT_EQ(window_->windowTitle().toStdString(), kDesignCaption);
     EXPECT_FALSE(combo().isVisible());
     EXPECT_FALSE(listDroppedDown());
     EXPECT_EQ(window_->translator()->languageFile(), programFolder() + "english.lng");

@@ -5,9 +5,10 @@
 #include "app/LanguageComboBox.h"
 #include "app/MemoBox.h"
 #include "core/Exceptions.h"
+#include "core/ProgramVersion.h"
 #include "app/Panel.h"
 #include "app/QuendoApplication.h"
-#include "picture/JPEGImage.h"
+#include "app/JPEGImage.h"
 #include "WindowTestSupport.h"
 
 #include <QMessageBox>
@@ -47,8 +48,8 @@ TEST(Principale, OpensInTheDesignState)
 {
     ShownWindow shown;
     TPrincipale& window = *shown.window;
-    EXPECT_EQ(window.windowTitle(), "Quendo 1.0  https://quendo.example.org");
-    EXPECT_EQ(QuendoApplication::instance()->title(), "Quendo 1.0");
+    EXPECT_EQ(window.windowTitle(), QString::fromStdString(applicationTitle() + "  https://quendo.example.org"));
+    EXPECT_EQ(QuendoApplication::instance()->title().toStdString(), applicationTitle());
 
     for (int n = 1; n <= 30; ++n) {
         EXPECT_FALSE(window.designPanel(n)->isEnabled()) << n;
@@ -184,7 +185,7 @@ TEST(DefaultExceptionHandler, ShowsTheMessageInACriticalBoxTitledWithTheApplicat
     runEventHandler([] { throw EFOpenError("Cannot open file /tmp/x"); });
     after = true;
 
-    EXPECT_EQ(title, "Quendo 1.0");
+    EXPECT_EQ(title, QString::fromStdString(applicationTitle()));
     EXPECT_EQ(text, "Cannot open file /tmp/x.");
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(buttons, QMessageBox::Ok);

@@ -6,7 +6,6 @@
 #include "support/TestFiles.h"
 
 #include "core/Exceptions.h"
-#include "app/QuendoApplication.h"
 #include "lang/Language.h"
 
 #include <gtest/gtest.h>
@@ -306,24 +305,6 @@ TEST_F(TranslatorTest, BlankEntriesAreSkipped)
     logEvents(log);
     translateWith({"", "  \t", "Principale.Esci.Caption"}, "[Translations]\n=x\nPrincipale.Esci.Caption=EXIT\n");
     EXPECT_EQ(log.calls, (std::vector<std::string>{"before", "translate EXIT", "after"}));
-}
-
-TEST(TranslatorRoot, IsTheApplicationObjectUnlessSet)
-{
-    TLanguage language;
-    EXPECT_EQ(language.root(), QuendoApplication::instance());
-    TempFolder folder;
-    QObject* reached = nullptr;
-    language.setOnTranslate([&reached](QObject*, QObject* component, std::string, std::string oldValue,
-                                       std::string& newValue) {
-        reached = component;
-        newValue = oldValue; // leave the title as it was
-    });
-    language.setProperties({"Title"});
-    language.setLanguageFile(folder.write("title.lng", "[Translations]\nTitle=Other\n"));
-    language.Translate();
-    EXPECT_EQ(reached, QuendoApplication::instance());
-    EXPECT_EQ(QuendoApplication::instance()->title(), "Quendo 1.0");
 }
 
 } // namespace

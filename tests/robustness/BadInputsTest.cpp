@@ -8,7 +8,7 @@
 #include "app/LanguageComboBox.h"
 #include "app/Panel.h"
 #include "app/Principale.h"
-#include "picture/JPEGImage.h"
+#include "app/JPEGImage.h"
 #include "picture/JpegDecoder.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardUnderTest.h"
 
-#include "game/ScriptedRandom.h"
+#include "ScriptedRandom.h"
 
 #include "app/Board.h"
 #include "app/FlagStripe.h"

@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every test program runs inside the real application object, offscreen
-// unless QUENDO_TEST_DISPLAY asks for the real display, with a personal
-// picture folder of its own.
+// Every test program runs inside an application object, offscreen unless
+// QUENDO_TEST_DISPLAY asks for the real display, with a personal picture
+// folder of its own. The window's tests run inside the game's own
+// application, whose event handling shows errors as the game does.
 
+#include "core/ProgramVersion.h"
+
+#ifdef QUENDO_TEST_IN_GAME_APPLICATION
 #include "app/QuendoApplication.h"
+#else
+#include <QGuiApplication>
+#endif
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -17,7 +24,12 @@ int main(int argc, char** argv)
     QTemporaryDir dataHome;
     qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
     ::testing::InitGoogleTest(&argc, argv);
+#ifdef QUENDO_TEST_IN_GAME_APPLICATION
     QuendoApplication app(argc, argv);
-    app.setTitle("Quendo 1.0");
+    app.setTitle(QByteArray::fromStdString(applicationTitle()));
+#else
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationDisplayName(QString::fromStdString(applicationTitle()));
+#endif
     return RUN_ALL_TESTS();
 }

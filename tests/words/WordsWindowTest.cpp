@@ -7,7 +7,7 @@
 #include "RecordingOutlet.h"
 #include "TestFiles.h"
 #include "WordsTestFiles.h"
-#include "app/WordPictureAdding.h"
+#include "curate/WordPictureAdding.h"
 #include "sound/VoiceFile.h"
 #include "words/SplitEditor.h"
 #include "words/VoiceRecorderPanel.h"

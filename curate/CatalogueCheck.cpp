@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "curate/CatalogueCheck.h"
+
+#include "core/ErrorMessage.h"
+#include "core/PictureNames.h"
+#include "game/DealableNames.h"
+#include "game/PictureFolder.h"
+#include "game/WordParts.h"
+#include "picture/DecodeSettings.h"
+#include "picture/FileBytes.h"
+#include "picture/PictureImage.h"
+
+#include <exception>
+
+namespace {
+
+// Reads and decodes as the picture control does with the board's settings:
+// an empty file shows nothing, and a failure gives the error box's text.
+void loadPicture(const std::string& path, CatalogueEntry& entry)
+{
+    try {
+        const QByteArray bytes = readWholeFile(path);
+        if (bytes.isEmpty()) {
+            entry.outcome = PictureOutcome::Empty;
+            return;
+        }
+        entry.size = decodePicture(bytes, DecodeSettings{}).size();
+    } catch (const std::exception& error) {
+        entry.outcome = PictureOutcome::Fails;
+        entry.message = errorBoxText(error.what());
+        return;
+    }
+    entry.outcome = PictureOutcome::Shown;
+}
+
+WordStatus statusOf(const Catalogue& catalogue, const std::string& name, PictureSource folder)
+{
+    if (!rowCanBeCompleted(name))
+        return WordStatus::LeftOut;
+    return catalogue.sourceOf(name) == folder ? WordStatus::Dealt : WordStatus::Replaced;
+}
+
+// The path a folder's own copy of a name is loaded from; for a dealt name,
+// exactly the game's.
+std::string pathIn(PictureSource folder, const std::string& programFolder, const std::string& personalFolder,
+                   const std::string& name)
+{
+    if (folder == PictureSource::PersonalFolder)
+        return personalFolder + "/" + name;
+    return picturePath(programFolder, name);
+}
+
+} // namespace
+
+CatalogueReport checkCatalogue(const std::string& programFolder, const std::string& personalFolder)
+{
+    const std::vector<std::string> programNames = scanPictureFolder(programFolder);
+    const std::vector<std::string> personalNames =
+        personalFolder.empty() ? std::vector<std::string>{} : scanPictures(personalFolder);
+    const Catalogue catalogue(programFolder, personalFolder, programNames, personalNames);
+
+    CatalogueReport report;
+    const auto addFolder = [&](const std::vector<std::string>& names, PictureSource folder) {
+        for (const std::string& name : names) {
+            CatalogueEntry entry;
+            entry.name = name;
+            entry.folder = folder;
+            entry.firstSyllable = firstSyllableOf(name);
+            entry.rest = restOf(name);
+            entry.status = statusOf(catalogue, name, folder);
+            entry.leftOutBecause = whyLeftOut(name);
+            loadPicture(pathIn(folder, programFolder, personalFolder, name), entry);
+            if (entry.status == WordStatus::Dealt) {
+                ++report.dealt;
+                if (entry.outcome != PictureOutcome::Shown)
+                    ++report.failing;
+            }
+            if (entry.status == WordStatus::LeftOut)
+                ++report.leftOut;
+            report.entries.push_back(std::move(entry));
+        }
+    };
+    addFolder(programNames, PictureSource::ProgramFolder);
+    addFolder(personalNames, PictureSource::PersonalFolder);
+    return report;
+}

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Checks the word pictures the way the game will use them: both picture
+// folders, each name taken apart by the game's rules, whether the game deals
+// it, and each picture read and decoded as the game's picture control does
+// with the board's settings, so the messages are the game's own. For people
+// who curate pictures; it needs no window.
+
+#include "game/Catalogue.h"
+
+#include <QSize>
+#include <string>
+#include <vector>
+
+enum class PictureOutcome {
+    Shown,   // decodes; size holds its size
+    Empty,   // an empty file: the game shows no picture and no message
+    Fails,   // the game shows message in its error box
+};
+
+enum class WordStatus {
+    Dealt,
+    LeftOut,   // its row could never be completed; leftOutBecause says why
+    Replaced,  // a program folder's picture that the personal one of the same name replaces
+};
+
+struct CatalogueEntry {
+    std::string name;
+    PictureSource folder = PictureSource::ProgramFolder;
+    std::string firstSyllable;
+    std::string rest;
+    WordStatus status = WordStatus::Dealt;
+    std::string leftOutBecause;
+    PictureOutcome outcome = PictureOutcome::Fails;
+    QSize size;
+    std::string message;
+};
+
+struct CatalogueReport {
+    // Every name of the program folder in its listing order, then every
+    // name of the personal folder in its order.
+    std::vector<CatalogueEntry> entries;
+    int dealt = 0;
+    int leftOut = 0;
+    // Pictures of dealt words that the game could not show.
+    int failing = 0;
+
+    // Whether the game can deal and every name and picture is usable.
+    bool allGood() const { return dealt > 0 && leftOut == 0 && failing == 0; }
+};
+
+// REQUIRES: programFolder ends with "/";
+// personalFolder may be empty (none). Loads every picture with the board's
+// settings, one at a time, from the path the game loads it from.
+CatalogueReport checkCatalogue(const std::string& programFolder, const std::string& personalFolder);

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "curate/WordFiles.h"
+
+#include "core/PictureNames.h"
+#include "core/RegularFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool exists(const std::string& path)
+{
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0;
+}
+
+[[noreturn]] void cannot(const std::string& what, const std::string& path, int error)
+{
+    throw Exception("Cannot " + what + " " + path + ": " + std::strerror(error));
+}
+
+// Renames one file; returns 0 or errno. Never replaces, even when the name
+// is taken between a check and the rename.
+int renameRefusingExisting(const std::string& from, const std::string& to)
+{
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    if (exists(to))
+        return EEXIST;
+    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+std::vector<std::uint8_t> bytesOf(const QByteArray& bytes)
+{
+    return {bytes.begin(), bytes.end()};
+}
+
+// Files set aside under hidden temporary names while a word takes their
+// place; put back unless discarded, so a failed replacement loses nothing.
+class FilesAside {
+public:
+    explicit FilesAside(const std::string& folder) : folder_(folder) {}
+    ~FilesAside()
+    {
+        for (const auto& [path, aside] : moved_)
+            std::rename(aside.c_str(), path.c_str());
+    }
+    FilesAside(const FilesAside&) = delete;
+    FilesAside& operator=(const FilesAside&) = delete;
+
+    void setAside(const std::string& path)
+    {
+        if (!exists(path))
+            return;
+        std::string aside = folder_ + "/.quendo-aside-XXXXXX";
+        const int fd = mkstemp(aside.data());
+        if (fd < 0)
+            cannot("rename", path, errno);
+        close(fd);
+        if (std::rename(path.c_str(), aside.c_str()) != 0) {
+            const int error = errno;
+            unlink(aside.c_str());
+            cannot("rename", path, error);
+        }
+        moved_.emplace_back(path, aside);
+    }
+
+    void discard()
+    {
+        for (const auto& [path, aside] : moved_)
+            unlink(aside.c_str());
+        moved_.clear();
+    }
+
+private:
+    std::string folder_;
+    std::vector<std::pair<std::string, std::string>> moved_;
+};
+
+// Moves picture and voice to names that must be free.
+void moveWord(const std::string& fromPicture, const std::string& toPicture)
+{
+    const std::string fromVoice = voiceFileFor(fromPicture);
+    const std::string toVoice = voiceFileFor(toPicture);
+    if (exists(toPicture) || exists(toVoice))
+        throw EFileExists(toPicture + " already exists");
+    if (const int error = renameRefusingExisting(fromPicture, toPicture)) {
+        if (error == EEXIST)
+            throw EFileExists(toPicture + " already exists");
+        cannot("rename", fromPicture, error);
+    }
+    if (!exists(fromVoice))
+        return;
+    if (const int error = renameRefusingExisting(fromVoice, toVoice)) {
+        // The picture goes back to its name, so the word keeps its voice.
+        std::rename(toPicture.c_str(), fromPicture.c_str());
+        if (error == EEXIST)
+            throw EFileExists(toVoice + " already exists");
+        cannot("rename", fromVoice, error);
+    }
+}
+
+} // namespace
+
+void renameWord(const std::string& folder, const std::string& from, const std::string& to, ExistingFile existing)
+{
+    if (from == to)
+        return;
+    const std::string toPicture = folder + "/" + to;
+    FilesAside replaced(folder);
+    if (existing == ExistingFile::Replace) {
+        replaced.setAside(toPicture);
+        replaced.setAside(voiceFileFor(toPicture));
+    }
+    moveWord(folder + "/" + from, toPicture);
+    replaced.discard();
+}
+
+RemovedWord removeWord(const std::string& folder, const std::string& name)
+{
+    const std::string picturePath = folder + "/" + name;
+    const std::string voicePath = voiceFileFor(picturePath);
+    RemovedWord removed;
+    removed.name = name;
+
+    const RegularFileContent picture = readRegularFile(picturePath);
+    if (picture.error != 0)
+        cannot("read", picturePath, picture.error);
+    removed.picture = bytesOf(picture.bytes);
+    if (exists(voicePath)) {
+        const RegularFileContent voice = readRegularFile(voicePath);
+        if (voice.error != 0)
+            cannot("read", voicePath, voice.error);
+        removed.voice = bytesOf(voice.bytes);
+    }
+
+    if (unlink(picturePath.c_str()) != 0)
+        cannot("remove", picturePath, errno);
+    if (removed.voice && unlink(voicePath.c_str()) != 0) {
+        const int error = errno;
+        writeWholeFile(picturePath, removed.picture, ExistingFile::Refuse);
+        cannot("remove", voicePath, error);
+    }
+    return removed;
+}
+
+void restoreWord(const std::string& folder, const RemovedWord& word)
+{
+    const std::string picturePath = folder + "/" + word.name;
+    const std::string voicePath = voiceFileFor(picturePath);
+    if (exists(picturePath))
+        throw EFileExists(picturePath + " already exists");
+    if (word.voice && exists(voicePath))
+        throw EFileExists(voicePath + " already exists");
+
+    writeWholeFile(picturePath, word.picture, ExistingFile::Refuse);
+    if (!word.voice)
+        return;
+    try {
+        writeWholeFile(voicePath, *word.voice, ExistingFile::Refuse);
+    } catch (...) {
+        unlink(picturePath.c_str());
+        throw;
+    }
+}

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "curate/WordList.h"
+
+#include "core/PictureNames.h"
+
+#include <algorithm>
+
+namespace {
+
+void judge(const CatalogueEntry& entry, ListedWord& word)
+{
+    switch (entry.status) {
+    case WordStatus::LeftOut:
+        word.problem = WordProblem::NeverDealt;
+        word.detail = entry.leftOutBecause;
+        return;
+    case WordStatus::Replaced:
+        word.problem = WordProblem::ReplacedByYours;
+        return;
+    case WordStatus::Dealt:
+        break;
+    }
+    if (entry.outcome == PictureOutcome::Fails) {
+        word.problem = WordProblem::NotShown;
+        word.detail = entry.message;
+    } else if (entry.outcome == PictureOutcome::Empty) {
+        word.problem = WordProblem::EmptyPicture;
+    }
+}
+
+ListedWord listed(const CatalogueEntry& entry, const std::string& programFolder, const std::string& personalFolder)
+{
+    ListedWord word;
+    word.name = entry.name;
+    word.path = entry.folder == PictureSource::PersonalFolder ? personalFolder + "/" + entry.name
+                                                              : picturePath(programFolder, entry.name);
+    word.caption = entry.status == WordStatus::LeftOut ? wordKey(entry.name)
+                                                       : entry.firstSyllable + "\u00B7" + entry.rest;
+    judge(entry, word);
+    return word;
+}
+
+void sortByCaption(std::vector<ListedWord>& words)
+{
+    std::stable_sort(words.begin(), words.end(),
+                     [](const ListedWord& a, const ListedWord& b) { return a.caption < b.caption; });
+}
+
+} // namespace
+
+WordLists listWords(const CatalogueReport& report, const std::string& programFolder,
+                    const std::string& personalFolder)
+{
+    WordLists lists;
+    for (const CatalogueEntry& entry : report.entries) {
+        auto& list = entry.folder == PictureSource::PersonalFolder ? lists.personal : lists.shipped;
+        list.push_back(listed(entry, programFolder, personalFolder));
+    }
+    sortByCaption(lists.personal);
+    sortByCaption(lists.shipped);
+    return lists;
+}

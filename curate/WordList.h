@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The words the editor shows: the teacher's own, which can be changed, and
+// the shipped ones, shown apart and read-only. Each one says why the game
+// cannot deal or show it, by the judgement of quendo-pictures check
+// (curate/CatalogueCheck.h), so the editor and the tool never disagree.
+
+#include "curate/CatalogueCheck.h"
+
+#include <string>
+#include <vector>
+
+enum class WordProblem {
+    None,
+    NeverDealt,       // its row could never be completed; detail says why
+    NotShown,         // the game shows an error for its picture; detail is the message
+    EmptyPicture,     // the game shows no picture
+    ReplacedByYours,  // a shipped picture that a personal one of the same name replaces
+};
+
+struct ListedWord {
+    std::string name;     // the picture's file name
+    std::string path;     // where its picture is read from
+    std::string caption;  // "gat·to"; the word key for a name never dealt
+    WordProblem problem = WordProblem::None;
+    std::string detail;
+};
+
+struct WordLists {
+    // Each in the order of their captions, so a teacher finds a word.
+    std::vector<ListedWord> personal;
+    std::vector<ListedWord> shipped;
+};
+
+// REQUIRES: the report was made over these folders (checkCatalogue).
+WordLists listWords(const CatalogueReport& report, const std::string& programFolder,
+                    const std::string& personalFolder);
