@@ -42,8 +42,8 @@ void Board::keepOutOfLayout(QWidget* widget)
 void Board::refill(QWidget* control) const
 {
     const QWidget* container = control->parentWidget();
-    control->setGeometry(container->rect().adjusted(kContainerBevel, kContainerBevel, -kContainerBevel,
-                                                    -kContainerBevel));
+    control->setGeometry(
+        container->rect().adjusted(kContainerBevel, kContainerBevel, -kContainerBevel, -kContainerBevel));
 }
 
 bool Board::eventFilter(QObject* watched, QEvent* event)

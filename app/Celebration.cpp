@@ -24,7 +24,7 @@ constexpr qreal kStarInnerShare = 0.45;
 constexpr qreal kStarTurnDegrees = 72;
 
 const std::array<QColor, 6> kPalette = {QColor(239, 71, 111), QColor(255, 209, 102), QColor(6, 214, 160),
-                                        QColor(17, 138, 178), QColor(155, 93, 229), QColor(255, 146, 76)};
+                                        QColor(17, 138, 178), QColor(155, 93, 229),  QColor(255, 146, 76)};
 const QColor kStarGold(255, 200, 40);
 
 qreal between(qreal low, qreal high)

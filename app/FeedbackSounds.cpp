@@ -10,9 +10,7 @@
 #include <cstdio>
 
 FeedbackSounds::FeedbackSounds(AudioOutlet& outlet, Speech& speech, PicturePathOf picturePathOf)
-    : outlet_(outlet)
-    , speech_(speech)
-    , picturePathOf_(std::move(picturePathOf))
+    : outlet_(outlet), speech_(speech), picturePathOf_(std::move(picturePathOf))
 {
 }
 

@@ -26,7 +26,8 @@ QRect FlagFocus::flagBounds() const
 
 void FlagFocus::followStripes()
 {
-    setGeometry(flagBounds().adjusted(-kFocusOutlineWidth, -kFocusOutlineWidth, kFocusOutlineWidth, kFocusOutlineWidth));
+    setGeometry(
+        flagBounds().adjusted(-kFocusOutlineWidth, -kFocusOutlineWidth, kFocusOutlineWidth, kFocusOutlineWidth));
 }
 
 void FlagFocus::paintEvent(QPaintEvent*)

@@ -45,6 +45,5 @@ bool FlagThroughOpenList::pressOnStripe(const QEvent* event) const
     const QWidget* popup = list_.view()->window();
     if (popup->rect().contains(popup->mapFromGlobal(global)))
         return false;
-    return board_.stripeAt(board_.mapFromGlobal(global)) != nullptr
-        && QApplication::widgetAt(global) == &board_;
+    return board_.stripeAt(board_.mapFromGlobal(global)) != nullptr && QApplication::widgetAt(global) == &board_;
 }

@@ -117,8 +117,7 @@ private:
     void setDitherValue(int value);
 
     // Stores one decode setting, then decodes the buffer again.
-    template <typename Value>
-    void changeSetting(Value DecodeSettings::*setting, Value value)
+    template <typename Value> void changeSetting(Value DecodeSettings::*setting, Value value)
     {
         settings_.*setting = value;
         decode();
@@ -131,7 +130,7 @@ private:
     QByteArray jpegBuffer_;
     QImage picture_;
     QByteArray pictureBytes_;        // what picture_ was decoded from
-    DecodeSettings pictureSettings_;  // and with which settings
+    DecodeSettings pictureSettings_; // and with which settings
     QImage stretched_;
     DecodeSettings settings_;
     int progressStep_ = defaultProgressStep;

@@ -67,8 +67,7 @@ void KeyboardPlay::addShortcuts()
 {
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)}) {
         auto* deal = new QShortcut(keys, &window_);
-        connect(deal, &QShortcut::activated, this,
-                [this] { runEventHandler([this] { window_.Panel35Click(); }); });
+        connect(deal, &QShortcut::activated, this, [this] { runEventHandler([this] { window_.Panel35Click(); }); });
     }
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &window_);
     connect(quit, &QShortcut::activated, this, [this] { runEventHandler([this] { window_.Panel36Click(); }); });

@@ -89,8 +89,7 @@ void Panel::paintEvent(QPaintEvent*)
     painter.setClipRect(inside);
     painter.setFont(font());
     painter.setPen(kCaptionColor);
-    painter.drawText(inside, int(alignment_ | Qt::AlignVCenter | Qt::TextSingleLine),
-                     displayText(caption_));
+    painter.drawText(inside, int(alignment_ | Qt::AlignVCenter | Qt::TextSingleLine), displayText(caption_));
 }
 
 void Panel::mousePressEvent(QMouseEvent* event)
@@ -119,8 +118,8 @@ void Panel::focusOutEvent(QFocusEvent* event)
 
 void Panel::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = event->button() == Qt::LeftButton && leftButtonDown_
-        && rect().contains(event->position().toPoint());
+    const bool click =
+        event->button() == Qt::LeftButton && leftButtonDown_ && rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton)
         leftButtonDown_ = false;
     emit mouseReleased(event);

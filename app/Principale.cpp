@@ -55,9 +55,9 @@ constexpr int kFrameSettleMilliseconds = 1500;
 const std::string kCaptionAddress = "  https://quendo.example.org";
 
 // The texts a language file may replace.
-const std::vector<std::string> kTranslatedProperties = {
-    "Principale.Esci.Caption",    "Principale.Panel32.Caption", "Principale.Panel34.Caption",
-    "Principale.Panel35.Caption", "Principale.Caption"};
+const std::vector<std::string> kTranslatedProperties = {"Principale.Esci.Caption", "Principale.Panel32.Caption",
+                                                        "Principale.Panel34.Caption", "Principale.Panel35.Caption",
+                                                        "Principale.Caption"};
 
 const QColor kBoardColor(192, 220, 192);
 const QColor kFrameColor(255, 255, 255);
@@ -158,8 +158,8 @@ void TPrincipale::createControls()
     const std::array<QColor, kFlagStripeCount> flag = {QColor(0, 128, 0), QColor(255, 255, 255), QColor(255, 0, 0)};
     const std::array<int, kFlagStripeCount> stripeLefts = {359, 370, 382};
     for (int i = 0; i < kFlagStripeCount; ++i) {
-        stripes_[i] = new FlagStripe(QStringLiteral("RichiamaLingua%1").arg(i + 1),
-                                     QRect(stripeLefts[i], 424, 12, 28), flag[i], this);
+        stripes_[i] = new FlagStripe(QStringLiteral("RichiamaLingua%1").arg(i + 1), QRect(stripeLefts[i], 424, 12, 28),
+                                     flag[i], this);
         board_->addStripe(stripes_[i]);
         own(stripes_[i]);
     }
@@ -493,8 +493,8 @@ void TPrincipale::focusFirstControl()
 {
     if (QApplication::focusWidget())
         return;
-    for (QWidget* control : {static_cast<QWidget*>(languages_), static_cast<QWidget*>(memo_),
-                             static_cast<QWidget*>(letterCase_)}) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(languages_), static_cast<QWidget*>(memo_), static_cast<QWidget*>(letterCase_)}) {
         if (control->isVisible() && control->isEnabled()) {
             control->setFocus(Qt::ActiveWindowFocusReason);
             return;

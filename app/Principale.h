@@ -77,10 +77,10 @@ public:
     Panel* wordLine() const { return panel({BoardRole::WordLine}); }
     Panel* scorePanel() const { return panel({BoardRole::Score}); }
     Panel* playPanel() const { return panel({BoardRole::Play}); }
-    Panel* pictureFrame() const { return frame_; }      // ImmagineContenitore
-    TJPEGImage* picture() const { return picture_; }    // Immagine
-    MemoBox* catalogueMemo() const { return memo_; }    // Memo1, hidden
-    Panel* exitPanel() const { return exit_; }          // Esci
+    Panel* pictureFrame() const { return frame_; }                // ImmagineContenitore
+    TJPEGImage* picture() const { return picture_; }              // Immagine
+    MemoBox* catalogueMemo() const { return memo_; }              // Memo1, hidden
+    Panel* exitPanel() const { return exit_; }                    // Esci
     LanguageComboBox* languageList() const { return languages_; } // SceltaLingua
     CaseCheckBox* letterCaseBox() const { return letterCase_; }   // MaiuscoloMinuscolo
     TLanguage* translator() const { return language1_; }          // Language1

@@ -33,8 +33,7 @@ std::optional<Proportions> recordProportions(const QRect& bounds, const QSize& c
     if (container.width() == 0 || container.height() == 0)
         return std::nullopt;
     return Proportions{fraction(bounds.x(), container.width()), fraction(bounds.y(), container.height()),
-                       fraction(bounds.width(), container.width()),
-                       fraction(bounds.height(), container.height())};
+                       fraction(bounds.width(), container.width()), fraction(bounds.height(), container.height())};
 }
 
 std::optional<FontRatios> recordFontRatios(int points, const QSize& client)

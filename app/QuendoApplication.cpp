@@ -15,8 +15,7 @@ void showCriticalBox(const QString& title, const QString& text)
 
 } // namespace
 
-QuendoApplication::QuendoApplication(int& argc, char** argv)
-    : QApplication(argc, argv), presenter_(showCriticalBox)
+QuendoApplication::QuendoApplication(int& argc, char** argv) : QApplication(argc, argv), presenter_(showCriticalBox)
 {
 }
 

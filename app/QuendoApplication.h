@@ -46,8 +46,7 @@ private:
 // Runs an event handler of the program. An exception that leaves it ends the
 // handler at the failing step and goes to the default handler; it never
 // unwinds through Qt's frames.
-template <typename Handler>
-void runEventHandler(Handler&& handler)
+template <typename Handler> void runEventHandler(Handler&& handler)
 {
     try {
         handler();

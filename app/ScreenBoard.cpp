@@ -43,7 +43,6 @@ std::string ScreenBoard::pictureFileStamp(const std::string& gameWord) const
     struct stat status {};
     if (::stat(window_.picturePathOf(gameWord).c_str(), &status) != 0)
         return "missing";
-    return std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino) + ":"
-        + std::to_string(status.st_size) + ":" + std::to_string(status.st_mtim.tv_sec) + "."
-        + std::to_string(status.st_mtim.tv_nsec);
+    return std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino) + ":" + std::to_string(status.st_size)
+        + ":" + std::to_string(status.st_mtim.tv_sec) + "." + std::to_string(status.st_mtim.tv_nsec);
 }

@@ -27,8 +27,7 @@ QPainterPath speakerShape()
 
 } // namespace
 
-SoundToggle::SoundToggle(QWidget* parent)
-    : QAbstractButton(parent)
+SoundToggle::SoundToggle(QWidget* parent) : QAbstractButton(parent)
 {
     setCheckable(true);
     setChecked(true);

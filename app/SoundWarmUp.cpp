@@ -4,8 +4,7 @@
 #include "sound/EspeakSpeech.h"
 #include "sound/QtAudioOutlet.h"
 
-SoundWarmUp::SoundWarmUp(QtAudioOutlet& outlet)
-    : outlet_(outlet)
+SoundWarmUp::SoundWarmUp(QtAudioOutlet& outlet) : outlet_(outlet)
 {
 }
 

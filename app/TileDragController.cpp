@@ -17,7 +17,9 @@ constexpr Qt::CursorShape kNoDropCursor = Qt::ForbiddenCursor;
 
 } // namespace
 
-TileDragController::TileDragController(QObject* parent) : QObject(parent) {}
+TileDragController::TileDragController(QObject* parent) : QObject(parent)
+{
+}
 
 TileDragController::~TileDragController()
 {
@@ -53,8 +55,7 @@ bool TileDragController::eventFilter(QObject* watched, QEvent* event)
                static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;
     case QEvent::MouseButtonRelease:
-        if (!isDragging() || !inDraggedWindow(watched)
-            || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+        if (!isDragging() || !inDraggedWindow(watched) || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
             return false;
         finish(pointInWindow(watched, static_cast<QMouseEvent*>(event)));
         return true;
@@ -117,7 +118,8 @@ void TileDragController::begin(QWidget* tile, QMouseEvent* press)
 
 void TileDragController::follow(const QPoint& windowPos, const QPoint& globalPos)
 {
-    if (!beyondTap_ && (windowPos - pressInWindow_).manhattanLength() >= QGuiApplication::styleHints()->startDragDistance()) {
+    if (!beyondTap_
+        && (windowPos - pressInWindow_).manhattanLength() >= QGuiApplication::styleHints()->startDragDistance()) {
         beyondTap_ = true;
         emit tapRuledOut(dragged_);
     }
@@ -155,7 +157,8 @@ void TileDragController::end()
 
 bool TileDragController::isTap(const QPoint& windowPos) const
 {
-    if (beyondTap_ || (windowPos - pressInWindow_).manhattanLength() >= QGuiApplication::styleHints()->startDragDistance())
+    if (beyondTap_
+        || (windowPos - pressInWindow_).manhattanLength() >= QGuiApplication::styleHints()->startDragDistance())
         return false;
     const QWidget* under = dragged_->window()->childAt(windowPos);
     return under && (under == dragged_ || dragged_->isAncestorOf(under));
@@ -164,8 +167,7 @@ bool TileDragController::isTap(const QPoint& windowPos) const
 QWidget* TileDragController::targetAt(const QPoint& windowPos) const
 {
     QWidget* window = dragged_->window();
-    for (QWidget* under = window->childAt(windowPos); under && under != window;
-         under = under->parentWidget()) {
+    for (QWidget* under = window->childAt(windowPos); under && under != window; under = under->parentWidget()) {
         if (targets_.count(under))
             return under->isEnabled() ? under : nullptr;
     }

@@ -74,7 +74,7 @@ double cpuMilliseconds()
     rusage children{};
     getrusage(RUSAGE_CHILDREN, &children);
     return static_cast<double>(process.tv_sec) * 1e3 + static_cast<double>(process.tv_nsec) / 1e6
-           + milliseconds(children.ru_utime) + milliseconds(children.ru_stime);
+        + milliseconds(children.ru_utime) + milliseconds(children.ru_stime);
 }
 
 Cost medianCost(std::vector<Cost> costs)
@@ -99,16 +99,22 @@ std::string loadAverage()
 std::uint8_t photoSample(int x, int y, int component, int width, int height, unsigned seed)
 {
     const unsigned noise = (static_cast<unsigned>(x) * 2654435761u ^ static_cast<unsigned>(y) * 40503u
-                            ^ (static_cast<unsigned>(component) + seed) * 97u) >> 27;
+                            ^ (static_cast<unsigned>(component) + seed) * 97u)
+        >> 27;
     const int cx = x - width / 2;
     const int cy = y - height / 2;
     const bool disc = cx * cx + cy * cy < (height / 3) * (height / 3);
     int value = 0;
     switch (component) {
-    case 0: value = x * 255 / width; break;
-    case 1: value = y * 255 / height; break;
-    default: value = disc ? 200 - (cx + cy) * 60 / height : (x + y) * 255 / (width + height); break;
+    case 0:
+        value = x * 255 / width;
+        break;
+    case 1:
+        value = y * 255 / height;
+        break;
+    default:
+        value = disc ? 200 - (cx + cy) * 60 / height : (x + y) * 255 / (width + height);
+        break;
     }
-    return static_cast<std::uint8_t>(
-        std::clamp(value + static_cast<int>(noise) - 16 + static_cast<int>(seed), 0, 255));
+    return static_cast<std::uint8_t>(std::clamp(value + static_cast<int>(noise) - 16 + static_cast<int>(seed), 0, 255));
 }

@@ -15,7 +15,10 @@
 std::uint8_t photoSample(int x, int y, int component, int width, int height, unsigned seed = 0);
 
 long statusKilobytes(const char* field);
-inline long residentKilobytes() { return statusKilobytes("VmRSS:"); }
+inline long residentKilobytes()
+{
+    return statusKilobytes("VmRSS:");
+}
 
 // Runs a program found on PATH with its output discarded; throws when it
 // cannot start or ends with an error.
@@ -30,8 +33,7 @@ struct Cost {
 };
 
 // Runs step once and measures it.
-template <typename Step>
-Cost measure(Step&& step);
+template <typename Step> Cost measure(Step&& step);
 
 // The median of each field of the costs, separately; zeros when empty.
 Cost medianCost(std::vector<Cost> costs);
@@ -43,8 +45,7 @@ std::string loadAverage();
 double cpuMilliseconds();
 double wallMilliseconds();
 
-template <typename Step>
-Cost measure(Step&& step)
+template <typename Step> Cost measure(Step&& step)
 {
     const double wall = wallMilliseconds();
     const double cpu = cpuMilliseconds();

@@ -37,8 +37,8 @@ namespace {
 constexpr int kHovers = 10'000;
 constexpr int kWarmUpHovers = 100;
 const std::string kShippedPictures = QUENDO_SOURCE_DIR "/data/immagini/";
-const char* const kGoodWords[] = {"nu-vola.jpg", "den-te.jpg", "por-ta.jpg", "can-dela.jpg", "let-to.jpg",
-                                  "a-pe.jpg",    "ba-nana.jpg", "au-to.jpg", "a-rancia.jpg"};
+const char* const kGoodWords[] = {"nu-vola.jpg", "den-te.jpg",  "por-ta.jpg", "can-dela.jpg", "let-to.jpg",
+                                  "a-pe.jpg",    "ba-nana.jpg", "au-to.jpg",  "a-rancia.jpg"};
 constexpr const char* kBrokenWord = "rot-to.jpg";
 
 // A program folder with the nine good pictures and the broken one.

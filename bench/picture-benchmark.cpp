@@ -55,8 +55,8 @@ std::string writePicture(const std::filesystem::path& folder, int width, int hei
     recipe.sample = [=](int x, int y, int c) { return photoSample(x, y, c, width, height); };
     const Bytes jpeg = makeJpeg(recipe);
     const std::filesystem::path path = folder / (std::to_string(width) + "x" + std::to_string(height) + ".jpg");
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(jpeg.data()),
-                                                 static_cast<std::streamsize>(jpeg.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size()));
     return path.string();
 }
 

@@ -60,7 +60,7 @@
 
 namespace {
 
-constexpr const char* kSmallWord = "pic-colo.jpg";  // every row but the measured one
+constexpr const char* kSmallWord = "pic-colo.jpg"; // every row but the measured one
 constexpr int kSmallSide = 64;
 constexpr int kDealRounds = 5;
 constexpr int kRepeatsPerRound = 3;
@@ -121,7 +121,7 @@ public:
         std::vector<int> draws;
         for (const std::string& word : rowWords)
             draws.push_back(static_cast<int>(std::find(catalogue.begin(), catalogue.end(), word) - catalogue.begin()));
-        draws.push_back(0);  // the tile shuffle
+        draws.push_back(0); // the tile shuffle
         random_->prepare(std::move(draws));
         QTest::mouseClick(window_.playPanel(), Qt::LeftButton);
     }
@@ -180,8 +180,9 @@ void hoverRounds(Window& window, const std::string& programFolder)
                 throw std::logic_error("row 2 does not show " + picture.word);
 
             const std::string path = picturePath(programFolder, picture.word);
-            costs[picture.label + "djpeg"].push_back(
-                measure([&] { runProcess({"djpeg", "-colors", "256", "-bmp", "-outfile", "/dev/null", path}); }));
+            costs[picture.label + "djpeg"].push_back(measure([&] {
+                runProcess({"djpeg", "-colors", "256", "-bmp", "-outfile", "/dev/null", path});
+            }));
         }
 
     std::printf("\nOne mouse move onto a row and its repaint, medians (load average at the end: %s)\n",
@@ -241,7 +242,7 @@ void dealRounds(Window& window, const std::string& programFolder)
         twoThreads.push_back(measure([&] { onTwoThreads(false, false); }));
         twoKeeping.push_back(measure([&] { onTwoThreads(true, false); }));
         twoNiced.push_back(measure([&] { onTwoThreads(false, true); }));
-        window.prefetch().cancel();  // the last deal's pictures go outside the measure
+        window.prefetch().cancel(); // the last deal's pictures go outside the measure
         prefetch.push_back(measure([&] {
             window.prefetch().start(paths);
             window.prefetch().waitForDone();
@@ -261,8 +262,8 @@ void dealRounds(Window& window, const std::string& programFolder)
     const Cost twoNicedCost = medianCost(twoNiced);
     const Cost prefetchCost = medianCost(prefetch);
     const Cost dealCost = medianCost(deal);
-    std::printf("\nTen 4000x3000 photos ready, medians of %d (load average at the end: %s; %d cores)\n",
-                kDealRounds, loadAverage().c_str(), cores);
+    std::printf("\nTen 4000x3000 photos ready, medians of %d (load average at the end: %s; %d cores)\n", kDealRounds,
+                loadAverage().c_str(), cores);
     std::printf("  one after the other  wall %8.1f ms  cpu %8.1f ms\n", serialCost.wallMs, serialCost.cpuMs);
     std::printf("  two plain threads    wall %8.1f ms  cpu %8.1f ms\n", twoThreadsCost.wallMs, twoThreadsCost.cpuMs);
     std::printf("  the same, kept       wall %8.1f ms  cpu %8.1f ms\n", twoKeepingCost.wallMs, twoKeepingCost.cpuMs);
@@ -294,7 +295,7 @@ int dealMemory(const std::string& programFolder, const std::string& mode)
         rows[1] = words[0];
         window.deal(rows);
         window.prefetch().waitForDone();
-        std::ofstream("/proc/self/clear_refs") << "5";  // resets VmHWM
+        std::ofstream("/proc/self/clear_refs") << "5"; // resets VmHWM
         const long before = residentKilobytes();
         window.hover(2);
         std::printf("  one photo shown at the hover: resident before %5ld MB, peak %5ld MB, after %5ld MB\n",
@@ -315,8 +316,8 @@ int dealMemory(const std::string& programFolder, const std::string& mode)
         mode == "none" ? "none" : std::to_string(PicturePrefetch::defaultBudgetBytes >> 20) + " MiB";
     std::printf("  budget %-8s resident before the deal %5ld MB; advance decoding done: %5ld MB, peak %5ld MB;"
                 " after a move over every row: %5ld MB, peak %5ld MB\n",
-                budget.c_str(), before / 1024, dealt / 1024, dealPeak / 1024,
-                residentKilobytes() / 1024, statusKilobytes("VmHWM:") / 1024);
+                budget.c_str(), before / 1024, dealt / 1024, dealPeak / 1024, residentKilobytes() / 1024,
+                statusKilobytes("VmHWM:") / 1024);
     return 0;
 }
 

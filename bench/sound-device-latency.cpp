@@ -113,8 +113,8 @@ int main(int argc, char** argv)
     Capture capture;
     capture.in = source.start();
 
-    const char* const words[] = {"ca-sa.jpg", "gat-to.jpg", "sciar-pa.jpg", "far-falla.jpg", "ba-nana.jpg",
-                                 "let-to.jpg", "mon-tagna.jpg", "pen-na.jpg", "chia-ve.jpg", "zai-no.jpg"};
+    const char* const words[] = {"ca-sa.jpg",  "gat-to.jpg",    "sciar-pa.jpg", "far-falla.jpg", "ba-nana.jpg",
+                                 "let-to.jpg", "mon-tagna.jpg", "pen-na.jpg",   "chia-ve.jpg",   "zai-no.jpg"};
     std::vector<double> taken, right, wrong;
     for (const char* word : words) {
         EspeakSpeech speech; // nothing heard yet: every syllable is synthesized

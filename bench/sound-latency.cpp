@@ -75,8 +75,7 @@ std::string pathOf(const std::string& word)
 // Times one event per shipped word, round and round; heard decides whether
 // the speech cache already holds what is spoken. Only the time from the
 // event to its first sound counts, so making fresh objects does not.
-template <typename Event>
-void timeEvents(benchmark::State& state, bool heard, Event event)
+template <typename Event> void timeEvents(benchmark::State& state, bool heard, Event event)
 {
     const std::vector<std::string> words = shippedWords();
     StampingOutlet outlet;
@@ -115,11 +114,26 @@ void previewShown(FeedbackSounds& sounds, const std::string& word)
     sounds.previewShown(1, word);
 }
 
-void BM_TileTakenNewSyllable(benchmark::State& state) { timeEvents(state, false, tileTaken); }
-void BM_TileTakenHeardSyllable(benchmark::State& state) { timeEvents(state, true, tileTaken); }
-void BM_RightDrop(benchmark::State& state) { timeEvents(state, false, rightDrop); }
-void BM_WrongDrop(benchmark::State& state) { timeEvents(state, false, wrongDrop); }
-void BM_PreviewNewWord(benchmark::State& state) { timeEvents(state, false, previewShown); }
+void BM_TileTakenNewSyllable(benchmark::State& state)
+{
+    timeEvents(state, false, tileTaken);
+}
+void BM_TileTakenHeardSyllable(benchmark::State& state)
+{
+    timeEvents(state, true, tileTaken);
+}
+void BM_RightDrop(benchmark::State& state)
+{
+    timeEvents(state, false, rightDrop);
+}
+void BM_WrongDrop(benchmark::State& state)
+{
+    timeEvents(state, false, wrongDrop);
+}
+void BM_PreviewNewWord(benchmark::State& state)
+{
+    timeEvents(state, false, previewShown);
+}
 
 // The whole event, word included, for a right drop: the word must be ready
 // well before the chime in front of it ends.

@@ -144,8 +144,7 @@ std::string makeProgramFolder(const std::string& root, int pictures)
     return folder;
 }
 
-template <typename Value>
-Value median(std::vector<Value> values)
+template <typename Value> Value median(std::vector<Value> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];

@@ -10,14 +10,32 @@
 //   Q_PROPERTY(int Width READ width WRITE setWidth)
 //   Q_PROPERTY(int Height READ height WRITE setHeight)
 
-#define QUENDO_CONTROL_ACCESSORS                                   \
-public:                                                            \
-    int tag() const { return tag_; }                               \
-    void setTag(int tag) { tag_ = tag; }                           \
-    void setLeft(int left) { move(left, y()); }                    \
-    void setTop(int top) { move(x(), top); }                       \
-    void setWidth(int width) { resize(width, height()); }          \
-    void setHeight(int height) { resize(width(), height); }        \
-                                                                   \
-private:                                                           \
+#define QUENDO_CONTROL_ACCESSORS                                                                                       \
+public:                                                                                                                \
+    int tag() const                                                                                                    \
+    {                                                                                                                  \
+        return tag_;                                                                                                   \
+    }                                                                                                                  \
+    void setTag(int tag)                                                                                               \
+    {                                                                                                                  \
+        tag_ = tag;                                                                                                    \
+    }                                                                                                                  \
+    void setLeft(int left)                                                                                             \
+    {                                                                                                                  \
+        move(left, y());                                                                                               \
+    }                                                                                                                  \
+    void setTop(int top)                                                                                               \
+    {                                                                                                                  \
+        move(x(), top);                                                                                                \
+    }                                                                                                                  \
+    void setWidth(int width)                                                                                           \
+    {                                                                                                                  \
+        resize(width, height());                                                                                       \
+    }                                                                                                                  \
+    void setHeight(int height)                                                                                         \
+    {                                                                                                                  \
+        resize(width(), height);                                                                                       \
+    }                                                                                                                  \
+                                                                                                                       \
+private:                                                                                                               \
     int tag_ = 0;

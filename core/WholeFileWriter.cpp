@@ -99,7 +99,7 @@ void renameRefusingExisting(TemporaryFile& file, const std::string& path)
     if (errno != EINVAL && errno != ENOSYS)
         cannotWrite(path, errno);
     if (link(file.path().c_str(), path.c_str()) == 0)
-        return;  // the temporary name goes, the new one stays
+        return; // the temporary name goes, the new one stays
     if (errno == EEXIST)
         nameTaken(path);
     if (exists(path))

@@ -12,7 +12,10 @@
 #include <span>
 #include <string>
 
-enum class ExistingFile { Refuse, Replace };
+enum class ExistingFile {
+    Refuse,
+    Replace
+};
 
 // The name is taken already, and the caller did not ask to replace it.
 class EFileExists : public Exception {

@@ -13,15 +13,15 @@
 #include <vector>
 
 enum class PictureOutcome {
-    Shown,   // decodes; size holds its size
-    Empty,   // an empty file: the game shows no picture and no message
-    Fails,   // the game shows message in its error box
+    Shown, // decodes; size holds its size
+    Empty, // an empty file: the game shows no picture and no message
+    Fails, // the game shows message in its error box
 };
 
 enum class WordStatus {
     Dealt,
-    LeftOut,   // its row could never be completed; leftOutBecause says why
-    Replaced,  // a program folder's picture that the personal one of the same name replaces
+    LeftOut,  // its row could never be completed; leftOutBecause says why
+    Replaced, // a program folder's picture that the personal one of the same name replaces
 };
 
 struct CatalogueEntry {

@@ -34,8 +34,8 @@ ListedWord listed(const CatalogueEntry& entry, const std::string& programFolder,
     word.name = entry.name;
     word.path = entry.folder == PictureSource::PersonalFolder ? personalFolder + "/" + entry.name
                                                               : picturePath(programFolder, entry.name);
-    word.caption = entry.status == WordStatus::LeftOut ? wordKey(entry.name)
-                                                       : entry.firstSyllable + "\u00B7" + entry.rest;
+    word.caption =
+        entry.status == WordStatus::LeftOut ? wordKey(entry.name) : entry.firstSyllable + "\u00B7" + entry.rest;
     judge(entry, word);
     return word;
 }
@@ -48,8 +48,7 @@ void sortByCaption(std::vector<ListedWord>& words)
 
 } // namespace
 
-WordLists listWords(const CatalogueReport& report, const std::string& programFolder,
-                    const std::string& personalFolder)
+WordLists listWords(const CatalogueReport& report, const std::string& programFolder, const std::string& personalFolder)
 {
     WordLists lists;
     for (const CatalogueEntry& entry : report.entries) {

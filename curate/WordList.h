@@ -12,16 +12,16 @@
 
 enum class WordProblem {
     None,
-    NeverDealt,       // its row could never be completed; detail says why
-    NotShown,         // the game shows an error for its picture; detail is the message
-    EmptyPicture,     // the game shows no picture
-    ReplacedByYours,  // a shipped picture that a personal one of the same name replaces
+    NeverDealt,      // its row could never be completed; detail says why
+    NotShown,        // the game shows an error for its picture; detail is the message
+    EmptyPicture,    // the game shows no picture
+    ReplacedByYours, // a shipped picture that a personal one of the same name replaces
 };
 
 struct ListedWord {
-    std::string name;     // the picture's file name
-    std::string path;     // where its picture is read from
-    std::string caption;  // "gat·to"; the word key for a name never dealt
+    std::string name;    // the picture's file name
+    std::string path;    // where its picture is read from
+    std::string caption; // "gat·to"; the word key for a name never dealt
     WordProblem problem = WordProblem::None;
     std::string detail;
 };
@@ -33,5 +33,4 @@ struct WordLists {
 };
 
 // REQUIRES: the report was made over these folders (checkCatalogue).
-WordLists listWords(const CatalogueReport& report, const std::string& programFolder,
-                    const std::string& personalFolder);
+WordLists listWords(const CatalogueReport& report, const std::string& programFolder, const std::string& personalFolder);

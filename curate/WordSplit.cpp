@@ -49,8 +49,8 @@ WordSplit splitAtHyphen(std::string_view word, std::size_t hyphen)
 
 std::size_t letterCount(std::string_view word)
 {
-    return static_cast<std::size_t>(std::count_if(word.begin(), word.end(),
-                                                  [](char byte) { return !isContinuationByte(byte); }));
+    return static_cast<std::size_t>(
+        std::count_if(word.begin(), word.end(), [](char byte) { return !isContinuationByte(byte); }));
 }
 
 WordSplit suggestedSplit(std::string_view typed)

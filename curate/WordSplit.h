@@ -13,8 +13,8 @@
 #include <string_view>
 
 struct WordSplit {
-    std::string word;     // lower case, without blanks at its ends
-    std::size_t at = 0;   // letters in the first syllable
+    std::string word;   // lower case, without blanks at its ends
+    std::size_t at = 0; // letters in the first syllable
 
     std::string firstSyllable() const;
     std::string rest() const;

@@ -24,10 +24,10 @@
 namespace {
 
 const std::vector<std::string> kFixedEntries = {
-    "Principale.Esci.Caption", "Principale.Panel32.Caption", "Principale.Panel34.Caption",
-    "Principale.Panel35.Caption", "Principale.Caption", "Principale.Panel35.Tag",
-    "Principale.Panel34.Lines", "Principale.Panel32.Items", "Principale.Control.Width",
-    "Principale.Esci.Hint", "Principale.Esci.Checked",
+    "Principale.Esci.Caption",    "Principale.Panel32.Caption", "Principale.Panel34.Caption",
+    "Principale.Panel35.Caption", "Principale.Caption",         "Principale.Panel35.Tag",
+    "Principale.Panel34.Lines",   "Principale.Panel32.Items",   "Principale.Control.Width",
+    "Principale.Esci.Hint",       "Principale.Esci.Checked",
 };
 
 struct Workspace {

@@ -7,8 +7,7 @@
 
 Catalogue::Catalogue(std::string programFolder, std::string personalFolder, std::vector<std::string> programNames,
                      std::vector<std::string> personalNames)
-    : programFolder_(std::move(programFolder)),
-      personalFolder_(std::move(personalFolder)),
+    : programFolder_(std::move(programFolder)), personalFolder_(std::move(personalFolder)),
       personalNames_(personalNames.begin(), personalNames.end())
 {
     // The set is over the personal folder, the small one: a school's shared

@@ -20,7 +20,10 @@
 #include <unordered_set>
 #include <vector>
 
-enum class PictureSource { ProgramFolder, PersonalFolder };
+enum class PictureSource {
+    ProgramFolder,
+    PersonalFolder
+};
 
 class Catalogue {
 public:

@@ -31,7 +31,7 @@ bool rowCanBeCompleted(std::string_view wordFileName)
         return false;
     const std::string_view afterHyphen = wordFileName.substr(hyphen + 1);
     return afterHyphen.size() >= kPictureExtension.size()
-           && firstExtensionOrEnd(afterHyphen) == afterHyphen.size() - kPictureExtension.size();
+        && firstExtensionOrEnd(afterHyphen) == afterHyphen.size() - kPictureExtension.size();
 }
 
 std::string whyLeftOut(std::string_view wordFileName)

@@ -17,11 +17,23 @@ constexpr BoardPanel kWordLine{BoardRole::WordLine};
 constexpr BoardPanel kScore{BoardRole::Score};
 constexpr BoardPanel kPlay{BoardRole::Play};
 
-BoardPanel tilePanel(int tile) { return {BoardRole::Tile, tile}; }
-BoardPanel slotPanel(int row) { return {BoardRole::Slot, row}; }
-BoardPanel restPanel(int row) { return {BoardRole::Rest, row}; }
+BoardPanel tilePanel(int tile)
+{
+    return {BoardRole::Tile, tile};
+}
+BoardPanel slotPanel(int row)
+{
+    return {BoardRole::Slot, row};
+}
+BoardPanel restPanel(int row)
+{
+    return {BoardRole::Rest, row};
+}
 
-std::size_t entry(int rowOrTile) { return static_cast<std::size_t>(rowOrTile - 1); }
+std::size_t entry(int rowOrTile)
+{
+    return static_cast<std::size_t>(rowOrTile - 1);
+}
 
 } // namespace
 
@@ -44,8 +56,7 @@ void Game::removeListener(GameEvents& listener)
     std::erase(listeners_, &listener);
 }
 
-template <typename Event>
-void Game::tell(Event&& event)
+template <typename Event> void Game::tell(Event&& event)
 {
     // By index, without a copy on every mouse move: a listener added while
     // the others are told is told too.

@@ -56,8 +56,7 @@ public:
     std::optional<int> tileCompleting(int row) const;
 
 private:
-    template <typename Event>
-    void tell(Event&& event);
+    template <typename Event> void tell(Event&& event);
     void showFirstPictureOfDeal();
     void placeSyllablesOnTiles();
     void setCaption(BoardPanel panel, const std::string& caption);

@@ -23,8 +23,9 @@ public:
     virtual void tileTaken(int /*tile*/, const std::string& /*syllable*/) {}
     // The tile completed its row: the slot shows the syllable, the tile is
     // empty. gameWord is the row's Word file name.
-    virtual void rightDrop(int /*row*/, int /*tile*/, const std::string& /*syllable*/,
-                           const std::string& /*gameWord*/) {}
+    virtual void rightDrop(int /*row*/, int /*tile*/, const std::string& /*syllable*/, const std::string& /*gameWord*/)
+    {
+    }
     // The tile did not complete the row: the slot is empty again.
     virtual void wrongDrop(int /*row*/, int /*tile*/) {}
     // The last row was completed: the play panel shows again.

@@ -6,7 +6,11 @@
 
 namespace {
 
-enum class Sound { Consonant, WeakVowel, StrongVowel };
+enum class Sound {
+    Consonant,
+    WeakVowel,
+    StrongVowel
+};
 
 // One letter of the word: a byte, a UTF-8 sequence, or "qu" taken whole so
 // that its u never joins a vowel group.
@@ -16,8 +20,8 @@ struct Letter {
 };
 
 constexpr std::array<std::string_view, 10> kAccentedVowels = {
-    "\xC3\xA0", "\xC3\xA1", "\xC3\xA8", "\xC3\xA9", "\xC3\xAC",  // à á è é ì
-    "\xC3\xAD", "\xC3\xB2", "\xC3\xB3", "\xC3\xB9", "\xC3\xBA",  // í ò ó ù ú
+    "\xC3\xA0", "\xC3\xA1", "\xC3\xA8", "\xC3\xA9", "\xC3\xAC", // à á è é ì
+    "\xC3\xAD", "\xC3\xB2", "\xC3\xB3", "\xC3\xB9", "\xC3\xBA", // í ò ó ù ú
 };
 
 Sound soundOf(std::string_view letter)

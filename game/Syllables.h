@@ -31,7 +31,7 @@
 
 struct SyllableSplit {
     std::string firstSyllable;
-    std::string rest;  // empty for a word of one syllable ("tre")
+    std::string rest; // empty for a word of one syllable ("tre")
 };
 
 // REQUIRES: word is lower case. firstSyllable + rest == word always, and the

@@ -55,8 +55,8 @@ char* readLine(char* buffer, int size, void* stream)
     if (cursor.rest.empty() || size < 2)
         return nullptr;
     const auto lineEnd = cursor.rest.find('\n');
-    const auto length = std::min({lineEnd == std::string_view::npos ? cursor.rest.size() : lineEnd + 1,
-                                  static_cast<std::size_t>(size - 1)});
+    const auto length = std::min(
+        {lineEnd == std::string_view::npos ? cursor.rest.size() : lineEnd + 1, static_cast<std::size_t>(size - 1)});
     std::memcpy(buffer, cursor.rest.data(), length);
     buffer[length] = '\0';
     cursor.rest.remove_prefix(length);
@@ -79,7 +79,7 @@ void configureParser(std::size_t longestLineLength)
     static char commentPrefixes[] = ";";
     static char noInlinePrefixes[] = "";
     const int bufferSize = static_cast<int>(longestLineLength + 3); // CR, LF and NUL
-    ini_use_stack = false; // a long line would not fit on the stack
+    ini_use_stack = false;                                          // a long line would not fit on the stack
     ini_allow_realloc = false;
     ini_initial_alloc = bufferSize;
     ini_max_line = bufferSize;
@@ -119,8 +119,7 @@ IniFile::IniFile(std::string fileName) : fileName_(std::move(fileName))
 {
 }
 
-std::string IniFile::readString(std::string_view section, std::string_view key,
-                                std::string_view defaultValue) const
+std::string IniFile::readString(std::string_view section, std::string_view key, std::string_view defaultValue) const
 {
     const auto text = readWholeFile(fileName_);
     if (!text)

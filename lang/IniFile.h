@@ -31,8 +31,7 @@ public:
 
     // The value of key in section, or defaultValue when the file, the
     // section or the key is missing. Blanks around key are ignored.
-    std::string readString(std::string_view section, std::string_view key,
-                           std::string_view defaultValue) const;
+    std::string readString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
 
 private:
     std::string fileName_;

@@ -24,9 +24,8 @@ public:
     using TNotifyEvent = std::function<void(QObject* Sender)>;
     // Called just before an entry's value is applied; the handler may
     // replace NewValue, even with the empty text.
-    using TLanguageNotifyEvent =
-        std::function<void(QObject* Sender, QObject* AComponent, std::string PropertyName,
-                           std::string OldValue, std::string& NewValue)>;
+    using TLanguageNotifyEvent = std::function<void(QObject* Sender, QObject* AComponent, std::string PropertyName,
+                                                    std::string OldValue, std::string& NewValue)>;
 
     explicit TLanguage(QObject* parent = nullptr);
 

@@ -97,15 +97,15 @@ void BmpWriter::writeHeaders(std::uint8_t* out) const
 
     put32(out, infoHeaderSize);
     put32(out, cinfo_->output_width);
-    put32(out, cinfo_->output_height);  // positive: rows stored bottom-up
-    put16(out, 1);                      // planes
+    put32(out, cinfo_->output_height); // positive: rows stored bottom-up
+    put16(out, 1);                     // planes
     put16(out, static_cast<std::uint16_t>(bitsPerPixel_));
-    put32(out, 0);  // no compression
-    put32(out, 0);  // image size left out, as uncompressed BMPs may
+    put32(out, 0); // no compression
+    put32(out, 0); // image size left out, as uncompressed BMPs may
     put32(out, xPixelsPerMetre);
     put32(out, yPixelsPerMetre);
     put32(out, eightBit() ? colourTableEntries : 0);
-    put32(out, 0);  // all colours important
+    put32(out, 0); // all colours important
 }
 
 // Entries come from the quantizer's colormap (one or three components) up to

@@ -7,9 +7,21 @@
 
 // One byte each, ordinals 0, 1, 2 in this order: the values the language
 // files and the design state use.
-enum class TNumOfColors : std::uint8_t { _16, _256, TrueColor };
-enum class TDCTMethod : std::uint8_t { Integ, FastInteg, FloatingPoint };
-enum class TDither : std::uint8_t { None, FS, Ordered };
+enum class TNumOfColors : std::uint8_t {
+    _16,
+    _256,
+    TrueColor
+};
+enum class TDCTMethod : std::uint8_t {
+    Integ,
+    FastInteg,
+    FloatingPoint
+};
+enum class TDither : std::uint8_t {
+    None,
+    FS,
+    Ordered
+};
 
 // Defaults are the board's settings: a 256-colour picture through libjpeg's
 // two-pass quantizer with Floyd-Steinberg dithering and the accurate IDCT.

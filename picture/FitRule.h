@@ -15,7 +15,6 @@ struct PictureFit {
 // does the empty picture, 0 x 0) is centred; any other is stretched.
 constexpr PictureFit fitPicture(QSize picture, QSize frameOuterSize)
 {
-    const bool fits = picture.width() <= frameOuterSize.width()
-        && picture.height() <= frameOuterSize.height();
+    const bool fits = picture.width() <= frameOuterSize.width() && picture.height() <= frameOuterSize.height();
     return fits ? PictureFit{false, true} : PictureFit{true, false};
 }

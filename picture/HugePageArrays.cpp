@@ -135,20 +135,17 @@ void realize(j_common_ptr cinfo)
 void** access(j_common_ptr cinfo, void* handle, JDIMENSION startRow, JDIMENSION rows)
 {
     const auto* array = static_cast<const HugePageArrays::Array*>(handle);
-    if (array->memory == nullptr || rows > array->maxAccess || startRow > array->rows ||
-        rows > array->rows - startRow)
+    if (array->memory == nullptr || rows > array->maxAccess || startRow > array->rows || rows > array->rows - startRow)
         ERREXIT(cinfo, JERR_BAD_VIRTUAL_ACCESS);
     return array->rowStarts + startRow;
 }
 
-JSAMPARRAY accessSampleArray(j_common_ptr cinfo, jvirt_sarray_ptr handle, JDIMENSION startRow, JDIMENSION rows,
-                             boolean)
+JSAMPARRAY accessSampleArray(j_common_ptr cinfo, jvirt_sarray_ptr handle, JDIMENSION startRow, JDIMENSION rows, boolean)
 {
     return reinterpret_cast<JSAMPARRAY>(access(cinfo, handle, startRow, rows));
 }
 
-JBLOCKARRAY accessBlockArray(j_common_ptr cinfo, jvirt_barray_ptr handle, JDIMENSION startRow, JDIMENSION rows,
-                             boolean)
+JBLOCKARRAY accessBlockArray(j_common_ptr cinfo, jvirt_barray_ptr handle, JDIMENSION startRow, JDIMENSION rows, boolean)
 {
     return reinterpret_cast<JBLOCKARRAY>(access(cinfo, handle, startRow, rows));
 }

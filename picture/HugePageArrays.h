@@ -28,11 +28,11 @@ struct HugePageArrays {
     struct Array {
         std::size_t rowBytes;
         JDIMENSION rows;
-        JDIMENSION maxAccess;  // most rows one access may ask for
+        JDIMENSION maxAccess; // most rows one access may ask for
         bool preZero;
-        void* memory;              // null until realized
-        std::size_t mappedBytes;   // 0 when memory is from libjpeg's image pool
-        void** rowStarts;          // from libjpeg's image pool, freed with it
+        void* memory;            // null until realized
+        std::size_t mappedBytes; // 0 when memory is from libjpeg's image pool
+        void** rowStarts;        // from libjpeg's image pool, freed with it
     };
 
     Array arrays[maxArrays];

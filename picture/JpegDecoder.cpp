@@ -24,7 +24,7 @@
 namespace {
 
 struct ErrorManager {
-    jpeg_error_mgr pub;  // first member: libjpeg hands back a pointer to it
+    jpeg_error_mgr pub; // first member: libjpeg hands back a pointer to it
     std::jmp_buf jumpBack;
     char message[JMSG_LENGTH_MAX];
 };
@@ -32,7 +32,7 @@ struct ErrorManager {
 // libjpeg calls its progress monitor after every row of every pass, the
 // quantizer's first pass inside jpeg_start_decompress included.
 struct CancelMonitor {
-    jpeg_progress_mgr pub;  // first member: libjpeg hands back a pointer to it
+    jpeg_progress_mgr pub; // first member: libjpeg hands back a pointer to it
     const std::atomic<bool>* cancel;
 };
 
@@ -137,14 +137,26 @@ void applySettings(j_decompress_ptr cinfo, const DecodeSettings& settings)
         break;
     }
     switch (settings.dctMethod) {
-    case TDCTMethod::Integ: cinfo->dct_method = JDCT_ISLOW; break;
-    case TDCTMethod::FastInteg: cinfo->dct_method = JDCT_IFAST; break;
-    case TDCTMethod::FloatingPoint: cinfo->dct_method = JDCT_FLOAT; break;
+    case TDCTMethod::Integ:
+        cinfo->dct_method = JDCT_ISLOW;
+        break;
+    case TDCTMethod::FastInteg:
+        cinfo->dct_method = JDCT_IFAST;
+        break;
+    case TDCTMethod::FloatingPoint:
+        cinfo->dct_method = JDCT_FLOAT;
+        break;
     }
     switch (settings.dither) {
-    case TDither::None: cinfo->dither_mode = JDITHER_NONE; break;
-    case TDither::FS: cinfo->dither_mode = JDITHER_FS; break;
-    case TDither::Ordered: cinfo->dither_mode = JDITHER_ORDERED; break;
+    case TDither::None:
+        cinfo->dither_mode = JDITHER_NONE;
+        break;
+    case TDither::FS:
+        cinfo->dither_mode = JDITHER_FS;
+        break;
+    case TDither::Ordered:
+        cinfo->dither_mode = JDITHER_ORDERED;
+        break;
     }
     if (settings.fastProcessing) {
         cinfo->two_pass_quantize = FALSE;
@@ -164,9 +176,8 @@ void applySettings(j_decompress_ptr cinfo, const DecodeSettings& settings)
 
 // Returns false when libjpeg reported an error or a warning; the message is
 // then in session.errors.message. Holds no object with a destructor.
-bool decodeProtected(DecodeSession& session, std::span<const std::uint8_t> jpeg,
-                     const DecodeSettings& settings, const ProgressOptions& progress,
-                     std::vector<std::uint8_t>& bmp)
+bool decodeProtected(DecodeSession& session, std::span<const std::uint8_t> jpeg, const DecodeSettings& settings,
+                     const ProgressOptions& progress, std::vector<std::uint8_t>& bmp)
 {
     j_decompress_ptr cinfo = &session.cinfo;
     cinfo->err = jpeg_std_error(&session.errors.pub);
@@ -208,8 +219,7 @@ bool decodeProtected(DecodeSession& session, std::span<const std::uint8_t> jpeg,
 
 } // namespace
 
-std::vector<std::uint8_t> decodeJpegToBmp(std::span<const std::uint8_t> jpeg,
-                                          const DecodeSettings& settings,
+std::vector<std::uint8_t> decodeJpegToBmp(std::span<const std::uint8_t> jpeg, const DecodeSettings& settings,
                                           const ProgressOptions& progress)
 {
     DecodeSession session{};

@@ -13,8 +13,8 @@
 #include <vector>
 
 struct ProgressOptions {
-    int step = 10;                 // percent, 1..100
-    std::function<void()> report;  // may be empty
+    int step = 10;                // percent, 1..100
+    std::function<void()> report; // may be empty
     // When given, libjpeg looks at it after every row of each pass and the
     // decode stops with DecodeCancelled once it is set. Lets a worker thread
     // give up within a few milliseconds.
@@ -36,6 +36,5 @@ constexpr std::uint64_t maxPicturePixels = 64'000'000;
 // Throws DecodeCancelled when progress.cancel is set during the decode.
 // Throws EJPEGException with libjpeg's formatted message on the first error
 // or warning; every libjpeg resource is released on every path.
-std::vector<std::uint8_t> decodeJpegToBmp(std::span<const std::uint8_t> jpeg,
-                                          const DecodeSettings& settings,
+std::vector<std::uint8_t> decodeJpegToBmp(std::span<const std::uint8_t> jpeg, const DecodeSettings& settings,
                                           const ProgressOptions& progress = {});

@@ -17,7 +17,7 @@
 namespace {
 
 struct ErrorManager {
-    jpeg_error_mgr pub;  // first member: libjpeg hands back a pointer to it
+    jpeg_error_mgr pub; // first member: libjpeg hands back a pointer to it
     std::jmp_buf jumpBack;
     char message[JMSG_LENGTH_MAX];
 };
@@ -25,7 +25,7 @@ struct ErrorManager {
 struct EncodeSession {
     jpeg_compress_struct cinfo;
     ErrorManager errors;
-    unsigned char* output;  // malloc'ed by libjpeg's memory destination
+    unsigned char* output; // malloc'ed by libjpeg's memory destination
     unsigned long outputSize;
 };
 static_assert(std::is_trivially_destructible_v<EncodeSession>);
@@ -38,7 +38,9 @@ void errorExit(j_common_ptr cinfo)
 }
 
 // Warnings (there are none for a well-formed picture) are not printed.
-void ignoreMessage(j_common_ptr) {}
+void ignoreMessage(j_common_ptr)
+{
+}
 
 // REQUIRES: rgb is in QImage::Format_RGB888.
 bool encodeProtected(EncodeSession& session, const QImage& rgb, int quality)

@@ -45,7 +45,7 @@ std::optional<JpegFrameSize> readJpegFrameSize(std::span<const std::uint8_t> jpe
             return std::nullopt;
         const std::uint8_t code = jpeg[at + 1];
         at += 2;
-        if (code == kMarkerPrefix) {  // fill byte
+        if (code == kMarkerPrefix) { // fill byte
             --at;
             continue;
         }
@@ -57,8 +57,7 @@ std::optional<JpegFrameSize> readJpegFrameSize(std::span<const std::uint8_t> jpe
         // Frame header: length, precision, height, width, components.
         if (isFrameHeader(code) && length >= 7 && at + 7 <= jpeg.size()) {
             const std::uint32_t components = length >= 8 && at + 8 <= jpeg.size() ? jpeg[at + 7] : 0;
-            return JpegFrameSize{bigEndian16(jpeg, at + 5), bigEndian16(jpeg, at + 3), components,
-                                 isProgressive(code)};
+            return JpegFrameSize{bigEndian16(jpeg, at + 5), bigEndian16(jpeg, at + 3), components, isProgressive(code)};
         }
         if (length < 2)
             return std::nullopt;

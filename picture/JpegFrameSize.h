@@ -12,7 +12,7 @@ struct JpegFrameSize {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     std::uint32_t components = 0;
-    bool progressive = false;  // libjpeg then holds every coefficient while it decodes
+    bool progressive = false; // libjpeg then holds every coefficient while it decodes
 };
 
 // Nothing when the bytes hold no frame header before the scan begins.

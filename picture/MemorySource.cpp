@@ -59,8 +59,7 @@ void termSource(j_decompress_ptr)
 
 } // namespace
 
-void attachMemorySource(j_decompress_ptr cinfo, MemorySource& source,
-                        std::span<const unsigned char> bytes)
+void attachMemorySource(j_decompress_ptr cinfo, MemorySource& source, std::span<const unsigned char> bytes)
 {
     source.pub.init_source = initSource;
     source.pub.fill_input_buffer = fillInputBuffer;

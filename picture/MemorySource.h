@@ -14,12 +14,11 @@
 #include <span>
 
 struct MemorySource {
-    jpeg_source_mgr pub;  // first member: libjpeg hands back a pointer to it
+    jpeg_source_mgr pub; // first member: libjpeg hands back a pointer to it
     const JOCTET* data;
     std::size_t size;
-    std::size_t position;  // first byte not yet handed to libjpeg
+    std::size_t position; // first byte not yet handed to libjpeg
 };
 
 // REQUIRES: cinfo created; source and bytes outlive the decode.
-void attachMemorySource(j_decompress_ptr cinfo, MemorySource& source,
-                        std::span<const unsigned char> bytes);
+void attachMemorySource(j_decompress_ptr cinfo, MemorySource& source, std::span<const unsigned char> bytes);

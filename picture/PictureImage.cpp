@@ -68,8 +68,7 @@ QImage pictureInPlace(std::vector<std::uint8_t>& bmp)
     auto* owner = new std::vector<std::uint8_t>(std::move(bmp));
     QImage picture(
         owner->data(), static_cast<int>(width), static_cast<int>(height), static_cast<qsizetype>(rowSize),
-        QImage::Format_Indexed8, [](void* buffer) { delete static_cast<std::vector<std::uint8_t>*>(buffer); },
-        owner);
+        QImage::Format_Indexed8, [](void* buffer) { delete static_cast<std::vector<std::uint8_t>*>(buffer); }, owner);
     picture.setColorTable(std::move(table));
     return picture;
 }
@@ -80,8 +79,7 @@ QImage decodePicture(const QByteArray& jpeg, const DecodeSettings& settings, con
 {
     allowPicturesUpToTheBound();
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(jpeg.constData());
-    std::vector<std::uint8_t> bmp =
-        decodeJpegToBmp({bytes, static_cast<std::size_t>(jpeg.size())}, settings, progress);
+    std::vector<std::uint8_t> bmp = decodeJpegToBmp({bytes, static_cast<std::size_t>(jpeg.size())}, settings, progress);
     QImage loaded = pictureInPlace(bmp);
     if (loaded.isNull() && !loaded.loadFromData(bmp.data(), static_cast<int>(bmp.size()), "BMP"))
         throw EJPEGException("The decoded picture cannot be loaded as a bitmap");

@@ -13,11 +13,9 @@
 // The limit, in MiB, that Qt's image reader must allow so that a picture of
 // maxPicturePixels loads: the reader counts at least 4 bytes a pixel,
 // whatever the format it makes.
-constexpr int pictureAllocationLimitMiB =
-    static_cast<int>((maxPicturePixels * 4 + (1u << 20) - 1) >> 20);
+constexpr int pictureAllocationLimitMiB = static_cast<int>((maxPicturePixels * 4 + (1u << 20) - 1) >> 20);
 
 // REQUIRES: jpeg is not empty.
 // An 8-bit indexed image with the board's settings. Throws what
 // decodeJpegToBmp throws, and EJPEGException when the bitmap cannot be made.
-QImage decodePicture(const QByteArray& jpeg, const DecodeSettings& settings,
-                     const ProgressOptions& progress = {});
+QImage decodePicture(const QByteArray& jpeg, const DecodeSettings& settings, const ProgressOptions& progress = {});

@@ -8,10 +8,10 @@
 #include <jpeglib.h>
 
 enum PictureMessageCode {
-    firstPictureMessage = 1000,  // clear of libjpeg's own codes, as djpeg's are
+    firstPictureMessage = 1000, // clear of libjpeg's own codes, as djpeg's are
     JERR_BMP_COLORSPACE = firstPictureMessage,
-    JERR_PICTURE_TOO_LARGE,      // two parameters: width, height
-    JERR_DECODE_CANCELLED,       // never shown: becomes DecodeCancelled
+    JERR_PICTURE_TOO_LARGE, // two parameters: width, height
+    JERR_DECODE_CANCELLED,  // never shown: becomes DecodeCancelled
     lastPictureMessage = JERR_DECODE_CANCELLED,
 };
 

@@ -30,10 +30,13 @@ struct DecodeRoom {
 struct PicturePrefetch::Batch {
     // Where each file of the batch stands. A load takes a queued file over,
     // which then counts as done here.
-    enum class Stage { queued, decoding, done };
+    enum class Stage {
+        queued,
+        decoding,
+        done
+    };
 
-    Batch(const DecodeSettings& decodeSettings, std::size_t budgetBytes)
-        : settings(decodeSettings), budget(budgetBytes)
+    Batch(const DecodeSettings& decodeSettings, std::size_t budgetBytes) : settings(decodeSettings), budget(budgetBytes)
     {
     }
 
@@ -134,7 +137,7 @@ struct PicturePrefetch::Batch {
 
     const DecodeSettings settings;
     const std::size_t budget;
-    std::atomic<bool> cancelled = false;  // read by the decodes at every row
+    std::atomic<bool> cancelled = false; // read by the decodes at every row
 
 private:
     static std::size_t sizeOf(const PrefetchedPicture& result)
@@ -167,12 +170,12 @@ private:
     }
 
     mutable std::mutex mutex;
-    std::condition_variable changed;  // a file done, room given back, the batch over
-    std::map<std::string, Stage> stages;               // guarded by mutex
-    std::map<std::string, PrefetchedPicture> results;  // guarded by mutex
-    std::size_t reserved = 0;   // kept results and running decodes; guarded by mutex
-    std::size_t keptBytes = 0;  // kept results alone; guarded by mutex
-    int running = 0;            // guarded by mutex
+    std::condition_variable changed;                  // a file done, room given back, the batch over
+    std::map<std::string, Stage> stages;              // guarded by mutex
+    std::map<std::string, PrefetchedPicture> results; // guarded by mutex
+    std::size_t reserved = 0;                         // kept results and running decodes; guarded by mutex
+    std::size_t keptBytes = 0;                        // kept results alone; guarded by mutex
+    int running = 0;                                  // guarded by mutex
 };
 
 namespace {
@@ -184,9 +187,7 @@ constexpr int backgroundNiceness = 10;
 
 void runInBackground()
 {
-    thread_local const bool lowered = [] {
-        return setpriority(PRIO_PROCESS, 0, backgroundNiceness) == 0;
-    }();
+    thread_local const bool lowered = [] { return setpriority(PRIO_PROCESS, 0, backgroundNiceness) == 0; }();
     (void)lowered;
 }
 
@@ -200,8 +201,7 @@ DecodeRoom roomFor(const QByteArray& jpeg, const DecodeSettings& settings)
 {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(jpeg.constData());
     const std::optional<JpegFrameSize> frame = readJpegFrameSize({bytes, static_cast<std::size_t>(jpeg.size())});
-    const std::uint64_t pixels =
-        frame ? std::min(std::uint64_t{frame->width} * frame->height, maxPicturePixels) : 0;
+    const std::uint64_t pixels = frame ? std::min(std::uint64_t{frame->width} * frame->height, maxPicturePixels) : 0;
     const bool trueColour = settings.numOfColors == TNumOfColors::TrueColor && !settings.grayScale;
     const bool twoPass = !trueColour && !settings.grayScale && !settings.onePass && !settings.fastProcessing;
     const std::uint64_t components = frame ? std::min<std::uint64_t>(frame->components, 4) : 0;

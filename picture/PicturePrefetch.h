@@ -31,9 +31,9 @@
 
 // One file decoded in advance.
 struct PrefetchedPicture {
-    QByteArray bytes;     // the whole file, as the worker read it
-    QImage picture;       // null when the decode failed
-    std::string failure;  // then the EJPEGException message
+    QByteArray bytes;    // the whole file, as the worker read it
+    QImage picture;      // null when the decode failed
+    std::string failure; // then the EJPEGException message
 };
 
 // A picture decoded elsewhere from a file's bytes, such as the one on show.

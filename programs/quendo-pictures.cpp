@@ -224,9 +224,8 @@ int add(int argc, char** argv, const Arguments& arguments)
         return exitUsage;
     }
     try {
-        const AddedWordPicture added =
-            addWordPicture(arguments.operands[0], arguments.operands[1], folder,
-                           arguments.replace ? ExistingFile::Replace : ExistingFile::Refuse);
+        const AddedWordPicture added = addWordPicture(arguments.operands[0], arguments.operands[1], folder,
+                                                      arguments.replace ? ExistingFile::Replace : ExistingFile::Refuse);
         std::printf("%s\n", added.name.c_str());
         std::printf("Added %s\n", added.path.c_str());
         std::error_code error;

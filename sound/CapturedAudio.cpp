@@ -39,8 +39,8 @@ double sampleAt(const char* at, QAudioFormat::SampleFormat kind)
 bool readableCaptureFormat(const QAudioFormat& format)
 {
     const auto kind = format.sampleFormat();
-    const bool known = kind == QAudioFormat::UInt8 || kind == QAudioFormat::Int16
-        || kind == QAudioFormat::Int32 || kind == QAudioFormat::Float;
+    const bool known = kind == QAudioFormat::UInt8 || kind == QAudioFormat::Int16 || kind == QAudioFormat::Int32
+        || kind == QAudioFormat::Float;
     return known && format.channelCount() > 0 && format.sampleRate() > 0;
 }
 

@@ -15,10 +15,10 @@ constexpr double kAttackSeconds = 0.004;
 constexpr double kOvertone = 0.25;
 
 struct Note {
-    double start;   // seconds from the sound's start
+    double start; // seconds from the sound's start
     double hertz;
-    double length;  // seconds until it has died away
-    double level;   // peak, 0 ... 1 of full scale
+    double length; // seconds until it has died away
+    double level;  // peak, 0 ... 1 of full scale
 };
 
 // Note frequencies, equal temperament from A4 = 440 Hz.
@@ -70,10 +70,10 @@ PcmSound gentleChime()
 PcmSound cheerfulChime()
 {
     static const PcmSound sound = rendered({{0.00, kC5, 0.30, 0.30},
-                     {0.12, kE5, 0.30, 0.30},
-                     {0.24, kG5, 0.30, 0.30},
-                     {0.36, kC6, 0.90, 0.30},
-                     {0.36, kG4, 0.90, 0.15},
-                     {0.36, kE5, 0.90, 0.15}});
+                                            {0.12, kE5, 0.30, 0.30},
+                                            {0.24, kG5, 0.30, 0.30},
+                                            {0.36, kC6, 0.90, 0.30},
+                                            {0.36, kG4, 0.90, 0.15},
+                                            {0.36, kE5, 0.90, 0.15}});
     return sound;
 }

@@ -45,8 +45,7 @@ public:
             return {};
         PcmSound sound{sampleRate_, {}};
         collecting_ = &sound.samples;
-        espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
-                     nullptr, nullptr);
+        espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
         collecting_ = nullptr;
         return trimmedSilence(sound);
     }
@@ -60,8 +59,7 @@ private:
             started_ = true;
             // Without the "don't exit" option a missing data folder ends the
             // whole program.
-            const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr,
-                                               espeakINITIALIZE_DONT_EXIT);
+            const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
             if (rate > 0) {
                 sampleRate_ = rate;
                 espeak_SetSynthCallback(&Engine::collect);
@@ -107,8 +105,7 @@ int Engine::collect(short* wav, int count, espeak_EVENT*)
 
 } // namespace
 
-EspeakSpeech::EspeakSpeech(std::string voice)
-    : voice_(std::move(voice))
+EspeakSpeech::EspeakSpeech(std::string voice) : voice_(std::move(voice))
 {
 }
 

@@ -40,8 +40,8 @@ PcmSound resampled(const PcmSound& sound, int rate)
     if (rate == sound.sampleRate || sound.samples.empty())
         return {rate, sound.samples};
     const std::size_t inCount = sound.samples.size();
-    const auto outCount = static_cast<std::size_t>(
-        std::llround(static_cast<double>(inCount) * rate / sound.sampleRate));
+    const auto outCount =
+        static_cast<std::size_t>(std::llround(static_cast<double>(inCount) * rate / sound.sampleRate));
     PcmSound out{rate, {}};
     out.samples.reserve(outCount);
     const double step = static_cast<double>(sound.sampleRate) / rate;

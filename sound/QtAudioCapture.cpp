@@ -33,8 +33,7 @@ QtAudioCapture::QtAudioCapture()
     });
 }
 
-QtAudioCapture::QtAudioCapture(const QAudioDevice& device)
-    : QtAudioCapture()
+QtAudioCapture::QtAudioCapture(const QAudioDevice& device) : QtAudioCapture()
 {
     fixedDevice_ = device;
 }
@@ -73,7 +72,7 @@ void QtAudioCapture::start(ChunkHandler onChunk, FailureHandler onFailure)
         throw ECaptureError("The microphone records in a format the program cannot read.");
 
     ++generation_;
-    source_.reset();  // before the new one, see the destructor
+    source_.reset(); // before the new one, see the destructor
     source_ = std::make_unique<QAudioSource>(device, format_);
     input_ = source_->start();
     if (!input_ || source_->error() != QAudio::NoError) {
@@ -87,13 +86,16 @@ void QtAudioCapture::start(ChunkHandler onChunk, FailureHandler onFailure)
     poll_.start();
 
     const int generation = generation_;
-    QObject::connect(input_, &QIODevice::readyRead, &receiver_, [this, generation] {
-        if (generation == generation_ && recording_)
-            deliverAvailable();
-    }, Qt::QueuedConnection);
-    QObject::connect(source_.get(), &QAudioSource::stateChanged, &receiver_, [this, generation] {
-        sourceStateChanged(generation);
-    }, Qt::QueuedConnection);
+    QObject::connect(
+        input_, &QIODevice::readyRead, &receiver_,
+        [this, generation] {
+            if (generation == generation_ && recording_)
+                deliverAvailable();
+        },
+        Qt::QueuedConnection);
+    QObject::connect(
+        source_.get(), &QAudioSource::stateChanged, &receiver_, [this, generation] { sourceStateChanged(generation); },
+        Qt::QueuedConnection);
 }
 
 void QtAudioCapture::stop()
@@ -105,7 +107,7 @@ void QtAudioCapture::stop()
     const int generation = generation_;
     deliverAvailable();
     if (generation != generation_)
-        return;  // the last chunk's handler started a new recording
+        return; // the last chunk's handler started a new recording
     source_->stop();
     onChunk_ = nullptr;
     onFailure_ = nullptr;

@@ -31,15 +31,11 @@ QAudioFormat outletFormat()
 
 } // namespace
 
-QtAudioOutlet::QtAudioOutlet()
-    : lookedUp_(false)
-    , source_(std::make_unique<PcmSource>())
+QtAudioOutlet::QtAudioOutlet() : lookedUp_(false), source_(std::make_unique<PcmSource>())
 {
 }
 
-QtAudioOutlet::QtAudioOutlet(const QAudioDevice& device)
-    : device_(device)
-    , source_(std::make_unique<PcmSource>())
+QtAudioOutlet::QtAudioOutlet(const QAudioDevice& device) : device_(device), source_(std::make_unique<PcmSource>())
 {
 }
 

@@ -13,8 +13,7 @@
 void saveVoiceFile(const std::string& voicePath, const PcmSound& voice)
 {
     const std::string bytes = wavFromSound(voice);
-    writeWholeFile(voicePath,
-                   {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
+    writeWholeFile(voicePath, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
                    ExistingFile::Replace);
 }
 

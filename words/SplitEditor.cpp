@@ -107,8 +107,8 @@ void SplitEditor::mousePressEvent(QMouseEvent* event)
     // half holds it.
     const int x = event->position().toPoint().x();
     std::ptrdiff_t letter = 0;
-    while (letter < letters_.size() &&
-           x > (letterEdge(static_cast<std::size_t>(letter)) + letterEdge(static_cast<std::size_t>(letter) + 1)) / 2)
+    while (letter < letters_.size()
+           && x > (letterEdge(static_cast<std::size_t>(letter)) + letterEdge(static_cast<std::size_t>(letter) + 1)) / 2)
         ++letter;
     moveTo(letter);
 }

@@ -28,13 +28,10 @@ VoiceRecorderPanel::VoiceRecorderPanel(QWidget* parent)
 {
 }
 
-VoiceRecorderPanel::VoiceRecorderPanel(std::unique_ptr<AudioCapture> ownCapture,
-                                       std::unique_ptr<AudioOutlet> ownOutlet, QWidget* parent)
-    : QWidget(parent)
-    , ownCapture_(std::move(ownCapture))
-    , ownOutlet_(std::move(ownOutlet))
-    , capture_(*ownCapture_)
-    , outlet_(*ownOutlet_)
+VoiceRecorderPanel::VoiceRecorderPanel(std::unique_ptr<AudioCapture> ownCapture, std::unique_ptr<AudioOutlet> ownOutlet,
+                                       QWidget* parent)
+    : QWidget(parent), ownCapture_(std::move(ownCapture)), ownOutlet_(std::move(ownOutlet)), capture_(*ownCapture_),
+      outlet_(*ownOutlet_)
 {
     buildControls();
     // A microphone plugged in or out while the window is open.
@@ -46,9 +43,7 @@ VoiceRecorderPanel::VoiceRecorderPanel(std::unique_ptr<AudioCapture> ownCapture,
 }
 
 VoiceRecorderPanel::VoiceRecorderPanel(AudioCapture& capture, AudioOutlet& outlet, QWidget* parent)
-    : QWidget(parent)
-    , capture_(capture)
-    , outlet_(outlet)
+    : QWidget(parent), capture_(capture), outlet_(outlet)
 {
     buildControls();
 }
@@ -141,8 +136,8 @@ void VoiceRecorderPanel::startRecording()
         refreshButtons();
         return;
     }
-    showMessage(tr("Registrazione in corso: di' la parola e premi Ferma (al massimo %n secondi).", nullptr,
-                   kCapSeconds));
+    showMessage(
+        tr("Registrazione in corso: di' la parola e premi Ferma (al massimo %n secondi).", nullptr, kCapSeconds));
     refreshButtons();
 }
 

@@ -164,8 +164,8 @@ const std::string& WordEditorPane::voiceFile() const
 
 void WordEditorPane::showPicture(const QImage& picture)
 {
-    picture_->setPixmap(QPixmap::fromImage(
-        picture.scaled(kPreviewSide, kPreviewSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    picture_->setPixmap(
+        QPixmap::fromImage(picture.scaled(kPreviewSide, kPreviewSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void WordEditorPane::wordEdited(const QString& text)

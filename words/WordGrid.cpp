@@ -101,8 +101,8 @@ void WordGrid::showWords(const std::vector<ListedWord>& words)
         // The grid shows the short reason; the tooltip and screen readers get the whole of it.
         const QString reason = reasonText(word);
         const QString fullReason = word.detail.empty() ? reason : reason + ": " + QString::fromStdString(word.detail);
-        auto* item = new QListWidgetItem(thumbnailOf(word.path),
-                                         reason.isEmpty() ? caption : caption + "\n⚠ " + reason);
+        auto* item =
+            new QListWidgetItem(thumbnailOf(word.path), reason.isEmpty() ? caption : caption + "\n⚠ " + reason);
         // Bytes, so a name that is not UTF-8 still finds its file.
         item->setData(kNameRole, QByteArray::fromStdString(word.name));
         item->setToolTip(reason.isEmpty() ? QString::fromStdString(word.name)

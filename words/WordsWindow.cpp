@@ -57,7 +57,8 @@ QString shown(const std::string& bytes)
 bool askWithMessageBox(QWidget* parent, const QString& question)
 {
     return QMessageBox::question(parent, WordsWindow::tr("Sostituire la parola?"), question,
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 QStringList localFilesOf(const QMimeData* data)
@@ -472,7 +473,8 @@ void WordsWindow::undoRemoval()
         restoreWord(folders_.personalFolder, *lastRemoved_);
     } catch (const EFileExists&) {
         tell(tr("Non posso rimettere «%1»: nel frattempo è stata salvata una parola con lo stesso nome.")
-                 .arg(shown(name)), true);
+                 .arg(shown(name)),
+             true);
         return;
     } catch (const std::exception& error) {
         tell(tr("Non posso rimettere «%1»: %2").arg(shown(name), shown(error.what())), true);

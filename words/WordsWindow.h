@@ -25,8 +25,8 @@ class WordEditorPane;
 class WordGrid;
 
 struct WordsFolders {
-    std::string programFolder;   // ends with "/"; its "immagini" is shown read-only
-    std::string personalFolder;  // the teacher's words; no "/" at the end
+    std::string programFolder;  // ends with "/"; its "immagini" is shown read-only
+    std::string personalFolder; // the teacher's words; no "/" at the end
 };
 
 class WordsWindow : public QMainWindow {
@@ -80,7 +80,7 @@ private:
         QString path;
         QImage square;
         QString word;
-        std::string name;  // the picture name its word gives; empty when none
+        std::string name; // the picture name its word gives; empty when none
     };
 
     void buildActions();

@@ -45,7 +45,10 @@ void resizeBoard(TPrincipale& window, QSize size)
 
 TEST(Proportions, RoundsHalvesToTheEvenNeighbour)
 {
-    const struct { double value; int rounded; } cases[] = {
+    const struct {
+        double value;
+        int rounded;
+    } cases[] = {
         {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.49, 3}, {3.51, 4}, {-0.5, 0}, {7.0, 7},
     };
     for (const auto& c : cases)
@@ -60,7 +63,11 @@ TEST(BoardLayout, ScalesControlsAndFontsAt1016x653)
     TPrincipale& window = *shown.window;
     resizeBoard(window, QSize(1016, 653));
 
-    const struct { QWidget* control; QRect bounds; int points; } expected[] = {
+    const struct {
+        QWidget* control;
+        QRect bounds;
+        int points;
+    } expected[] = {
         {window.designPanel(1), QRect(8, 15, 92, 53), 21},
         {window.designPanel(31), QRect(562, 465, 442, 53), 22},
         {window.designPanel(35), QRect(562, 587, 321, 55), 27},
@@ -97,8 +104,8 @@ TEST(BoardLayout, TinyBoardGivesZeroSizesAndOnePointFonts)
     ShownWindow shown;
     TPrincipale& window = *shown.window;
     resizeBoard(window, QSize(20, 10));
-    EXPECT_EQ(window.designPanel(33)->width(), 1);  // 33 / 738 * 20 = 0.89
-    EXPECT_EQ(window.designPanel(1)->height(), 1);  // 38 / 465 * 10 = 0.82
+    EXPECT_EQ(window.designPanel(33)->width(), 1); // 33 / 738 * 20 = 0.89
+    EXPECT_EQ(window.designPanel(1)->height(), 1); // 38 / 465 * 10 = 0.82
     EXPECT_EQ(window.flagStripe(1)->bounds().width(), 0);
     for (int number : {1, 11, 21, 31, 35})
         EXPECT_EQ(fontPoints(window.designPanel(number)), 1) << number;
@@ -115,7 +122,8 @@ TEST(BoardLayout, ResizingChangesNoTextStateOrVisibility)
     auto snapshot = [&] {
         std::vector<std::tuple<std::string, bool, bool>> states;
         for (int n = 1; n <= kPanelCount; ++n)
-            states.emplace_back(window.designPanel(n)->caption(), window.designPanel(n)->isEnabled(), window.designPanel(n)->isHidden());
+            states.emplace_back(window.designPanel(n)->caption(), window.designPanel(n)->isEnabled(),
+                                window.designPanel(n)->isHidden());
         states.emplace_back("", window.letterCaseBox()->isChecked(), window.languageList()->isHidden());
         return states;
     };

@@ -14,9 +14,8 @@ class DealOnBoard : public BoardFixture {};
 
 namespace {
 
-const std::vector<std::string> kTenWords = {"a-pe.jpg",   "ba-nana.jpg", "ca-sa.jpg", "do-no.jpg",
-                                            "e-lica.jpg", "fa-ro.jpg",   "ga-tto.jpg", "li-bro.jpg",
-                                            "ma-re.jpg",  "no-ce.jpg"};
+const std::vector<std::string> kTenWords = {"a-pe.jpg",  "ba-nana.jpg", "ca-sa.jpg",  "do-no.jpg", "e-lica.jpg",
+                                            "fa-ro.jpg", "ga-tto.jpg",  "li-bro.jpg", "ma-re.jpg", "no-ce.jpg"};
 
 } // namespace
 
@@ -30,7 +29,8 @@ TEST_F(DealOnBoard, PlacesTheSyllablesByEachShuffleAsTabled)
     for (int s = 0; s < kTileShuffleCount; ++s) {
         deal(kTenWords, s);
         for (int word = 1; word <= 10; ++word)
-            EXPECT_EQ(tile(tileShuffle(s)[word - 1])->caption(), syllables[word - 1]) << "shuffle " << s << " word " << word;
+            EXPECT_EQ(tile(tileShuffle(s)[word - 1])->caption(), syllables[word - 1])
+                << "shuffle " << s << " word " << word;
         // Deal again only once the play panel is back.
         window_->designPanel(kPlayPanel)->show();
     }
@@ -72,8 +72,8 @@ TEST_F(DealOnBoard, FewerThanTenWordsRepeatSyllables)
 {
     addPictures({"ca-sa.jpg", "lu-na.jpg"});
     openWindow();
-    deal({"ca-sa.jpg", "lu-na.jpg", "ca-sa.jpg", "ca-sa.jpg", "lu-na.jpg", "lu-na.jpg", "ca-sa.jpg",
-          "lu-na.jpg", "ca-sa.jpg", "ca-sa.jpg"});
+    deal({"ca-sa.jpg", "lu-na.jpg", "ca-sa.jpg", "ca-sa.jpg", "lu-na.jpg", "lu-na.jpg", "ca-sa.jpg", "lu-na.jpg",
+          "ca-sa.jpg", "ca-sa.jpg"});
     int ca = 0;
     int lu = 0;
     for (int number = 1; number <= 10; ++number) {
@@ -130,8 +130,8 @@ TEST_F(DealOnBoard, SameFirstSyllableFitsEitherRow)
 {
     addPictures({"ca-sa.jpg", "ca-ne.jpg", "lu-na.jpg"});
     openWindow();
-    deal({"ca-sa.jpg", "ca-ne.jpg", "lu-na.jpg", "lu-na.jpg", "lu-na.jpg", "lu-na.jpg", "lu-na.jpg",
-          "lu-na.jpg", "lu-na.jpg", "lu-na.jpg"},
+    deal({"ca-sa.jpg", "ca-ne.jpg", "lu-na.jpg", "lu-na.jpg", "lu-na.jpg", "lu-na.jpg", "lu-na.jpg", "lu-na.jpg",
+          "lu-na.jpg", "lu-na.jpg"},
          1);
     // Shuffle 1: word 1 on tile 10, word 2 on tile 8.
     drag(tile(8), slot(1));
@@ -147,10 +147,9 @@ TEST_F(DealOnBoard, ComesOutInTheCheckBoxCase)
 {
     addPictures({"T\xC3\xA0-vola.jpg", "\xC8-Ra.jpg"});
     openWindow();
-    const std::vector<std::string> words = {"T\xC3\xA0-vola.jpg", "\xC8-Ra.jpg", "T\xC3\xA0-vola.jpg",
-                                            "\xC8-Ra.jpg", "T\xC3\xA0-vola.jpg", "\xC8-Ra.jpg",
-                                            "T\xC3\xA0-vola.jpg", "\xC8-Ra.jpg", "T\xC3\xA0-vola.jpg",
-                                            "\xC8-Ra.jpg"};
+    const std::vector<std::string> words = {"T\xC3\xA0-vola.jpg", "\xC8-Ra.jpg", "T\xC3\xA0-vola.jpg", "\xC8-Ra.jpg",
+                                            "T\xC3\xA0-vola.jpg", "\xC8-Ra.jpg", "T\xC3\xA0-vola.jpg", "\xC8-Ra.jpg",
+                                            "T\xC3\xA0-vola.jpg", "\xC8-Ra.jpg"};
     deal(words, 0);
     EXPECT_EQ(tile(1)->caption(), "T\xC3\xA0");
     EXPECT_EQ(tile(2)->caption(), "\xC8");

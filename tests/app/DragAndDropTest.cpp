@@ -61,13 +61,13 @@ TEST_F(DragAndDrop, CursorShowsWhereTheTileCanBeDropped)
     deal(kRows);
     press(tile(1));
     EXPECT_EQ(cursorShape(), Qt::ForbiddenCursor);
-    const struct { QWidget* over; Qt::CursorShape cursor; } path[] = {
-        {slot(2), Qt::DragMoveCursor},
-        {restPanel(2), Qt::ForbiddenCursor},
-        {tile(5), Qt::ForbiddenCursor},
-        {window_->board(), Qt::ForbiddenCursor},
-        {slot(10), Qt::DragMoveCursor},
-        {window_->picture(), Qt::ForbiddenCursor},
+    const struct {
+        QWidget* over;
+        Qt::CursorShape cursor;
+    } path[] = {
+        {slot(2), Qt::DragMoveCursor},  {restPanel(2), Qt::ForbiddenCursor},
+        {tile(5), Qt::ForbiddenCursor}, {window_->board(), Qt::ForbiddenCursor},
+        {slot(10), Qt::DragMoveCursor}, {window_->picture(), Qt::ForbiddenCursor},
     };
     for (const auto& step : path) {
         moveWithButton(step.over);
@@ -86,7 +86,7 @@ TEST_F(DragAndDrop, DropsOutsideOpenSlotsDoNothing)
     ASSERT_FALSE(slot(1)->isEnabled());
     const auto before = boardTexts();
 
-    QWidget* const places[] = {slot(1), restPanel(3), tile(2), tile(1), window_->board(),
+    QWidget* const places[] = {slot(1),          restPanel(3),         tile(2),           tile(1), window_->board(),
                                panel(kWordLine), window_->exitPanel(), window_->picture()};
     for (QWidget* place : places) {
         drag(tileShowing("CA"), place, QPoint(3, 3));

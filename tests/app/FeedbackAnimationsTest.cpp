@@ -31,8 +31,7 @@ double distance(QPoint from, QPoint to)
     return std::hypot(apart.x(), apart.y());
 }
 
-template <typename Effect>
-QList<Effect*> effectsOn(QWidget* widget)
+template <typename Effect> QList<Effect*> effectsOn(QWidget* widget)
 {
     return widget->findChildren<Effect*>(Qt::FindDirectChildrenOnly);
 }

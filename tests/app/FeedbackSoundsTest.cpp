@@ -39,10 +39,7 @@ public:
 
 class FeedbackSoundsTest : public ::testing::Test {
 protected:
-    FeedbackSoundsTest()
-        : sounds(outlet, speech, [this](const std::string& word) { return folder.path() + word; })
-    {
-    }
+    FeedbackSoundsTest() : sounds(outlet, speech, [this](const std::string& word) { return folder.path() + word; }) {}
 
     TempFolder folder;
     RecordingOutlet outlet;
@@ -91,8 +88,8 @@ TEST_F(FeedbackSoundsTest, SpokenTextIsLowerCaseInAnyEncoding)
 {
     sounds.tileTaken(1, "SCIAR");
     sounds.tileTaken(2, "PER");
-    sounds.previewShown(1, "PER-CH\xC3\x89.jpg");  // UTF-8 "PERCHÉ"
-    sounds.previewShown(2, "CITT\xC0.jpg");         // Windows-1252 "CITTÀ"
+    sounds.previewShown(1, "PER-CH\xC3\x89.jpg"); // UTF-8 "PERCHÉ"
+    sounds.previewShown(2, "CITT\xC0.jpg");       // Windows-1252 "CITTÀ"
     EXPECT_EQ(speech.texts, (std::vector<std::string>{"sciar", "per", "perch\xC3\xA9", "citt\xC3\xA0"}));
 }
 
@@ -145,7 +142,7 @@ TEST_F(FeedbackSoundsTest, SoundOffSilencesEverythingUntilOnAgain)
     EXPECT_TRUE(sounds.soundOn());
     sounds.setSoundOn(false);
     ASSERT_EQ(outlet.entries.size(), 1u);
-    EXPECT_EQ(outlet.entries[0].call, Call::Stop);  // what was playing stops too
+    EXPECT_EQ(outlet.entries[0].call, Call::Stop); // what was playing stops too
     outlet.entries.clear();
 
     sounds.dealt();

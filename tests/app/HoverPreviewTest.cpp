@@ -10,7 +10,7 @@
 
 namespace {
 
-const std::vector<std::string> kRows = {"ca-sa.jpg", "lu-Na.jpg", "ma-re.jpg", "pa-ne.jpg",  "ca-sa.jpg",
+const std::vector<std::string> kRows = {"ca-sa.jpg", "lu-Na.jpg", "ma-re.jpg", "pa-ne.jpg", "ca-sa.jpg",
                                         "lu-Na.jpg", "ma-re.jpg", "ca-sa.jpg", "lu-Na.jpg", "ma-re.jpg"};
 
 } // namespace
@@ -30,13 +30,13 @@ TEST_F(HoverPreview, ShowsTheWordOfTheRowUnderThePointer)
 {
     openWindow();
     deal(kRows);
-    const struct { QWidget* over; const char* line; const char* picture; } cases[] = {
-        {slot(2), "__NA", "lu-Na.jpg"},
-        {restPanel(3), "__RE", "ma-re.jpg"},
-        {restPanel(2), "__NA", "lu-Na.jpg"},
-        {slot(9), "__NA", "lu-Na.jpg"},
-        {slot(4), "__NE", "pa-ne.jpg"},
-        {restPanel(10), "__RE", "ma-re.jpg"},
+    const struct {
+        QWidget* over;
+        const char* line;
+        const char* picture;
+    } cases[] = {
+        {slot(2), "__NA", "lu-Na.jpg"}, {restPanel(3), "__RE", "ma-re.jpg"}, {restPanel(2), "__NA", "lu-Na.jpg"},
+        {slot(9), "__NA", "lu-Na.jpg"}, {slot(4), "__NE", "pa-ne.jpg"},      {restPanel(10), "__RE", "ma-re.jpg"},
     };
     for (const auto& c : cases) {
         hover(c.over);

@@ -193,9 +193,9 @@ TEST_F(PictureControl, DecodeSettingWriteDecodesTheBufferAgain)
     image.setGrayScale(true);
     EXPECT_TRUE(hasGrayTable(image.picture()));
 
-    ASSERT_TRUE(image.setProperty("NumOfColors", 2));  // TrueColor
+    ASSERT_TRUE(image.setProperty("NumOfColors", 2)); // TrueColor
     EXPECT_EQ(image.numOfColors(), TNumOfColors::TrueColor);
-    EXPECT_EQ(image.picture().format(), QImage::Format_Indexed8);  // still gray, 8-bit
+    EXPECT_EQ(image.picture().format(), QImage::Format_Indexed8); // still gray, 8-bit
     image.setGrayScale(false);
     EXPECT_NE(image.picture().format(), QImage::Format_Indexed8);
 }
@@ -371,14 +371,13 @@ TEST_F(PictureControl, PublishedPropertiesForTheTranslator)
     EXPECT_FALSE(image.stretch());
     ASSERT_TRUE(image.setProperty("Dither", 2));
     EXPECT_EQ(image.dither(), TDither::Ordered);
-    ASSERT_TRUE(image.setProperty("Dither", 3));  // no such ordinal: nothing changes
+    ASSERT_TRUE(image.setProperty("Dither", 3)); // no such ordinal: nothing changes
     EXPECT_EQ(image.dither(), TDither::Ordered);
 
     const QMetaObject& meta = *image.metaObject();
-    for (const char* name : {"NumOfColors", "DCTMethod", "Dither", "ProgressStep", "Quality", "Tag",
-                             "Left", "Top", "Width", "Height"})
+    for (const char* name :
+         {"NumOfColors", "DCTMethod", "Dither", "ProgressStep", "Quality", "Tag", "Left", "Top", "Width", "Height"})
         EXPECT_EQ(meta.property(meta.indexOfProperty(name)).metaType(), QMetaType::fromType<int>()) << name;
-    for (const char* name : {"FastProcessing", "GrayScale", "NoSmooth", "OnePass", "Progressive", "Stretch",
-                             "Center"})
+    for (const char* name : {"FastProcessing", "GrayScale", "NoSmooth", "OnePass", "Progressive", "Stretch", "Center"})
         EXPECT_EQ(meta.property(meta.indexOfProperty(name)).metaType(), QMetaType::fromType<bool>()) << name;
 }

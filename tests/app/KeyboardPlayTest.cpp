@@ -21,9 +21,8 @@
 
 namespace {
 
-const std::vector<std::string> kWords = {"a-pe.jpg",   "ba-nana.jpg", "ca-sa.jpg", "do-no.jpg",
-                                         "e-lica.jpg", "fa-ro.jpg",   "ga-tto.jpg", "li-bro.jpg",
-                                         "ma-re.jpg",  "no-ce.jpg"};
+const std::vector<std::string> kWords = {"a-pe.jpg",  "ba-nana.jpg", "ca-sa.jpg",  "do-no.jpg", "e-lica.jpg",
+                                         "fa-ro.jpg", "ga-tto.jpg",  "li-bro.jpg", "ma-re.jpg", "no-ce.jpg"};
 const std::vector<std::string> kSyllables = {"A", "BA", "CA", "DO", "E", "FA", "GA", "LI", "MA", "NO"};
 const QColor kFocusOutline(0, 0, 200);
 
@@ -240,19 +239,22 @@ TEST_F(PlayByKeyboard, TabWalksTheBoard)
     // Before a game the tiles are disabled: the play panel comes first. The
     // loudspeaker closes the round, after the check box.
     window_->soundToggle()->setFocus();
-    EXPECT_EQ(walk({}, 4), (std::vector<QWidget*>{panel(kPlayPanel), window_->exitPanel(), window_->flagFocus(),
-                                                  window_->letterCaseBox()}));
+    EXPECT_EQ(walk({}, 4),
+              (std::vector<QWidget*>{panel(kPlayPanel), window_->exitPanel(), window_->flagFocus(),
+                                     window_->letterCaseBox()}));
 
     deal(kWords, 0);
     std::vector<QWidget*> expected;
     for (int number = 2; number <= 10; ++number)
         expected.push_back(tile(number));
-    expected.insert(expected.end(), {window_->exitPanel(), window_->flagFocus(), window_->letterCaseBox(),
-                                     window_->soundToggle(), tile(1)});
+    expected.insert(
+        expected.end(),
+        {window_->exitPanel(), window_->flagFocus(), window_->letterCaseBox(), window_->soundToggle(), tile(1)});
     EXPECT_EQ(walk({}, int(expected.size())), expected);
 
-    EXPECT_EQ(walk(Qt::ShiftModifier, 4), (std::vector<QWidget*>{window_->soundToggle(), window_->letterCaseBox(),
-                                                                  window_->flagFocus(), window_->exitPanel()}));
+    EXPECT_EQ(walk(Qt::ShiftModifier, 4),
+              (std::vector<QWidget*>{window_->soundToggle(), window_->letterCaseBox(), window_->flagFocus(),
+                                     window_->exitPanel()}));
 }
 
 // Space or Enter on the play panel deals, on the flag opens the language

@@ -91,10 +91,10 @@ TEST_F(LanguageChoiceTest, WindowOwnsLanguage1WithTheFiveEntries)
     ASSERT_TRUE(language);
     EXPECT_TRUE(window_->ownedComponents().contains(language));
     EXPECT_EQ(language->objectName(), "Language1");
-    EXPECT_EQ(language->properties(),
-              (std::vector<std::string>{"Principale.Esci.Caption", "Principale.Panel32.Caption",
-                                        "Principale.Panel34.Caption", "Principale.Panel35.Caption",
-                                        "Principale.Caption"}));
+    EXPECT_EQ(
+        language->properties(),
+        (std::vector<std::string>{"Principale.Esci.Caption", "Principale.Panel32.Caption", "Principale.Panel34.Caption",
+                                  "Principale.Panel35.Caption", "Principale.Caption"}));
     EXPECT_EQ(language->separator(), ",");
     EXPECT_EQ(language->languageFile(), "");
 }
@@ -105,8 +105,11 @@ TEST_F(LanguageChoiceTest, FlagOpensTheListDroppedDownKeepingTheText)
     clickStripe(1);
     EXPECT_TRUE(combo().isVisible());
     EXPECT_TRUE(listDroppedDown());
-    EXPECT_EQ(combo().items(), (std::vector<std::string>{"italiano", "English", "Fran\xC3\xA7" "ais",
-                                                         "Deutsch", "Espa\xC3\xB1ol"}));
+    EXPECT_EQ(combo().items(),
+              (std::vector<std::string>{"italiano", "English",
+                                        "Fran\xC3\xA7"
+                                        "ais",
+                                        "Deutsch", "Espa\xC3\xB1ol"}));
     EXPECT_EQ(combo().currentText(), "italiano");
     EXPECT_EQ(combo().itemText(2), QString::fromUtf8("Français")); // shown as written
     EXPECT_TRUE(messages_.empty());

@@ -31,9 +31,8 @@ TEST_F(PersonalPictures, APersonalPictureReplacesTheShippedOneOfTheSameName)
     addPictures({"ca-sa.jpg", "lu-na.jpg"});
     addPersonalPicture("ca-sa.jpg", 33);
     openWindow();
-    EXPECT_EQ(std::count(window_->game().state().catalogue.begin(), window_->game().state().catalogue.end(),
-                         "ca-sa.jpg"),
-              1);
+    EXPECT_EQ(
+        std::count(window_->game().state().catalogue.begin(), window_->game().state().catalogue.end(), "ca-sa.jpg"), 1);
     deal(std::vector<std::string>(10, "ca-sa.jpg"));
     EXPECT_EQ(window_->picture()->pictureSize().width(), 33);
     hover(restPanel(4));

@@ -31,8 +31,7 @@ QByteArray contentOf(const std::string& path)
 }
 
 // The message of the exception a fresh control throws for path.
-template <typename Failure>
-std::string failureOf(TJPEGImage& image, const std::string& path)
+template <typename Failure> std::string failureOf(TJPEGImage& image, const std::string& path)
 {
     try {
         image.setFileName(path);
@@ -71,7 +70,7 @@ TEST_F(Prefetch, ReadyPictureIsShownWhileTheFileIsUnchanged)
 
     image.setPrefetch(&prefetch);
     image.setFileName(first);
-    EXPECT_EQ(image.picture().cacheKey(), ready->picture.cacheKey());  // taken, not decoded again
+    EXPECT_EQ(image.picture().cacheKey(), ready->picture.cacheKey()); // taken, not decoded again
     image.setFileName(second);
     EXPECT_EQ(image.picture(), freshDecode(second));
     EXPECT_EQ(image.jpegBuffer(), contentOf(second));
@@ -219,8 +218,8 @@ TEST_F(Prefetch, PicturesBeyondTheBudgetAreLeftToTheLoad)
         paths.push_back(folder.write("foto" + std::to_string(i) + ".jpg", jpegText(60, 40, 60 * i)));
         allThree += contentOf(paths.back()).size() + freshDecode(paths.back()).sizeInBytes();
     }
-    const std::size_t decoding = 60 * 40 * 3;  // the quantizer's pixels between its passes
-    prefetch.setBudget(allThree + decoding - 1);  // any two fit, with the third's decoding, not the three
+    const std::size_t decoding = 60 * 40 * 3;    // the quantizer's pixels between its passes
+    prefetch.setBudget(allThree + decoding - 1); // any two fit, with the third's decoding, not the three
     prefetch.start(paths);
     ASSERT_TRUE(prefetch.waitForDone());
 
@@ -253,7 +252,7 @@ TEST_F(Prefetch, TheBudgetCountsTheDecodesRunning)
         {oneKept + decoding - 1, 0},
         {oneKept + decoding, 1},
         {3 * oneKept + decoding - 1, 2},
-        {3 * oneKept + decoding, 3},  // the three in turn, though two could not decode at once
+        {3 * oneKept + decoding, 3}, // the three in turn, though two could not decode at once
     };
     for (const auto& c : cases) {
         prefetch.setBudget(c.budget);

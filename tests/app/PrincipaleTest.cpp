@@ -33,8 +33,8 @@ TEST(Principale, OwnsEveryControlInCreationOrder)
 {
     ShownWindow shown;
     const QStringList names = ownedNames(*shown.window);
-    QStringList expected = {"PannelloPrincipale", "RichiamaLingua1", "RichiamaLingua2", "RichiamaLingua3",
-                            "Panel1", "ImmagineContenitore", "Immagine"};
+    QStringList expected = {"PannelloPrincipale",  "RichiamaLingua1", "RichiamaLingua2", "RichiamaLingua3", "Panel1",
+                            "ImmagineContenitore", "Immagine"};
     for (int n = 2; n <= 35; ++n)
         expected.append(QStringLiteral("Panel%1").arg(n));
     expected += {"Memo1", "Esci", "SceltaLingua", "MaiuscoloMinuscolo"};
@@ -55,7 +55,10 @@ TEST(Principale, OpensInTheDesignState)
         EXPECT_FALSE(window.designPanel(n)->isEnabled()) << n;
         EXPECT_EQ(window.designPanel(n)->caption(), "") << n;
     }
-    const struct { int number; const char* caption; } captions[] = {
+    const struct {
+        int number;
+        const char* caption;
+    } captions[] = {
         {31, ""}, {32, "HAI TROVATO"}, {33, ""}, {34, "PAROLE"}, {35, "GIOCA"},
     };
     for (const auto& c : captions) {

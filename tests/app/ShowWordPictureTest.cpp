@@ -78,9 +78,8 @@ TEST(FitRule, ComparesWithTheFramesOuterSize)
         bool stretch;
     };
     const Case cases[] = {
-        {{0, 0}, false},     {{100, 50}, false},  {{321, 318}, false},
-        {{322, 318}, true},  {{321, 319}, true},  {{100, 319}, true},
-        {{322, 10}, true},   {{2000, 2000}, true},
+        {{0, 0}, false},    {{100, 50}, false}, {{321, 318}, false}, {{322, 318}, true},
+        {{321, 319}, true}, {{100, 319}, true}, {{322, 10}, true},   {{2000, 2000}, true},
     };
     for (const Case& c : cases) {
         const PictureFit fit = fitPicture(c.picture, frameSize);

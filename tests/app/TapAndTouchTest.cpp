@@ -110,8 +110,8 @@ TEST_F(PlayByTapping, ClicksElsewherePutTheTileBack)
         return all;
     };
     const auto before = texts();
-    QWidget* const elsewhere[] = {restPanel(1), slot(3), window_->board(), window_->picture(), panel(kWordLine),
-                                  tile(1)};
+    QWidget* const elsewhere[] = {restPanel(1),       slot(3),          window_->board(),
+                                  window_->picture(), panel(kWordLine), tile(1)};
     for (QWidget* place : elsewhere) {
         click(tile(1));
         ASSERT_EQ(held(), 1);

@@ -17,11 +17,11 @@ TEST(TranslatorRoot, IsTheApplicationObjectUnlessSet)
     EXPECT_EQ(language.root(), QuendoApplication::instance());
     TempFolder folder;
     QObject* reached = nullptr;
-    language.setOnTranslate([&reached](QObject*, QObject* component, std::string, std::string oldValue,
-                                       std::string& newValue) {
-        reached = component;
-        newValue = oldValue; // leave the title as it was
-    });
+    language.setOnTranslate(
+        [&reached](QObject*, QObject* component, std::string, std::string oldValue, std::string& newValue) {
+            reached = component;
+            newValue = oldValue; // leave the title as it was
+        });
     language.setProperties({"Title"});
     language.setLanguageFile(folder.write("title.lng", "[Translations]\nTitle=Other\n"));
     language.Translate();

@@ -6,9 +6,8 @@
 
 namespace {
 
-const std::vector<std::string> kWords = {"a-pe.jpg",   "ba-nana.jpg", "ca-sa.jpg", "do-no.jpg",
-                                         "e-lica.jpg", "fa-ro.jpg",   "ga-tto.jpg", "li-bro.jpg",
-                                         "ma-re.jpg",  "no-ce.jpg"};
+const std::vector<std::string> kWords = {"a-pe.jpg",  "ba-nana.jpg", "ca-sa.jpg",  "do-no.jpg", "e-lica.jpg",
+                                         "fa-ro.jpg", "ga-tto.jpg",  "li-bro.jpg", "ma-re.jpg", "no-ce.jpg"};
 const std::vector<std::string> kSyllables = {"A", "BA", "CA", "DO", "E", "FA", "GA", "LI", "MA", "NO"};
 const std::vector<std::string> kRests = {"PE", "NANA", "SA", "NO", "LICA", "RO", "TTO", "BRO", "RE", "CE"};
 
@@ -59,8 +58,8 @@ TEST_F(WholeGame, PlaysTwoGamesWithTheMouse)
     EXPECT_EQ(window_->game().score(), 10);
     EXPECT_TRUE(messages_.empty());
 
-    const std::vector<std::string> second = {"no-ce.jpg", "ma-re.jpg", "li-bro.jpg", "ga-tto.jpg", "fa-ro.jpg",
-                                             "e-lica.jpg", "do-no.jpg", "ca-sa.jpg", "ba-nana.jpg", "a-pe.jpg"};
+    const std::vector<std::string> second = {"no-ce.jpg",  "ma-re.jpg", "li-bro.jpg", "ga-tto.jpg",  "fa-ro.jpg",
+                                             "e-lica.jpg", "do-no.jpg", "ca-sa.jpg",  "ba-nana.jpg", "a-pe.jpg"};
     deal(second, 0);
     EXPECT_EQ(caption(kScorePanel), "0");
     EXPECT_FALSE(panel(kPlayPanel)->isVisible());

@@ -6,7 +6,10 @@
 // The box adds a full stop only after a character whose code is above '.'.
 TEST(ErrorBoxText, AddsFullStopAfterCharactersAboveTheFullStop)
 {
-    const struct { const char* message; const char* shown; } cases[] = {
+    const struct {
+        const char* message;
+        const char* shown;
+    } cases[] = {
         {"File not found", "File not found."},
         {"Premature end of JPEG file", "Premature end of JPEG file."},
         {"Quoted 'x'", "Quoted 'x'"},

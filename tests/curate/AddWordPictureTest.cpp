@@ -34,8 +34,8 @@ QImage twoColours(int width, int height)
 std::vector<std::string> namesIn(const std::string& folder)
 {
     std::vector<std::string> names;
-    for (const QString& name : QDir(QString::fromStdString(folder)).entryList(QDir::AllEntries | QDir::Hidden |
-                                                                              QDir::NoDotAndDotDot, QDir::Name))
+    for (const QString& name : QDir(QString::fromStdString(folder))
+                                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
         names.push_back(name.toStdString());
     return names;
 }
@@ -57,9 +57,9 @@ std::vector<std::uint8_t> segmentMarkers(const Bytes& jpeg)
 bool near(QRgb actual, QRgb expected)
 {
     const int tolerance = 40;
-    return std::abs(qRed(actual) - qRed(expected)) < tolerance &&
-           std::abs(qGreen(actual) - qGreen(expected)) < tolerance &&
-           std::abs(qBlue(actual) - qBlue(expected)) < tolerance;
+    return std::abs(qRed(actual) - qRed(expected)) < tolerance
+        && std::abs(qGreen(actual) - qGreen(expected)) < tolerance
+        && std::abs(qBlue(actual) - qBlue(expected)) < tolerance;
 }
 
 // A word picture as the game needs it: baseline, 400 x 400, read by the
@@ -81,13 +81,13 @@ QImage expectWordPicture(const std::string& path)
 Bytes withExifOrientation(const Bytes& jpeg, std::uint8_t orientation)
 {
     const Bytes exif = {
-        0xFF, 0xE1, 0x00, 0x22,                          // APP1, 34 bytes
-        'E',  'x',  'i',  'f',  0x00, 0x00,              // Exif header
-        'M',  'M',  0x00, 0x2A, 0x00, 0x00, 0x00, 0x08,  // big-endian TIFF, first IFD at 8
-        0x00, 0x01,                                      // one entry:
-        0x01, 0x12, 0x00, 0x03, 0x00, 0x00, 0x00, 0x01,  // Orientation, SHORT, 1 value
-        0x00, orientation, 0x00, 0x00,                   //
-        0x00, 0x00, 0x00, 0x00,                          // no next IFD
+        0xFF, 0xE1,        0x00, 0x22,                         // APP1, 34 bytes
+        'E',  'x',         'i',  'f',  0x00, 0x00,             // Exif header
+        'M',  'M',         0x00, 0x2A, 0x00, 0x00, 0x00, 0x08, // big-endian TIFF, first IFD at 8
+        0x00, 0x01,                                            // one entry:
+        0x01, 0x12,        0x00, 0x03, 0x00, 0x00, 0x00, 0x01, // Orientation, SHORT, 1 value
+        0x00, orientation, 0x00, 0x00,                         //
+        0x00, 0x00,        0x00, 0x00,                         // no next IFD
     };
     Bytes result(jpeg.begin(), jpeg.begin() + 2);
     result.insert(result.end(), exif.begin(), exif.end());
@@ -133,9 +133,9 @@ TEST_F(AddWordPicture, MakesAWordPictureFromEachFormat)
         const AddedWordPicture added = add(photo, std::string("Gatto") + format);
         EXPECT_EQ(added.path, personal() + "/" + added.name);
         const QImage picture = expectWordPicture(added.path);
-        EXPECT_TRUE(near(picture.pixel(200, 20), 0xFFFFFFFF));   // padding above
-        EXPECT_TRUE(near(picture.pixel(200, 380), 0xFFFFFFFF));  // and below
-        EXPECT_TRUE(near(picture.pixel(5, 200), kRed));          // the whole width kept
+        EXPECT_TRUE(near(picture.pixel(200, 20), 0xFFFFFFFF));  // padding above
+        EXPECT_TRUE(near(picture.pixel(200, 380), 0xFFFFFFFF)); // and below
+        EXPECT_TRUE(near(picture.pixel(5, 200), kRed));         // the whole width kept
         EXPECT_TRUE(near(picture.pixel(395, 200), kBlue));
     }
     EXPECT_EQ(namesIn(personal()),
@@ -170,7 +170,7 @@ TEST_F(AddWordPicture, TurnsARotatedCameraPictureUpright)
     const QImage picture = expectWordPicture(added.path);
     EXPECT_TRUE(near(picture.pixel(200, 20), kRed));
     EXPECT_TRUE(near(picture.pixel(200, 380), kBlue));
-    EXPECT_TRUE(near(picture.pixel(20, 200), 0xFFFFFFFF));  // tall now: padded at the sides
+    EXPECT_TRUE(near(picture.pixel(20, 200), 0xFFFFFFFF)); // tall now: padded at the sides
     EXPECT_TRUE(near(picture.pixel(380, 200), 0xFFFFFFFF));
 }
 
@@ -232,7 +232,7 @@ TEST_F(AddWordPicture, KeepsAnExistingPictureUnlessToldToReplaceIt)
 
     add(photo, "gatto", ExistingFile::Replace);
     expectWordPicture(personal() + "/gat-to.jpg");
-    EXPECT_EQ(namesIn(personal()), std::vector<std::string>{"gat-to.jpg"});  // no temporary file left
+    EXPECT_EQ(namesIn(personal()), std::vector<std::string>{"gat-to.jpg"}); // no temporary file left
 }
 
 // The file appears whole or not at all, and a failed write leaves nothing.

@@ -18,8 +18,8 @@ protected:
     bool has(const std::string& name) const { return QFileInfo::exists(QString::fromStdString(file(name))); }
     QStringList everything() const
     {
-        return QDir(QString::fromStdString(folder())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                                                QDir::Name);
+        return QDir(QString::fromStdString(folder()))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
 
     TempFolder scratch;
@@ -108,7 +108,7 @@ TEST_F(WordFilesTest, RestoringOverANewWordOfTheSameNameIsRefused)
 
 TEST_F(WordFilesTest, AWordThatCannotBeReadIsNotRemoved)
 {
-    scratch.makeFolder("immagini/car-ta.jpg");  // a folder, not a picture
+    scratch.makeFolder("immagini/car-ta.jpg"); // a folder, not a picture
     put("car-ta.wav", "voice");
     EXPECT_THROW(removeWord(folder(), "car-ta.jpg"), Exception);
     EXPECT_EQ(everything(), (QStringList{"car-ta.jpg", "car-ta.wav"}));

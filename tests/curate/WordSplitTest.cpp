@@ -17,13 +17,11 @@ TEST(WordSplit, SuggestsOrKeepsTheTeachersSplit)
         const char* hyphenated;
     };
     const Case cases[] = {
-        {"gatto", "gatto", 3, "gat-to"},
-        {"  Scuola ", "scuola", 4, "scuo-la"},
-        {"pa-ura", "paura", 2, "pa-ura"},      // the teacher's split of a hiatus
-        {"tre", "tre", 3, "tre-"},             // one syllable: empty rest
-        {"Città", "città", 3, "cit-tà"},       // À lower-cased, counted as one letter
-        {"perché", "perché", 3, "per-ché"},
-        {"", "", 0, "-"},
+        {"gatto", "gatto", 3, "gat-to"},    {"  Scuola ", "scuola", 4, "scuo-la"},
+        {"pa-ura", "paura", 2, "pa-ura"}, // the teacher's split of a hiatus
+        {"tre", "tre", 3, "tre-"},        // one syllable: empty rest
+        {"Città", "città", 3, "cit-tà"},  // À lower-cased, counted as one letter
+        {"perché", "perché", 3, "per-ché"}, {"", "", 0, "-"},
     };
     for (const Case& c : cases) {
         const WordSplit split = suggestedSplit(c.typed);

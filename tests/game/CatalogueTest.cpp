@@ -22,14 +22,14 @@ TEST(DealableNames, LeavesOutNamesWhoseRowCouldNeverBeCompleted)
 {
     const struct {
         const char* name;
-        const char* reasonHolds;  // empty when the name is dealt
+        const char* reasonHolds; // empty when the name is dealt
     } cases[] = {
         {"ca-sa.jpg", ""},
         {"li-brone.JPG", ""},
         {"ca-sa.Jpg", ""},
         {"ca-ne-lupo.jpg", ""},
         {"tre-.jpg", ""},
-        {"-sa.jpg", ""},  // any empty tile completes it
+        {"-sa.jpg", ""}, // any empty tile completes it
         {"ci-li\xE8gia.jpg", ""},
         {"tazza.jpg", "no hyphen"},
         {".jpg", "no hyphen"},
@@ -95,7 +95,8 @@ TEST(Catalogue, ListsTheProgramFolderFirstAndEachNameOnce)
 {
     const Catalogue catalogue("/prog/", "/home/anna/immagini", {"ca-sa.jpg", "gat-to.jpg", "tazza.jpg", "lu-na.jpg"},
                               {"ra-na.jpg", "gat-to.jpg", "ca-sa.jpg.jpg", "li-brone.JPG", "-sa.jpg"});
-    EXPECT_EQ(catalogue.names(), (Names{"ca-sa.jpg", "gat-to.jpg", "lu-na.jpg", "ra-na.jpg", "li-brone.JPG", "-sa.jpg"}));
+    EXPECT_EQ(catalogue.names(),
+              (Names{"ca-sa.jpg", "gat-to.jpg", "lu-na.jpg", "ra-na.jpg", "li-brone.JPG", "-sa.jpg"}));
 
     EXPECT_EQ(catalogue.sourceOf("ca-sa.jpg"), PictureSource::ProgramFolder);
     EXPECT_EQ(catalogue.picturePathOf("ca-sa.jpg"), "/prog//immagini/ca-sa.jpg");

@@ -34,8 +34,9 @@ TEST(DealDraws, TakesTheWordAtEachDrawnIndexInRowOrder)
     ScriptedRandom random({2, 0, 0, 1, 2, 2, 1, 0, 1, 2});
     const GameWords words = drawGameWords(catalogue, random);
 
-    EXPECT_EQ(words, (GameWords{"lu-na.jpg", "ca-sa.jpg", "ca-sa.jpg", "ca-ne.jpg", "lu-na.jpg",
-                                "lu-na.jpg", "ca-ne.jpg", "ca-sa.jpg", "ca-ne.jpg", "lu-na.jpg"}));
+    EXPECT_EQ(words,
+              (GameWords{"lu-na.jpg", "ca-sa.jpg", "ca-sa.jpg", "ca-ne.jpg", "lu-na.jpg", "lu-na.jpg", "ca-ne.jpg",
+                         "ca-sa.jpg", "ca-ne.jpg", "lu-na.jpg"}));
     EXPECT_EQ(random.bounds(), std::vector<int>(10, 3));
 }
 

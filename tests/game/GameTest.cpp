@@ -17,9 +17,18 @@ constexpr BoardPanel kPlay{BoardRole::Play};
 constexpr BoardPanel kScore{BoardRole::Score};
 constexpr BoardPanel kWordLine{BoardRole::WordLine};
 
-BoardPanel tile(int number) { return {BoardRole::Tile, number}; }
-BoardPanel slot(int row) { return {BoardRole::Slot, row}; }
-BoardPanel rest(int row) { return {BoardRole::Rest, row}; }
+BoardPanel tile(int number)
+{
+    return {BoardRole::Tile, number};
+}
+BoardPanel slot(int row)
+{
+    return {BoardRole::Slot, row};
+}
+BoardPanel rest(int row)
+{
+    return {BoardRole::Rest, row};
+}
 
 class GameOnFakeBoard : public ::testing::Test {
 protected:
@@ -29,7 +38,7 @@ protected:
         random_ = random.get();
         game_.setRandomSource(std::move(random));
         game_.addListener(events_);
-        game_.catalogue() = {"a-pe.jpg", "ca-sa.jpg", "lu-na.jpg", "ma-re.jpg", "gat-to.jpg",
+        game_.catalogue() = {"a-pe.jpg",   "ca-sa.jpg", "lu-na.jpg", "ma-re.jpg", "gat-to.jpg",
                              "li-bro.jpg", "no-ce.jpg", "fa-ro.jpg", "do-no.jpg", "pe-ra.jpg"};
     }
 
@@ -210,10 +219,10 @@ TEST(BoardRoles, DesignNamesFollowTheRowCount)
         const char* name;
     };
     const Case cases[] = {
-        {{BoardRole::Tile, 1}, "Panel1"},        {{BoardRole::Tile, kRowCount}, "Panel10"},
-        {{BoardRole::Slot, 1}, "Panel11"},       {{BoardRole::Rest, kRowCount}, "Panel30"},
-        {{BoardRole::WordLine}, "Panel31"},      {{BoardRole::ScoreCaption}, "Panel32"},
-        {{BoardRole::Score}, "Panel33"},         {{BoardRole::WordsCaption}, "Panel34"},
+        {{BoardRole::Tile, 1}, "Panel1"},   {{BoardRole::Tile, kRowCount}, "Panel10"},
+        {{BoardRole::Slot, 1}, "Panel11"},  {{BoardRole::Rest, kRowCount}, "Panel30"},
+        {{BoardRole::WordLine}, "Panel31"}, {{BoardRole::ScoreCaption}, "Panel32"},
+        {{BoardRole::Score}, "Panel33"},    {{BoardRole::WordsCaption}, "Panel34"},
         {{BoardRole::Play}, "Panel35"},
     };
     for (const Case& c : cases)

@@ -15,12 +15,12 @@ TEST(LetterCase, ChangesOnlyTheAsciiLetters)
     } cases[] = {
         {"ca-sa", "CA-SA", "ca-sa"},
         {"Ca-Sa", "CA-SA", "ca-sa"},
-        {"t\xE0", "T\xE0", "t\xE0"},                       // a grave, Windows-1252
-        {"\xC8Ra", "\xC8RA", "\xC8ra"},                    // capital E grave stays capital
+        {"t\xE0", "T\xE0", "t\xE0"},                         // a grave, Windows-1252
+        {"\xC8Ra", "\xC8RA", "\xC8ra"},                      // capital E grave stays capital
         {"perch\xC3\xA9", "PERCH\xC3\xA9", "perch\xC3\xA9"}, // UTF-8 e acute
-        {"\xC3\x89TA", "\xC3\x89TA", "\xC3\x89ta"},       // UTF-8 capital E acute
+        {"\xC3\x89TA", "\xC3\x89TA", "\xC3\x89ta"},          // UTF-8 capital E acute
         {"__12 a-b_c", "__12 A-B_C", "__12 a-b_c"},
-        {"@[`{", "@[`{", "@[`{"},                          // the neighbours of the letters
+        {"@[`{", "@[`{", "@[`{"}, // the neighbours of the letters
         {"", "", ""},
     };
     for (const auto& c : cases) {

@@ -78,11 +78,13 @@ TEST(PictureFolder, ListsEveryKindOfMatchingEntry)
     // Not valid UTF-8: kept whole. Removed here, as the scratch folder's
     // clean-up cannot name it.
     const std::string latin1 = program.write("immagini/ci-li\xE8gia.jpg", "x");
-    struct Unlink { std::string path; ~Unlink() { unlink(path.c_str()); } } removeLatin1{latin1};
+    struct Unlink {
+        std::string path;
+        ~Unlink() { unlink(path.c_str()); }
+    } removeLatin1{latin1};
 
     EXPECT_EQ(sorted(scanPictureFolder(program.path())),
-              sorted({"ca-sa.jpg", ".na-so.jpg", "fo-glia.jpg", "ca-ne.JPG", "lu-na.JpG", ".jpg",
-                      "ci-li\xE8gia.jpg"}));
+              sorted({"ca-sa.jpg", ".na-so.jpg", "fo-glia.jpg", "ca-ne.JPG", "lu-na.JpG", ".jpg", "ci-li\xE8gia.jpg"}));
 }
 
 // The catalogue keeps the file system's order; the program imposes none. With
@@ -113,10 +115,12 @@ TEST(PictureFolder, UnreadableFolderGivesNoNamesSilently)
 
 TEST(PictureFolder, MatchesTheExtensionIgnoringCase)
 {
-    const struct { const char* name; bool matches; } cases[] = {
-        {"a.jpg", true}, {"a.JPG", true}, {"a.Jpg", true}, {".jpg", true},
-        {"jpg", false}, {"a.jpeg", false}, {"a.jpg ", false}, {"a.jpgx", false}, {"", false},
-        {"a.jp\xC7", false},
+    const struct {
+        const char* name;
+        bool matches;
+    } cases[] = {
+        {"a.jpg", true},   {"a.JPG", true},   {"a.Jpg", true},   {".jpg", true}, {"jpg", false},
+        {"a.jpeg", false}, {"a.jpg ", false}, {"a.jpgx", false}, {"", false},    {"a.jp\xC7", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(matchesPicturePattern(c.name), c.matches) << c.name;

@@ -29,8 +29,8 @@ std::vector<Split> shippedWords()
         if (!(fields >> split))
             continue;
         const auto hyphen = split.find('-');
-        words.push_back({split.substr(0, hyphen) + split.substr(hyphen + 1), split.substr(0, hyphen),
-                         split.substr(hyphen + 1)});
+        words.push_back(
+            {split.substr(0, hyphen) + split.substr(hyphen + 1), split.substr(0, hyphen), split.substr(hyphen + 1)});
     }
     return words;
 }
@@ -58,27 +58,60 @@ TEST(Syllables, FollowsTheRulesOfItalianSyllables)
 {
     const Split cases[] = {
         // a vowel between consonants; a double consonant splits
-        {"gatto", "gat", "to"}, {"casa", "ca", "sa"}, {"rosso", "ros", "so"}, {"acqua", "ac", "qua"},
+        {"gatto", "gat", "to"},
+        {"casa", "ca", "sa"},
+        {"rosso", "ros", "so"},
+        {"acqua", "ac", "qua"},
         // groups that begin a word go with the next syllable
-        {"pasta", "pa", "sta"}, {"libro", "li", "bro"}, {"scuola", "scuo", "la"}, {"sovrano", "so", "vrano"},
-        {"bagno", "ba", "gno"}, {"figlio", "fi", "glio"}, {"pesche", "pe", "sche"}, {"aghi", "a", "ghi"},
-        {"costruire", "co", "struire"}, {"aplomb", "a", "plomb"},
+        {"pasta", "pa", "sta"},
+        {"libro", "li", "bro"},
+        {"scuola", "scuo", "la"},
+        {"sovrano", "so", "vrano"},
+        {"bagno", "ba", "gno"},
+        {"figlio", "fi", "glio"},
+        {"pesche", "pe", "sche"},
+        {"aghi", "a", "ghi"},
+        {"costruire", "co", "struire"},
+        {"aplomb", "a", "plomb"},
         // other groups split after their first consonant
-        {"carta", "car", "ta"}, {"campo", "cam", "po"}, {"ventre", "ven", "tre"}, {"instabile", "in", "stabile"},
-        {"atlante", "at", "lante"}, {"ritmo", "rit", "mo"},
+        {"carta", "car", "ta"},
+        {"campo", "cam", "po"},
+        {"ventre", "ven", "tre"},
+        {"instabile", "in", "stabile"},
+        {"atlante", "at", "lante"},
+        {"ritmo", "rit", "mo"},
         // vowel groups
-        {"fiume", "fiu", "me"}, {"guida", "gui", "da"}, {"giuoco", "giuo", "co"}, {"quieto", "quie", "to"},
-        {"aiuola", "a", "iuola"}, {"guaio", "gua", "io"}, {"cuoio", "cuo", "io"}, {"ghiaia", "ghia", "ia"},
-        {"eroe", "e", "roe"}, {"poeta", "po", "eta"}, {"aereo", "a", "ereo"}, {"euro", "eu", "ro"},
-        {"paura", "pau", "ra"},  // a hiatus the rules cannot see: pa-u-ra
+        {"fiume", "fiu", "me"},
+        {"guida", "gui", "da"},
+        {"giuoco", "giuo", "co"},
+        {"quieto", "quie", "to"},
+        {"aiuola", "a", "iuola"},
+        {"guaio", "gua", "io"},
+        {"cuoio", "cuo", "io"},
+        {"ghiaia", "ghia", "ia"},
+        {"eroe", "e", "roe"},
+        {"poeta", "po", "eta"},
+        {"aereo", "a", "ereo"},
+        {"euro", "eu", "ro"},
+        {"paura", "pau", "ra"}, // a hiatus the rules cannot see: pa-u-ra
         // one syllable keeps an empty rest
-        {"tre", "tre", ""}, {"mai", "mai", ""}, {"buoi", "buoi", ""}, {"miei", "miei", ""}, {"guai", "guai", ""},
-        {"pi\xC3\xB9", "pi\xC3\xB9", ""}, {"gi\xC3\xA0", "gi\xC3\xA0", ""}, {"sport", "sport", ""},
+        {"tre", "tre", ""},
+        {"mai", "mai", ""},
+        {"buoi", "buoi", ""},
+        {"miei", "miei", ""},
+        {"guai", "guai", ""},
+        {"pi\xC3\xB9", "pi\xC3\xB9", ""},
+        {"gi\xC3\xA0", "gi\xC3\xA0", ""},
+        {"sport", "sport", ""},
         // accented vowels are vowels, and an accented vowel splits from its neighbour
-        {"caff\xC3\xA8", "caf", "f\xC3\xA8"}, {"\xC3\xA8" "bano", "\xC3\xA8", "bano"},
+        {"caff\xC3\xA8", "caf", "f\xC3\xA8"},
+        {"\xC3\xA8"
+         "bano",
+         "\xC3\xA8", "bano"},
         {"mo\xC3\xAC", "mo", "\xC3\xAC"},
         // no vowel at all, or nothing
-        {"brr", "brr", ""}, {"", "", ""},
+        {"brr", "brr", ""},
+        {"", "", ""},
     };
     for (const Split& c : cases)
         expectSplit(c);
@@ -88,8 +121,17 @@ TEST(Syllables, FollowsTheRulesOfItalianSyllables)
 TEST(Syllables, NeverCutsAMultiByteLetter)
 {
     const std::string words[] = {
-        "\xC3\xB1o\xC3\xB1o", "a\xE2\x82\xAC\xE2\x82\xAC" "a", "a\xC3\xA7\xC3\xA7o", "o\xFF\xFE" "a",
-        "ca\xC3", "\x80\x80" "a\xC3\xB1", "\xF0\x9F\x90\x88" "gatto",
+        "\xC3\xB1o\xC3\xB1o",
+        "a\xE2\x82\xAC\xE2\x82\xAC"
+        "a",
+        "a\xC3\xA7\xC3\xA7o",
+        "o\xFF\xFE"
+        "a",
+        "ca\xC3",
+        "\x80\x80"
+        "a\xC3\xB1",
+        "\xF0\x9F\x90\x88"
+        "gatto",
     };
     for (const std::string& word : words) {
         SCOPED_TRACE(word);

@@ -50,14 +50,10 @@ TEST(WordParts, TextBeforeAndAfterFindTheFirstExactOccurrence)
         const char* before;
         const char* after;
     } cases[] = {
-        {"a-b-c", "-", "a", "b-c"},
-        {"abc", "-", "abc", ""},
-        {"-abc", "-", "", "abc"},
-        {"abc-", "-", "abc", ""},
-        {"x.JPG", ".jpg", "x.JPG", ""},
-        {"x.jpg.jpg", ".jpg", "x", ".jpg"},
-        {"abc", "", "abc", ""},
-        {"", "-", "", ""},
+        {"a-b-c", "-", "a", "b-c"},     {"abc", "-", "abc", ""},
+        {"-abc", "-", "", "abc"},       {"abc-", "-", "abc", ""},
+        {"x.JPG", ".jpg", "x.JPG", ""}, {"x.jpg.jpg", ".jpg", "x", ".jpg"},
+        {"abc", "", "abc", ""},         {"", "-", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.s) + " / " + c.t);

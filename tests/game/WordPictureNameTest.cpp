@@ -15,11 +15,13 @@ TEST(WordPictureName, NamesAWordByItsFirstSyllable)
         {"scuola", "scuo-la.jpg"},
         {"libro", "li-bro.jpg"},
         {"pasta", "pa-sta.jpg"},
-        {"tre", "tre-.jpg"},  // one syllable: an empty rest, which the game completes
+        {"tre", "tre-.jpg"}, // one syllable: an empty rest, which the game completes
         {"Gatto", "gat-to.jpg"},
         {"  LIBRO\n", "li-bro.jpg"},
         {"CITT\xC3\x80", "cit-t\xC3\xA0.jpg"},
-        {"\xC3\x88" "BANO", "\xC3\xA8-bano.jpg"},
+        {"\xC3\x88"
+         "BANO",
+         "\xC3\xA8-bano.jpg"},
         {"PERCH\xC3\x89", "per-ch\xC3\xA9.jpg"},
         // the teacher's own split is kept
         {"pa-ura", "pa-ura.jpg"},

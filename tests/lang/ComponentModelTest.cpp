@@ -64,9 +64,8 @@ TEST(PublishedProperty, FoundByNameIgnoringCaseWithItsKind)
         const char* name;
         PropertyKind kind;
     } cases[] = {
-        {"caption", PropertyKind::String},      {"HINT", PropertyKind::String},
-        {"Tag", PropertyKind::Integer},         {"lines", PropertyKind::StringList},
-        {"Items", PropertyKind::StringList},    {"Checked", PropertyKind::Other},
+        {"caption", PropertyKind::String},    {"HINT", PropertyKind::String},      {"Tag", PropertyKind::Integer},
+        {"lines", PropertyKind::StringList},  {"Items", PropertyKind::StringList}, {"Checked", PropertyKind::Other},
         {"objectName", PropertyKind::String}, // inherited from QObject
     };
     for (const auto& row : cases) {
@@ -94,9 +93,15 @@ TEST(PublishedProperty, ReadsAndWritesEachKind)
     component.hint = QString::fromUtf8("Español");
     EXPECT_EQ(readStringProperty(component, *findPublishedProperty(component, "Hint")), "Espa\xC3\xB1ol");
 
-    writeStringProperty(component, *findPublishedProperty(component, "Caption"), "Fran\xE7" "ais");
-    EXPECT_EQ(component.caption, "Fran\xE7" "ais"); // bytes pass unchanged
-    writeStringProperty(component, *findPublishedProperty(component, "Hint"), "Fran\xE7" "ais");
+    writeStringProperty(component, *findPublishedProperty(component, "Caption"),
+                        "Fran\xE7"
+                        "ais");
+    EXPECT_EQ(component.caption,
+              "Fran\xE7"
+              "ais"); // bytes pass unchanged
+    writeStringProperty(component, *findPublishedProperty(component, "Hint"),
+                        "Fran\xE7"
+                        "ais");
     EXPECT_EQ(component.hint, QString::fromUtf8("Français")); // shown as the screen shows it
     writeStringListProperty(component, *findPublishedProperty(component, "Lines"), {"a", ""});
     EXPECT_EQ(component.lines, (QByteArrayList{"a", ""}));

@@ -15,9 +15,9 @@ TestControl::TestControl(const char* name)
 ComponentTree::ComponentTree()
 {
     application.own(&principale);
-    for (QObject* component : {static_cast<QObject*>(&board), static_cast<QObject*>(&esci),
-                               static_cast<QObject*>(&panel32), static_cast<QObject*>(&panel34),
-                               static_cast<QObject*>(&panel35), static_cast<QObject*>(&control)})
+    for (QObject* component :
+         {static_cast<QObject*>(&board), static_cast<QObject*>(&esci), static_cast<QObject*>(&panel32),
+          static_cast<QObject*>(&panel34), static_cast<QObject*>(&panel35), static_cast<QObject*>(&control)})
         principale.own(component);
     principale.caption = "Quendo 1.0  https://quendo.example.org";
     esci.caption = "ESCI";

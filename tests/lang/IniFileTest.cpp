@@ -50,7 +50,12 @@ TEST(IniFile, DialectTable)
         {"lines without = skipped", "[Translations]\ngarbage\nA=x\n", "A", "x"},
         {"LF alone ends a line", "[Translations]\nA=x\nB=y", "B", "y"},
         {"UTF-8 byte order mark skipped", "\xEF\xBB\xBF[Translations]\nA=x\n", "A", "x"},
-        {"8-bit bytes kept", "[Translations]\nA=Fran\xE7" "ais \xC3\xA7\n", "A", "Fran\xE7" "ais \xC3\xA7"},
+        {"8-bit bytes kept",
+         "[Translations]\nA=Fran\xE7"
+         "ais \xC3\xA7\n",
+         "A",
+         "Fran\xE7"
+         "ais \xC3\xA7"},
         {"NUL ends the value", "[Translations]\nA=x\0y\nB=z\n"s, "A", "x"},
         {"text after NUL is no line", "[Translations]\nA=x\0B=fake\n"s, "B", kMissing},
         {"missing key", "[Translations]\nA=x\n", "B", kMissing},

@@ -21,10 +21,10 @@ TEST(StrToInt, AcceptsSignedDecimalAndUnsignedHexadecimal)
         {"$1f", 31},
         {"-2147483648", std::numeric_limits<int>::min()},
         {"2147483647", std::numeric_limits<int>::max()},
-        {"   7", 7},           // leading spaces are skipped
+        {"   7", 7}, // leading spaces are skipped
         {"-0", 0},
         {"000000000000000000012", 12}, // leading zeros never overflow
-        {"$FFFFFFFF", -1},     // the 32-bit pattern
+        {"$FFFFFFFF", -1},             // the 32-bit pattern
         {"$80000000", std::numeric_limits<int>::min()},
         {"$0000000001", 1},
     };
@@ -35,8 +35,8 @@ TEST(StrToInt, AcceptsSignedDecimalAndUnsignedHexadecimal)
 TEST(StrToInt, RejectsEverythingElseWithTheValueInTheMessage)
 {
     const char* const cases[] = {
-        "-$1F", "1.5", "2147483648", "-2147483649", "12 x", "12 ", "", " ", "+", "-", "$", "+-1",
-        "$100000000", "$1G", "0x1F", "\t12", "1e3", "99999999999999999999999999",
+        "-$1F", "1.5", "2147483648", "-2147483649", "12 x", "12 ",  "",     " ",   "+",
+        "-",    "$",   "+-1",        "$100000000",  "$1G",  "0x1F", "\t12", "1e3", "99999999999999999999999999",
     };
     for (const char* text : cases) {
         try {

@@ -17,7 +17,10 @@ TEST(LanguageFileName, LowerCasesOnlyAToZ)
     } cases[] = {
         {"English", "/q/english.lng"},
         {"italiano", "/q/italiano.lng"},
-        {"Fran\xC3\xA7" "ais", "/q/fran\xC3\xA7" "ais.lng"},
+        {"Fran\xC3\xA7"
+         "ais",
+         "/q/fran\xC3\xA7"
+         "ais.lng"},
         {"ESPA\xC3\x91OL", "/q/espa\xC3\x91ol.lng"}, // Ñ stays a capital
         {"\xC9TAT", "/q/\xC9tat.lng"},
         {"", "/q/.lng"},

@@ -34,11 +34,22 @@ TEST(LanguageLines, FollowTheTextFileRules)
         {"two line ends at the end give one empty name", "a\r\n\r\n", {"a", ""}},
         {"CR CR LF", "a\r\r\nb", {"a", "", "b"}},
         {"names are not trimmed", " English \r\n", {" English "}},
-        {"code 26 ends the text", "a\r\nb\x1A" "c\r\nd\r\n", {"a", "b"}},
+        {"code 26 ends the text",
+         "a\r\nb\x1A"
+         "c\r\nd\r\n",
+         {"a", "b"}},
         {"code 26 right after a line end", "a\r\n\x1A", {"a"}},
-        {"code 26 first", "\x1A" "a\r\n", {""}},
+        {"code 26 first",
+         "\x1A"
+         "a\r\n",
+         {""}},
         {"NUL is an ordinary character", "a\0b\r\n"s, {"a\0b"s}},
-        {"UTF-8 kept", "Fran\xC3\xA7" "ais\r\nEspa\xC3\xB1ol\r\n", {"Fran\xC3\xA7" "ais", "Espa\xC3\xB1ol"}},
+        {"UTF-8 kept",
+         "Fran\xC3\xA7"
+         "ais\r\nEspa\xC3\xB1ol\r\n",
+         {"Fran\xC3\xA7"
+          "ais",
+          "Espa\xC3\xB1ol"}},
     };
     for (const auto& row : cases)
         EXPECT_EQ(splitLanguageLines(row.text), row.names) << row.why;
@@ -47,8 +58,7 @@ TEST(LanguageLines, FollowTheTextFileRules)
 TEST(LanguageList, ReadsTheFile)
 {
     TempFolder folder;
-    EXPECT_EQ(readLanguageList(folder.write("lingue.txt", "italiano\r\nEnglish\r\n")),
-              (Names{"italiano", "English"}));
+    EXPECT_EQ(readLanguageList(folder.write("lingue.txt", "italiano\r\nEnglish\r\n")), (Names{"italiano", "English"}));
     const std::string longName(300'000, 'n');
     EXPECT_EQ(readLanguageList(folder.write("long.txt", longName + "\r\nx")), (Names{longName, "x"}));
 }

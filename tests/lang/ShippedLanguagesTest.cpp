@@ -14,15 +14,16 @@
 namespace {
 
 const std::string kDataFolder = QUENDO_SOURCE_DIR "/data/";
-const char* const kEntries[] = {"Principale.Esci.Caption", "Principale.Panel32.Caption",
-                                "Principale.Panel34.Caption", "Principale.Panel35.Caption",
-                                "Principale.Caption"};
+const char* const kEntries[] = {"Principale.Esci.Caption", "Principale.Panel32.Caption", "Principale.Panel34.Caption",
+                                "Principale.Panel35.Caption", "Principale.Caption"};
 
 TEST(ShippedLanguages, ListNamesFiveLanguages)
 {
     EXPECT_EQ(readLanguageList(kDataFolder + "lingue.txt"),
-              (std::vector<std::string>{"italiano", "English", "Fran\xC3\xA7" "ais", "Deutsch",
-                                        "Espa\xC3\xB1ol"}));
+              (std::vector<std::string>{"italiano", "English",
+                                        "Fran\xC3\xA7"
+                                        "ais",
+                                        "Deutsch", "Espa\xC3\xB1ol"}));
 }
 
 TEST(ShippedLanguages, EveryListedLanguageTranslatesTheFiveCaptions)
@@ -38,8 +39,7 @@ TEST(ShippedLanguages, EveryListedLanguageTranslatesTheFiveCaptions)
             // Shown as written: valid UTF-8, so nothing falls back to Windows-1252.
             EXPECT_EQ(displayText(value).toUtf8().toStdString(), value) << *fileName << ": " << entry;
         }
-        EXPECT_EQ(file.readString("Translations", "Principale.Caption", ""),
-                  "Quendo 1.0  https://quendo.example.org")
+        EXPECT_EQ(file.readString("Translations", "Principale.Caption", ""), "Quendo 1.0  https://quendo.example.org")
             << *fileName;
     }
 }

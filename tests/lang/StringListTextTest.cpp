@@ -17,19 +17,19 @@ TEST(SplitAtSeparator, FollowsTheTrimmingAndLastItemRules)
         const char* separator;
         Items items;
     } cases[] = {
-        {"a, b", ",", {"a", "b"}},                // a blank after the comma is not part of the item
-        {"a,,b", ",", {"a", "", "b"}},            // two commas give an empty item between
-        {",a", ",", {"", "a"}},                   // a leading comma gives an empty first item
-        {"a,", ",", {"a"}},                       // a trailing comma adds no item
+        {"a, b", ",", {"a", "b"}},     // a blank after the comma is not part of the item
+        {"a,,b", ",", {"a", "", "b"}}, // two commas give an empty item between
+        {",a", ",", {"", "a"}},        // a leading comma gives an empty first item
+        {"a,", ",", {"a"}},            // a trailing comma adds no item
         {"a, ", ",", {"a"}},
         {" , ", ",", {""}},
         {"", ",", {}},
         {"  one  ", ",", {"one"}},
-        {"a ; b;c ; ", " ; ", {"a", "b;c"}},      // matched exactly, blanks included
-        {"aXbxc", "X", {"a", "bxc"}},             // letter case matters
+        {"a ; b;c ; ", " ; ", {"a", "b;c"}}, // matched exactly, blanks included
+        {"aXbxc", "X", {"a", "bxc"}},        // letter case matters
         {"a<>b<>", "<>", {"a", "b"}},
         {"\xC3\xA7,\xC3\xB1", ",", {"\xC3\xA7", "\xC3\xB1"}},
-        {"a,b", "", {"a", "b"}},                  // never reached by the translator; must not hang
+        {"a,b", "", {"a", "b"}}, // never reached by the translator; must not hang
     };
     for (const auto& row : cases)
         EXPECT_EQ(splitAtSeparator(row.value, row.separator), row.items)

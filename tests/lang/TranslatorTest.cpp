@@ -15,17 +15,16 @@
 
 namespace {
 
-const std::vector<std::string> kFiveEntries = {
-    "Principale.Esci.Caption", "Principale.Panel32.Caption", "Principale.Panel34.Caption",
-    "Principale.Panel35.Caption", "Principale.Caption"};
+const std::vector<std::string> kFiveEntries = {"Principale.Esci.Caption", "Principale.Panel32.Caption",
+                                               "Principale.Panel34.Caption", "Principale.Panel35.Caption",
+                                               "Principale.Caption"};
 
-const char* const kEnglish =
-    "[Translations]\r\n"
-    "Principale.Esci.Caption=EXIT\r\n"
-    "Principale.Panel32.Caption=YOU FOUND\r\n"
-    "Principale.Panel34.Caption=WORDS\r\n"
-    "Principale.Panel35.Caption=PLAY\r\n"
-    "Principale.Caption=Quendo 1.0  https://quendo.example.org/en\r\n";
+const char* const kEnglish = "[Translations]\r\n"
+                             "Principale.Esci.Caption=EXIT\r\n"
+                             "Principale.Panel32.Caption=YOU FOUND\r\n"
+                             "Principale.Panel34.Caption=WORDS\r\n"
+                             "Principale.Panel35.Caption=PLAY\r\n"
+                             "Principale.Caption=Quendo 1.0  https://quendo.example.org/en\r\n";
 
 struct EventLog {
     std::vector<std::string> calls;
@@ -55,13 +54,13 @@ protected:
     {
         language.setOnBeforeTranslation([&log](QObject*) { log.calls.push_back("before"); });
         language.setOnAfterTranslation([&log](QObject*) { log.calls.push_back("after"); });
-        language.setOnTranslate([&log](QObject*, QObject* component, std::string name, std::string oldValue,
-                                       std::string& newValue) {
-            log.calls.push_back("translate " + newValue);
-            log.component = component;
-            log.propertyName = name;
-            log.oldValue = oldValue;
-        });
+        language.setOnTranslate(
+            [&log](QObject*, QObject* component, std::string name, std::string oldValue, std::string& newValue) {
+                log.calls.push_back("translate " + newValue);
+                log.component = component;
+                log.propertyName = name;
+                log.oldValue = oldValue;
+            });
     }
 
     ComponentTree tree;
@@ -185,15 +184,13 @@ TEST_F(TranslatorTest, OnTranslateSeesTheOldValueOfStringPropertiesOnly)
 
 TEST_F(TranslatorTest, OnTranslateMayReplaceOrEmptyTheNewValue)
 {
-    language.setOnTranslate([](QObject*, QObject*, std::string, std::string, std::string& newValue) {
-        newValue.clear();
-    });
+    language.setOnTranslate(
+        [](QObject*, QObject*, std::string, std::string, std::string& newValue) { newValue.clear(); });
     translateWith({"Principale.Esci.Caption"}, "[Translations]\nPrincipale.Esci.Caption=EXIT\n");
     EXPECT_EQ(tree.esci.caption, "");
 
-    language.setOnTranslate([](QObject*, QObject*, std::string, std::string, std::string& newValue) {
-        newValue = "<" + newValue + ">";
-    });
+    language.setOnTranslate(
+        [](QObject*, QObject*, std::string, std::string, std::string& newValue) { newValue = "<" + newValue + ">"; });
     translateWith({"Principale.Esci.Caption"}, "[Translations]\nPrincipale.Esci.Caption=EXIT\n");
     EXPECT_EQ(tree.esci.caption, "<EXIT>");
 }
@@ -208,9 +205,12 @@ TEST_F(TranslatorTest, ValueOf1024CharactersArrivesCutTo1023)
 TEST_F(TranslatorTest, StringPropertiesTakeTheValueUnchanged)
 {
     translateWith({"Principale.Esci.Caption", "Principale.Esci.Hint"},
-                  "[Translations]\nPrincipale.Esci.Caption=Fran\xC3\xA7" "ais; a,b\n"
+                  "[Translations]\nPrincipale.Esci.Caption=Fran\xC3\xA7"
+                  "ais; a,b\n"
                   "Principale.Esci.Hint=Espa\xC3\xB1ol\n");
-    EXPECT_EQ(tree.esci.caption, "Fran\xC3\xA7" "ais; a,b");
+    EXPECT_EQ(tree.esci.caption,
+              "Fran\xC3\xA7"
+              "ais; a,b");
     EXPECT_EQ(tree.esci.hint, QString::fromUtf8("Español"));
 }
 
@@ -291,9 +291,8 @@ TEST_F(TranslatorTest, PropertiesAreCopiedOnAssignment)
 // not make the loop read past its end.
 TEST_F(TranslatorTest, HandlerShrinkingTheListEndsTheLoop)
 {
-    language.setOnTranslate([this](QObject*, QObject*, std::string, std::string, std::string&) {
-        language.properties().clear();
-    });
+    language.setOnTranslate(
+        [this](QObject*, QObject*, std::string, std::string, std::string&) { language.properties().clear(); });
     translateWith(kFiveEntries, kEnglish);
     EXPECT_EQ(tree.esci.caption, "EXIT");
     EXPECT_EQ(tree.panel32.caption, "HAI TROVATO");

@@ -49,7 +49,7 @@ TEST(BmpWriter, HeaderFieldsOfAnEightBitPicture)
     EXPECT_EQ(bmp::u32(file, bmp::dataOffset), 1078u);
     EXPECT_EQ(bmp::u32(file, bmp::infoSize), 40u);
     EXPECT_EQ(bmp::u32(file, bmp::width), 21u);
-    EXPECT_EQ(bmp::u32(file, bmp::height), 9u);  // positive: bottom-up
+    EXPECT_EQ(bmp::u32(file, bmp::height), 9u); // positive: bottom-up
     EXPECT_EQ(bmp::u16(file, bmp::planes), 1);
     EXPECT_EQ(bmp::u16(file, bmp::bitsPerPixel), 8);
     EXPECT_EQ(bmp::u32(file, bmp::compression), 0u);
@@ -63,7 +63,7 @@ TEST(BmpWriter, RowSizeAndPadding)
 {
     struct Case {
         int width;
-        bool colour;  // 24-bit TrueColor, else 8-bit gray
+        bool colour; // 24-bit TrueColor, else 8-bit gray
         std::uint32_t rowSize;
         std::uint32_t headerSize;
     };
@@ -77,7 +77,7 @@ TEST(BmpWriter, RowSizeAndPadding)
         SCOPED_TRACE(testing::Message() << c.width << (c.colour ? " colour" : " gray"));
         JpegRecipe recipe = gray(c.width, 3);
         recipe.components = c.colour ? 3 : 1;
-        recipe.sample = solid(200, 200, 200);  // no pixel byte is zero
+        recipe.sample = solid(200, 200, 200); // no pixel byte is zero
         const Bytes file = decode(makeJpeg(recipe), trueColour());
 
         EXPECT_EQ(bmp::u16(file, bmp::bitsPerPixel), c.colour ? 24 : 8);
@@ -110,8 +110,8 @@ TEST(BmpWriter, FirstRowReadIsStoredLast)
 
     const std::size_t firstStored = 1078;
     const std::size_t lastStored = 1078 + 15 * 8;
-    EXPECT_LT(file[firstStored], 16);  // bottom row: black
-    EXPECT_GT(file[lastStored], 240);  // top row: white
+    EXPECT_LT(file[firstStored], 16); // bottom row: black
+    EXPECT_GT(file[lastStored], 240); // top row: white
 }
 
 TEST(BmpWriter, ColourPixelsAreStoredBlueGreenRed)

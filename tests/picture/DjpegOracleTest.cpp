@@ -95,14 +95,14 @@ std::vector<Setting> settingsToCompare()
     s.onePass = true;
     s.dither = TDither::Ordered;
     s.dctMethod = TDCTMethod::FloatingPoint;
-    result.push_back({"one pass, ordered, float", s,
-                      {"-colors", "256", "-onepass", "-dither", "ordered", "-dct", "float"}});
+    result.push_back(
+        {"one pass, ordered, float", s, {"-colors", "256", "-onepass", "-dither", "ordered", "-dct", "float"}});
     s = {};
     s.noSmooth = true;
     s.dither = TDither::None;
     s.dctMethod = TDCTMethod::FastInteg;
-    result.push_back({"no smooth, no dither, fast integer", s,
-                      {"-colors", "256", "-nosmooth", "-dither", "none", "-dct", "fast"}});
+    result.push_back(
+        {"no smooth, no dither, fast integer", s, {"-colors", "256", "-nosmooth", "-dither", "none", "-dct", "fast"}});
     return result;
 }
 

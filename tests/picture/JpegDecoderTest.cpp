@@ -98,15 +98,15 @@ TEST(JpegDecoder, FileCutShortAnywhereEndsEarly)
     const Bytes jpeg = makeJpeg(recipe);
     const std::size_t startOfScan = markerOffset(jpeg, 0xDA);
     const std::size_t cuts[] = {
-        1,                                  // half the start marker
-        2,                                  // just the start marker
-        20,                                 // inside the JFIF header
-        markerOffset(jpeg, 0xFE) + 6,       // inside the comment
-        markerOffset(jpeg, 0xC0) + 4,       // inside the frame header
-        startOfScan + 2,                    // inside the scan header
-        startOfScan + (jpeg.size() - startOfScan) / 2,  // inside the picture data
-        jpeg.size() - 2,                    // without the end marker
-        jpeg.size() - 1,                    // half the end marker
+        1,                                             // half the start marker
+        2,                                             // just the start marker
+        20,                                            // inside the JFIF header
+        markerOffset(jpeg, 0xFE) + 6,                  // inside the comment
+        markerOffset(jpeg, 0xC0) + 4,                  // inside the frame header
+        startOfScan + 2,                               // inside the scan header
+        startOfScan + (jpeg.size() - startOfScan) / 2, // inside the picture data
+        jpeg.size() - 2,                               // without the end marker
+        jpeg.size() - 1,                               // half the end marker
     };
     for (std::size_t cut : cuts)
         EXPECT_EQ(failureOf(truncated(jpeg, cut)), "Premature end of JPEG file") << "cut at " << cut;
@@ -156,8 +156,7 @@ TEST(JpegDecoder, HugeDeclaredSizeIsRefused)
     EXPECT_EQ(failureOf(withDeclaredSize(small, 64001, 1000)),
               "Picture too large: 64001 x 1000 pixels, more than 64 megapixels");
     // Exactly at the bound it is accepted, and the missing data end it.
-    EXPECT_EQ(failureOf(withDeclaredSize(small, 8000, 8000)),
-              "Corrupt JPEG data: premature end of data segment");
+    EXPECT_EQ(failureOf(withDeclaredSize(small, 8000, 8000)), "Corrupt JPEG data: premature end of data segment");
 }
 
 TEST(JpegDecoder, ProgressIsReportedAtEachStep)
@@ -181,7 +180,8 @@ TEST(JpegDecoder, CancelStopsTheDecode)
 
     cancel = false;
     int reports = 0;
-    const ProgressOptions stopAtTheFirstStep{10, [&] {
+    const ProgressOptions stopAtTheFirstStep{10,
+                                             [&] {
                                                  ++reports;
                                                  cancel = true;
                                              },
@@ -207,7 +207,7 @@ TEST(JpegDecoder, ExceptionFromProgressHandlerPassesThrough)
 // checkers do not look: every way out of a decode must give them back.
 TEST(JpegDecoder, WholeImageMemoryIsGivenBackOnEveryWayOut)
 {
-    JpegRecipe recipe = colourPicture(1800, 1200);  // arrays of 6 MB and 4 MB
+    JpegRecipe recipe = colourPicture(1800, 1200); // arrays of 6 MB and 4 MB
     recipe.progressive = true;
     const Bytes jpeg = makeJpeg(recipe);
     const Bytes cut = truncated(jpeg, jpeg.size() / 2);

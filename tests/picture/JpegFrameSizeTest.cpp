@@ -48,7 +48,8 @@ TEST(JpegFrameSize, ReadFromTheFrameHeader)
 TEST(JpegFrameSize, NothingWithoutAFrameHeader)
 {
     const Bytes whole = jpegOf(20, 20, false);
-    const Bytes beforeTheFrame(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(markerOffset(whole, 0xC0)) + 4);
+    const Bytes beforeTheFrame(whole.begin(),
+                               whole.begin() + static_cast<std::ptrdiff_t>(markerOffset(whole, 0xC0)) + 4);
     const Bytes notJpeg = {'G', 'I', 'F', '8', '9', 'a'};
     for (const Bytes& bytes : {Bytes{}, notJpeg, beforeTheFrame, Bytes{0xFF, 0xD8, 0xFF, 0xD9}})
         EXPECT_FALSE(readJpegFrameSize(bytes).has_value());

@@ -26,9 +26,8 @@ TEST(PictureImage, SameAsTheBitmapReaderMakes)
             const Bytes jpeg = makeJpeg(recipe);
             const Bytes bmp = decodeJpegToBmp(jpeg, settings);
             const QImage expected = QImage::fromData(bmp.data(), static_cast<int>(bmp.size()), "BMP");
-            const QImage picture =
-                decodePicture(QByteArray(reinterpret_cast<const char*>(jpeg.data()), static_cast<qsizetype>(jpeg.size())),
-                              settings);
+            const QImage picture = decodePicture(
+                QByteArray(reinterpret_cast<const char*>(jpeg.data()), static_cast<qsizetype>(jpeg.size())), settings);
             SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
             ASSERT_FALSE(expected.isNull());
             EXPECT_EQ(picture.format(), expected.format());

@@ -23,8 +23,7 @@ std::vector<unsigned> reportedRows(unsigned rowCount, int step)
 TEST(ProgressRule, ReportsEachMultipleOfTheStepOnce)
 {
     // 480 rows: 10 % falls on row 48, and on no other row before 49.
-    EXPECT_EQ(reportedRows(480, 10),
-              (std::vector<unsigned>{48, 96, 144, 192, 240, 288, 336, 384, 432, 480}));
+    EXPECT_EQ(reportedRows(480, 10), (std::vector<unsigned>{48, 96, 144, 192, 240, 288, 336, 384, 432, 480}));
     // 15 rows run 6, 13, 20, 26, ... per cent: only 20, 40, 60, 80 and 100 are multiples of 10.
     EXPECT_EQ(reportedRows(15, 10), (std::vector<unsigned>{3, 6, 9, 12, 15}));
     // 3 rows: 33, 66, 100.

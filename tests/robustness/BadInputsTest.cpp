@@ -76,7 +76,8 @@ std::string withDeclaredSize(std::string jpeg, std::uint16_t width, std::uint16_
 std::string cutAfterHeader(const std::string& jpeg)
 {
     const std::size_t scan = segmentOffset(jpeg, 0xDA);
-    const std::size_t length = static_cast<unsigned char>(jpeg[scan + 2]) << 8 | static_cast<unsigned char>(jpeg[scan + 3]);
+    const std::size_t length =
+        static_cast<unsigned char>(jpeg[scan + 2]) << 8 | static_cast<unsigned char>(jpeg[scan + 3]);
     return jpeg.substr(0, scan + 2 + length);
 }
 
@@ -110,10 +111,10 @@ std::string languageList(const std::string& entry)
 }
 
 enum class Drive {
-    HoverBadRow,   // deal rows 1-3 (row 3 the bad picture), point at row 3, then at row 2
-    DealEmpty,     // click the play panel over an empty catalogue, twice
-    OpenFlag,      // click the flag
-    ChooseProva,   // click the flag, pick "prova": the file prova.lng
+    HoverBadRow, // deal rows 1-3 (row 3 the bad picture), point at row 3, then at row 2
+    DealEmpty,   // click the play panel over an empty catalogue, twice
+    OpenFlag,    // click the flag
+    ChooseProva, // click the flag, pick "prova": the file prova.lng
 };
 
 struct BadInput {
@@ -167,8 +168,8 @@ const BadInput kBadInputs[] = {
      }},
     {"a 2-byte file", [](auto& b) { return writeBadPicture(b, "\xFF\xD8"); }, Drive::HoverBadRow,
      [](auto&) { return std::string("Premature end of JPEG file."); }},
-    {"10 MB of random bytes named like a picture",
-     [](auto& b) { return writeBadPicture(b, kTenMegabytesOfNoise); }, Drive::HoverBadRow,
+    {"10 MB of random bytes named like a picture", [](auto& b) { return writeBadPicture(b, kTenMegabytesOfNoise); },
+     Drive::HoverBadRow,
      [](auto&) {
          char expected[64];
          std::snprintf(expected, sizeof expected, "Not a JPEG file: starts with 0x%02x 0x%02x.",
@@ -177,23 +178,36 @@ const BadInput kBadInputs[] = {
          return std::string(expected);
      }},
     {"a sub-folder named like a picture",
-     [](auto& b) { b.program().makeFolder(std::string("immagini/") + kBadWord); return true; },
+     [](auto& b) {
+         b.program().makeFolder(std::string("immagini/") + kBadWord);
+         return true;
+     },
      Drive::HoverBadRow, cannotOpen},
     {"an unreadable picture (chmod 000)",
-     [](auto& b) { writeBadPicture(b, kPicture); return makeUnreadable(b.picturePath(kBadWord)); },
+     [](auto& b) {
+         writeBadPicture(b, kPicture);
+         return makeUnreadable(b.picturePath(kBadWord));
+     },
      Drive::HoverBadRow, cannotOpen},
     {"a picture whose reading fails",
-     [](auto& b) { linkToFailingFile(b.picturePath(kBadWord)); return true; }, Drive::HoverBadRow, cannotOpen},
+     [](auto& b) {
+         linkToFailingFile(b.picturePath(kBadWord));
+         return true;
+     },
+     Drive::HoverBadRow, cannotOpen},
     {"a FIFO named like a picture (nothing may wait for a writer)",
      [](auto& b) { return ::mkfifo(b.picturePath(kBadWord).c_str(), 0644) == 0; }, Drive::HoverBadRow, cannotOpen},
     {"a picture removed between the listing and its showing",
-     [](auto& b) { return writeBadPicture(b, kPicture); }, Drive::HoverBadRow, cannotOpen, {},
-     [](auto& b) { std::filesystem::remove(b.picturePath(kBadWord)); }},
-    {"a JPEG declaring 65000 x 65000", [](auto& b) { return writeBadPicture(b, withDeclaredSize(kPicture, 65000, 65000)); },
+     [](auto& b) { return writeBadPicture(b, kPicture); },
      Drive::HoverBadRow,
+     cannotOpen,
+     {},
+     [](auto& b) { std::filesystem::remove(b.picturePath(kBadWord)); }},
+    {"a JPEG declaring 65000 x 65000",
+     [](auto& b) { return writeBadPicture(b, withDeclaredSize(kPicture, 65000, 65000)); }, Drive::HoverBadRow,
      [](auto&) {
-         return "Picture too large: 65000 x 65000 pixels, more than " + std::to_string(maxPicturePixels / 1'000'000) +
-                " megapixels.";
+         return "Picture too large: 65000 x 65000 pixels, more than " + std::to_string(maxPicturePixels / 1'000'000)
+             + " megapixels.";
      }},
     {"a JPEG cut after its header", [](auto& b) { return writeBadPicture(b, cutAfterHeader(kPicture)); },
      Drive::HoverBadRow, [](auto&) { return std::string("Premature end of JPEG file."); }},
@@ -207,8 +221,9 @@ const BadInput kBadInputs[] = {
      Drive::ChooseProva, silent, [](BoardUnderTest& b) { EXPECT_EQ(b.window().exitPanel()->caption(), "FINE"); }},
     {"a language file with a line of 100,000 characters",
      [](auto& b) {
-         return writeLanguage(b, "[Translations]\r\nPrincipale.Esci.Caption=" + std::string(100'000, 'x') + "\r\n" +
-                                     std::string(100'000, 'y') + "\r\nPrincipale.Panel35.Caption=ANCORA\r\n");
+         return writeLanguage(b,
+                              "[Translations]\r\nPrincipale.Esci.Caption=" + std::string(100'000, 'x') + "\r\n"
+                                  + std::string(100'000, 'y') + "\r\nPrincipale.Panel35.Caption=ANCORA\r\n");
      },
      Drive::ChooseProva, silent,
      [](BoardUnderTest& b) {
@@ -217,7 +232,11 @@ const BadInput kBadInputs[] = {
          EXPECT_EQ(b.caption(kPlayPanel), "ANCORA");
      }},
     {"binary garbage as lingue.txt",
-     [](auto& b) { b.program().write("lingue.txt", randomBytes(4096, 29)); return true; }, Drive::OpenFlag, silent,
+     [](auto& b) {
+         b.program().write("lingue.txt", randomBytes(4096, 29));
+         return true;
+     },
+     Drive::OpenFlag, silent,
      [](BoardUnderTest& b) {
          LanguageComboBox& combo = *b.window().languageList();
          EXPECT_TRUE(combo.isVisible());
@@ -226,9 +245,8 @@ const BadInput kBadInputs[] = {
          b.pickLanguage(combo.items().front());
          EXPECT_FALSE(combo.isVisible());
      }},
-    {"an unreadable lingue.txt (chmod 000)",
-     [](auto& b) { return makeUnreadable(b.program().path() + "lingue.txt"); }, Drive::OpenFlag,
-     [](auto&) { return std::string("File access denied."); },
+    {"an unreadable lingue.txt (chmod 000)", [](auto& b) { return makeUnreadable(b.program().path() + "lingue.txt"); },
+     Drive::OpenFlag, [](auto&) { return std::string("File access denied."); },
      [](BoardUnderTest& b) { EXPECT_FALSE(b.window().languageList()->isVisible()); }},
     {"a lingue.txt whose reading fails",
      [](auto& b) {
@@ -239,13 +257,18 @@ const BadInput kBadInputs[] = {
      Drive::OpenFlag, [](auto&) { return std::string("I/O error 5."); },
      [](BoardUnderTest& b) { EXPECT_FALSE(b.window().languageList()->isVisible()); }},
     {"a FIFO as lingue.txt",
-     [](auto& b) { return replaceBy(b.program().path() + "lingue.txt", [](const std::string& path) {
-                       return ::mkfifo(path.c_str(), 0644) == 0; }); },
+     [](auto& b) {
+         return replaceBy(b.program().path() + "lingue.txt",
+                          [](const std::string& path) { return ::mkfifo(path.c_str(), 0644) == 0; });
+     },
      Drive::OpenFlag, [](auto&) { return std::string("File access denied."); }},
     {"a device without end as lingue.txt",
-     [](auto& b) { return replaceBy(b.program().path() + "lingue.txt", [](const std::string& path) {
-                       std::filesystem::create_symlink("/dev/zero", path);
-                       return true; }); },
+     [](auto& b) {
+         return replaceBy(b.program().path() + "lingue.txt", [](const std::string& path) {
+             std::filesystem::create_symlink("/dev/zero", path);
+             return true;
+         });
+     },
      Drive::OpenFlag, [](auto&) { return std::string("File access denied."); }},
     {"a FIFO as the language file",
      [](auto& b) {
@@ -254,8 +277,11 @@ const BadInput kBadInputs[] = {
      },
      Drive::ChooseProva, silent, [](BoardUnderTest& b) { EXPECT_EQ(b.window().exitPanel()->caption(), "ESCI"); }},
     {"a missing immagini",
-     [](auto& b) { std::filesystem::remove_all(b.program().path() + "immagini"); return true; }, Drive::DealEmpty,
-     [](auto& b) { return "Cannot open file " + b.program().path() + "/immagini/."; },
+     [](auto& b) {
+         std::filesystem::remove_all(b.program().path() + "immagini");
+         return true;
+     },
+     Drive::DealEmpty, [](auto& b) { return "Cannot open file " + b.program().path() + "/immagini/."; },
      [](BoardUnderTest& b) {
          EXPECT_EQ(b.caption(kWordLine), "__");
          EXPECT_EQ(b.caption(kScore), "0");

@@ -24,8 +24,7 @@ QAudioFormat formatOf(QAudioFormat::SampleFormat kind, int channels, int rate = 
     return format;
 }
 
-template <typename T>
-QByteArray bytesOf(std::initializer_list<T> samples)
+template <typename T> QByteArray bytesOf(std::initializer_list<T> samples)
 {
     QByteArray bytes;
     for (T sample : samples)
@@ -43,19 +42,30 @@ TEST(CapturedAudio, EveryDeviceFormatBecomesMono16Bit)
         QByteArray bytes;
         std::vector<std::int16_t> expected;
     } cases[] = {
-        {"16-bit mono passes unchanged", formatOf(QAudioFormat::Int16, 1),
-         bytesOf<std::int16_t>({0, 1, -1, 32767, -32768}), {0, 1, -1, 32767, -32768}},
-        {"16-bit stereo is averaged", formatOf(QAudioFormat::Int16, 2),
-         bytesOf<std::int16_t>({100, 300, -32768, -32768, 1, 2}), {200, -32768, 2}},
-        {"8-bit unsigned is centred on 128", formatOf(QAudioFormat::UInt8, 1),
-         bytesOf<std::uint8_t>({128, 255, 0}), {0, 32512, -32768}},
-        {"32-bit keeps its top 16 bits", formatOf(QAudioFormat::Int32, 1),
-         bytesOf<std::int32_t>({65536 * 1234, -65536 * 4321}), {1234, -4321}},
-        {"float is clamped and broken values are silence", formatOf(QAudioFormat::Float, 1),
+        {"16-bit mono passes unchanged",
+         formatOf(QAudioFormat::Int16, 1),
+         bytesOf<std::int16_t>({0, 1, -1, 32767, -32768}),
+         {0, 1, -1, 32767, -32768}},
+        {"16-bit stereo is averaged",
+         formatOf(QAudioFormat::Int16, 2),
+         bytesOf<std::int16_t>({100, 300, -32768, -32768, 1, 2}),
+         {200, -32768, 2}},
+        {"8-bit unsigned is centred on 128",
+         formatOf(QAudioFormat::UInt8, 1),
+         bytesOf<std::uint8_t>({128, 255, 0}),
+         {0, 32512, -32768}},
+        {"32-bit keeps its top 16 bits",
+         formatOf(QAudioFormat::Int32, 1),
+         bytesOf<std::int32_t>({65536 * 1234, -65536 * 4321}),
+         {1234, -4321}},
+        {"float is clamped and broken values are silence",
+         formatOf(QAudioFormat::Float, 1),
          bytesOf<float>({0.5f, -1.0f, 3.0f, std::numeric_limits<float>::quiet_NaN()}),
          {16384, -32768, 32767, 0}},
-        {"a trailing part of a frame is left out", formatOf(QAudioFormat::Int16, 2),
-         bytesOf<std::int16_t>({10, 20, 30}), {15}},
+        {"a trailing part of a frame is left out",
+         formatOf(QAudioFormat::Int16, 2),
+         bytesOf<std::int16_t>({10, 20, 30}),
+         {15}},
     };
     for (const auto& c : cases) {
         const PcmSound sound = soundFromAudioBytes(c.bytes, c.format);

@@ -15,11 +15,7 @@ TEST(EspeakSpeech, SyllablesAndWordsAreAudibleSpeech)
         double minSeconds, maxSeconds;
     };
     const Case cases[] = {
-        {"ca", 0.1, 0.6},
-        {"gat", 0.1, 0.8},
-        {"sciar", 0.1, 0.9},
-        {"casa", 0.25, 1.2},
-        {"farfalla", 0.4, 1.6},
+        {"ca", 0.1, 0.6}, {"gat", 0.1, 0.8}, {"sciar", 0.1, 0.9}, {"casa", 0.25, 1.2}, {"farfalla", 0.4, 1.6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -59,7 +59,8 @@ TEST(VoiceFile, ARecordedVoiceLandsBesideThePictureAndReadsBackTheSame)
     EXPECT_EQ(readVoiceFile(voice), expected);
     // Nothing else is left in the folder, such as a temporary file.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path() + "immagini"),
-                            std::filesystem::directory_iterator()), 2);
+                            std::filesystem::directory_iterator()),
+              2);
 }
 
 TEST(VoiceFile, ANewVoiceReplacesTheOldOne)
@@ -87,8 +88,8 @@ TEST(VoiceFile, AFailedSaveKeepsTheVoiceThatWasThere)
         }
     }
     EXPECT_EQ(readFile(voice), before);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
-                            std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST(VoiceFile, AFolderThatIsNotThereIsAClearError)

@@ -29,10 +29,10 @@ std::string wav(std::uint16_t tag, int channels, int rate, int bits, const std::
     put(fmt, channels * bits / 8, 2);
     put(fmt, bits, 2);
     if (tag == 0xFFFE) {
-        put(fmt, 22, 2);          // extension size
-        put(fmt, bits, 2);        // valid bits
-        put(fmt, 0, 4);           // channel mask
-        put(fmt, 1, 2);           // sub-format: PCM
+        put(fmt, 22, 2);   // extension size
+        put(fmt, bits, 2); // valid bits
+        put(fmt, 0, 4);    // channel mask
+        put(fmt, 1, 2);    // sub-format: PCM
         fmt += std::string(14, '\0');
     }
     std::string body = "WAVE";

@@ -11,10 +11,14 @@ namespace {
 std::uint8_t pattern(int x, int y, int component)
 {
     switch (component) {
-    case 0: return static_cast<std::uint8_t>(x * 7 + y * 3);
-    case 1: return static_cast<std::uint8_t>(y * 11 + (x ^ y));
-    case 2: return static_cast<std::uint8_t>(255 - x * 5);
-    default: return static_cast<std::uint8_t>((x + y) * 13);
+    case 0:
+        return static_cast<std::uint8_t>(x * 7 + y * 3);
+    case 1:
+        return static_cast<std::uint8_t>(y * 11 + (x ^ y));
+    case 2:
+        return static_cast<std::uint8_t>(255 - x * 5);
+    default:
+        return static_cast<std::uint8_t>((x + y) * 13);
     }
 }
 
@@ -28,7 +32,7 @@ Bytes makeJpeg(const JpegRecipe& recipe)
 {
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr errors{};
-    cinfo.err = jpeg_std_error(&errors);  // a recipe error ends the test program
+    cinfo.err = jpeg_std_error(&errors); // a recipe error ends the test program
     jpeg_create_compress(&cinfo);
     unsigned char* out = nullptr;
     unsigned long outSize = 0;
@@ -37,9 +41,7 @@ Bytes makeJpeg(const JpegRecipe& recipe)
     cinfo.image_width = static_cast<JDIMENSION>(recipe.width);
     cinfo.image_height = static_cast<JDIMENSION>(recipe.height);
     cinfo.input_components = recipe.components;
-    cinfo.in_color_space = recipe.components == 1 ? JCS_GRAYSCALE
-        : recipe.components == 3                   ? JCS_RGB
-                                                   : JCS_CMYK;
+    cinfo.in_color_space = recipe.components == 1 ? JCS_GRAYSCALE : recipe.components == 3 ? JCS_RGB : JCS_CMYK;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, recipe.quality, TRUE);
     cinfo.density_unit = recipe.densityUnit;
@@ -79,8 +81,7 @@ Bytes withTrailingComment(Bytes jpeg, const std::string& text)
     if (jpeg.size() < 2 || jpeg[jpeg.size() - 2] != markerPrefix || jpeg.back() != markerEOI)
         throw std::logic_error("not a complete JPEG file");
     const std::size_t length = text.size() + 2;
-    Bytes segment{markerPrefix, markerCOM, static_cast<std::uint8_t>(length >> 8),
-                  static_cast<std::uint8_t>(length)};
+    Bytes segment{markerPrefix, markerCOM, static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length)};
     segment.insert(segment.end(), text.begin(), text.end());
     jpeg.insert(jpeg.end() - 2, segment.begin(), segment.end());
     return jpeg;

@@ -13,13 +13,13 @@ using Bytes = std::vector<std::uint8_t>;
 struct JpegRecipe {
     int width = 16;
     int height = 16;
-    int components = 3;  // 1 gray, 3 colour (RGB in), 4 CMYK
+    int components = 3; // 1 gray, 3 colour (RGB in), 4 CMYK
     bool progressive = false;
     int quality = 90;
-    std::uint8_t densityUnit = 1;  // 0 none, 1 dots per inch, 2 dots per cm
+    std::uint8_t densityUnit = 1; // 0 none, 1 dots per inch, 2 dots per cm
     std::uint16_t xDensity = 72;
     std::uint16_t yDensity = 72;
-    std::vector<std::string> comments;  // each one COM segment, before the frame
+    std::vector<std::string> comments; // each one COM segment, before the frame
     // Sample value at (x, y) of a component; the default is a colourful pattern.
     std::function<std::uint8_t(int x, int y, int component)> sample;
 };

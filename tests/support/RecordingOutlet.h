@@ -9,11 +9,15 @@
 
 class RecordingOutlet : public AudioOutlet {
 public:
-    enum class Call { Play, PlayNext, Stop };
+    enum class Call {
+        Play,
+        PlayNext,
+        Stop
+    };
 
     struct Entry {
         Call call;
-        PcmSound sound;  // empty for Stop
+        PcmSound sound; // empty for Stop
     };
 
     void play(const PcmSound& sound) override { entries.push_back({Call::Play, sound}); }

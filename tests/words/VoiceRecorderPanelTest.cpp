@@ -31,9 +31,7 @@ PcmSound spoken(double seconds, std::int16_t loudness = 6000)
 
 class VoicePanel : public ::testing::Test {
 protected:
-    VoicePanel()
-        : picture(folder.write("immagini/gat-to.jpg", "a picture"))
-        , voice(voiceFileFor(picture))
+    VoicePanel() : picture(folder.write("immagini/gat-to.jpg", "a picture")), voice(voiceFileFor(picture))
     {
         panel.resize(500, 120);
         panel.show();
@@ -192,8 +190,8 @@ TEST_F(VoicePanel, ARecordingNotWorthKeepingLeavesTheVoiceThere)
     };
     for (const auto& c : cases) {
         recordWord(c.heard);
-        EXPECT_TRUE(panel.message().contains(QString::fromUtf8(c.told))) << c.what << ": "
-                                                                           << panel.message().toStdString();
+        EXPECT_TRUE(panel.message().contains(QString::fromUtf8(c.told)))
+            << c.what << ": " << panel.message().toStdString();
         EXPECT_EQ(readFile(voice), before) << c.what;
     }
     EXPECT_EQ(changed.count(), 0);
@@ -209,7 +207,8 @@ TEST_F(VoicePanel, AFailedSaveIsShownAndTheOldVoiceStays)
         const FileSizeLimit diskAlmostFull(static_cast<rlim_t>(before.size()));
         recordWord(spoken(2.0));
     }
-    EXPECT_TRUE(panel.message().startsWith("Impossibile salvare la voce: Cannot write " + QString::fromStdString(voice)))
+    EXPECT_TRUE(
+        panel.message().startsWith("Impossibile salvare la voce: Cannot write " + QString::fromStdString(voice)))
         << panel.message().toStdString();
     EXPECT_EQ(readFile(voice), before);
     EXPECT_EQ(changed.count(), 0);

@@ -318,9 +318,8 @@ TEST_F(WordsWindowTest, EveryControlHasAnAccessibleName)
 {
     drop({photo("gatto.png")});
     for (QWidget* widget : window->findChildren<QWidget*>()) {
-        const bool control = widget->focusPolicy() != Qt::NoFocus && widget->isVisible() &&
-                             widget->parentWidget() != nullptr &&
-                             !widget->parentWidget()->inherits("QAbstractScrollArea");
+        const bool control = widget->focusPolicy() != Qt::NoFocus && widget->isVisible()
+            && widget->parentWidget() != nullptr && !widget->parentWidget()->inherits("QAbstractScrollArea");
         if (control)
             EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->metaObject()->className();
     }
