@@ -2,7 +2,7 @@
 #include "app/JPEGImage.h"
 
 #include "core/Exceptions.h"
-#include "picture/FileBytes.h"
+#include "core/RegularFile.h"
 #include "picture/PictureImage.h"
 #include "picture/PicturePrefetch.h"
 

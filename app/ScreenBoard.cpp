@@ -6,7 +6,7 @@
 #include "app/Principale.h"
 #include "app/ShowWordPicture.h"
 
-#include <sys/stat.h>
+#include "core/Platform.h"
 
 std::string ScreenBoard::caption(BoardPanel panel) const
 {
@@ -40,9 +40,5 @@ void ScreenBoard::showWordPicture(const std::string& gameWord)
 
 std::string ScreenBoard::pictureFileStamp(const std::string& gameWord) const
 {
-    struct stat status {};
-    if (::stat(window_.picturePathOf(gameWord).c_str(), &status) != 0)
-        return "missing";
-    return std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino) + ":" + std::to_string(status.st_size)
-        + ":" + std::to_string(status.st_mtim.tv_sec) + "." + std::to_string(status.st_mtim.tv_nsec);
+    return fileStamp(window_.picturePathOf(gameWord));
 }

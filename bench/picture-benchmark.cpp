@@ -18,7 +18,7 @@
 
 #include "BenchSupport.h"
 #include "JpegMaker.h"
-#include "picture/FileBytes.h"
+#include "core/RegularFile.h"
 #include "picture/JpegDecoder.h"
 
 #include <algorithm>

@@ -37,7 +37,7 @@
 #include "app/SoundToggle.h"
 #include "core/PictureNames.h"
 #include "game/Game.h"
-#include "picture/FileBytes.h"
+#include "core/RegularFile.h"
 #include "app/JPEGImage.h"
 #include "picture/PictureImage.h"
 #include "picture/PicturePrefetch.h"

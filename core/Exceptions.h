@@ -9,7 +9,16 @@
 
 class Exception : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // systemError: the errno behind the failure, or 0.
+    explicit Exception(const std::string& message, int systemError = 0)
+        : std::runtime_error(message), systemError_(systemError)
+    {
+    }
+
+    int systemError() const { return systemError_; }
+
+private:
+    int systemError_;
 };
 
 // A file could not be opened: missing, a folder, no access.

@@ -2,6 +2,7 @@
 #include "core/PictureNames.h"
 
 #include "core/AsciiCase.h"
+#include "core/FilePath.h"
 
 bool matchesPicturePattern(std::string_view name)
 {
@@ -39,5 +40,5 @@ std::string pictureFolderOf(const std::string& programFolder)
 
 std::string picturePath(const std::string& programFolder, std::string_view wordFileName)
 {
-    return programFolder + "/" + std::string(kPictureFolderName) + "/" + std::string(wordFileName);
+    return joinPath(joinPath(programFolder, kPictureFolderName), wordFileName);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/RegularFile.h"
 
+#include "core/Exceptions.h"
+
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
@@ -64,4 +66,14 @@ RegularFileContent readRegularFile(const std::string& path, std::size_t maxBytes
             return failure(EFBIG);
         content.bytes.append(block.data(), static_cast<qsizetype>(got));
     }
+}
+
+QByteArray readWholeFile(const std::string& path, std::size_t maxBytes)
+{
+    // A folder opens for reading on Linux: it is refused with every other
+    // kind of entry that is not a regular file.
+    RegularFileContent content = readRegularFile(path, maxBytes);
+    if (content.error != 0)
+        throw EFOpenError("Cannot open file " + path, content.error);
+    return std::move(content.bytes);
 }

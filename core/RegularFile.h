@@ -18,3 +18,9 @@ struct RegularFileContent {
 
 RegularFileContent readRegularFile(const std::string& path,
                                    std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+
+// The complete content of the regular file at path. Throws EFOpenError
+// "Cannot open file <path>", carrying the errno, when it is missing, a
+// folder or anything but a regular file, not readable, longer than
+// maxBytes, or reading it fails.
+QByteArray readWholeFile(const std::string& path, std::size_t maxBytes = std::numeric_limits<std::size_t>::max());

@@ -1,29 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/WholeFileWriter.h"
 
+#include "core/Platform.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 [[noreturn]] void cannotWrite(const std::string& path, int error)
 {
-    throw Exception("Cannot write " + path + ": " + std::strerror(error));
+    throw Exception("Cannot write " + path + ": " + std::strerror(error), error);
 }
 
 [[noreturn]] void nameTaken(const std::string& path)
 {
     throw EFileExists(path + " already exists");
-}
-
-bool exists(const std::string& path)
-{
-    struct stat info;
-    return lstat(path.c_str(), &info) == 0;
 }
 
 std::string folderOf(const std::string& path)
@@ -34,14 +30,37 @@ std::string folderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// A name nobody uses yet in the folder: ".quendo-new-" and six random
+// letters, tried again on the rare clash.
+std::string temporaryName(const std::string& folder)
+{
+    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    constexpr int randomLetters = 6;
+    thread_local std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof letters - 2);
+    std::string name = folder + "/.quendo-new-";
+    for (int i = 0; i < randomLetters; ++i)
+        name += letters[pick(random)];
+    return name;
+}
+
 // The temporary file: created, owned, and removed unless it was renamed.
+// It is created with the permissions a new file gets, so the kernel applies
+// the umask; nothing process-wide is touched while other threads run.
 class TemporaryFile {
 public:
-    explicit TemporaryFile(const std::string& finalPath) : path_(folderOf(finalPath) + "/.quendo-new-XXXXXX")
+    explicit TemporaryFile(const std::string& finalPath)
     {
-        fd_ = mkstemp(path_.data());
+        constexpr int attempts = 100;
+        const std::string folder = folderOf(finalPath);
+        for (int attempt = 0; attempt < attempts && fd_ < 0; ++attempt) {
+            path_ = temporaryName(folder);
+            fd_ = createNewFile(path_);
+            if (fd_ < 0 && errno != EEXIST)
+                cannotWrite(finalPath, errno);
+        }
         if (fd_ < 0)
-            cannotWrite(finalPath, errno);
+            cannotWrite(finalPath, EEXIST);
     }
     ~TemporaryFile()
     {
@@ -56,10 +75,6 @@ public:
     // Returns 0 or the errno of the failure.
     int writeAndClose(std::span<const std::uint8_t> bytes)
     {
-        const mode_t mask = umask(0);
-        umask(mask);
-        if (fchmod(fd_, 0666 & ~mask) != 0)
-            return errno;
         for (std::size_t done = 0; done < bytes.size();) {
             const ssize_t written = write(fd_, bytes.data() + done, bytes.size() - done);
             if (written < 0) {
@@ -85,35 +100,11 @@ private:
     bool renamed_ = false;
 };
 
-// Renames without ever replacing. File systems without RENAME_NOREPLACE
-// get a hard link, which fails on an existing name too; where neither
-// exists, a check just before the rename.
-void renameRefusingExisting(TemporaryFile& file, const std::string& path)
-{
-    if (renameat2(AT_FDCWD, file.path().c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
-        file.markRenamed();
-        return;
-    }
-    if (errno == EEXIST)
-        nameTaken(path);
-    if (errno != EINVAL && errno != ENOSYS)
-        cannotWrite(path, errno);
-    if (link(file.path().c_str(), path.c_str()) == 0)
-        return; // the temporary name goes, the new one stays
-    if (errno == EEXIST)
-        nameTaken(path);
-    if (exists(path))
-        nameTaken(path);
-    if (std::rename(file.path().c_str(), path.c_str()) != 0)
-        cannotWrite(path, errno);
-    file.markRenamed();
-}
-
 } // namespace
 
 void writeWholeFile(const std::string& path, std::span<const std::uint8_t> bytes, ExistingFile existing)
 {
-    if (existing == ExistingFile::Refuse && exists(path))
+    if (existing == ExistingFile::Refuse && pathExists(path))
         nameTaken(path);
     TemporaryFile file(path);
     if (const int error = file.writeAndClose(bytes))
@@ -124,5 +115,10 @@ void writeWholeFile(const std::string& path, std::span<const std::uint8_t> bytes
         file.markRenamed();
         return;
     }
-    renameRefusingExisting(file, path);
+    if (const int error = renameRefusingExisting(file.path(), path)) {
+        if (error == EEXIST)
+            nameTaken(path);
+        cannotWrite(path, error);
+    }
+    file.markRenamed();
 }

@@ -7,7 +7,7 @@
 #include "game/PictureFolder.h"
 #include "game/WordParts.h"
 #include "picture/DecodeSettings.h"
-#include "picture/FileBytes.h"
+#include "core/RegularFile.h"
 #include "picture/PictureImage.h"
 
 #include <exception>
@@ -40,16 +40,6 @@ WordStatus statusOf(const Catalogue& catalogue, const std::string& name, Picture
     return catalogue.sourceOf(name) == folder ? WordStatus::Dealt : WordStatus::Replaced;
 }
 
-// The path a folder's own copy of a name is loaded from; for a dealt name,
-// exactly the game's.
-std::string pathIn(PictureSource folder, const std::string& programFolder, const std::string& personalFolder,
-                   const std::string& name)
-{
-    if (folder == PictureSource::PersonalFolder)
-        return personalFolder + "/" + name;
-    return picturePath(programFolder, name);
-}
-
 } // namespace
 
 CatalogueReport checkCatalogue(const std::string& programFolder, const std::string& personalFolder)
@@ -69,7 +59,8 @@ CatalogueReport checkCatalogue(const std::string& programFolder, const std::stri
             entry.rest = restOf(name);
             entry.status = statusOf(catalogue, name, folder);
             entry.leftOutBecause = whyLeftOut(name);
-            loadPicture(pathIn(folder, programFolder, personalFolder, name), entry);
+            entry.path = picturePathIn(folder, programFolder, personalFolder, name);
+            loadPicture(entry.path, entry);
             if (entry.status == WordStatus::Dealt) {
                 ++report.dealt;
                 if (entry.outcome != PictureOutcome::Shown)

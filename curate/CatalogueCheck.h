@@ -27,6 +27,9 @@ enum class WordStatus {
 struct CatalogueEntry {
     std::string name;
     PictureSource folder = PictureSource::ProgramFolder;
+    // Where this folder's copy of the name is; for a dealt name, exactly
+    // where the game loads it from.
+    std::string path;
     std::string firstSyllable;
     std::string rest;
     WordStatus status = WordStatus::Dealt;

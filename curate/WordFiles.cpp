@@ -1,40 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "curate/WordFiles.h"
 
+#include "core/FilePath.h"
 #include "core/PictureNames.h"
+#include "core/Platform.h"
 #include "core/RegularFile.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-bool exists(const std::string& path)
-{
-    struct stat info;
-    return lstat(path.c_str(), &info) == 0;
-}
-
 [[noreturn]] void cannot(const std::string& what, const std::string& path, int error)
 {
-    throw Exception("Cannot " + what + " " + path + ": " + std::strerror(error));
-}
-
-// Renames one file; returns 0 or errno. Never replaces, even when the name
-// is taken between a check and the rename.
-int renameRefusingExisting(const std::string& from, const std::string& to)
-{
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS)
-        return errno;
-    if (exists(to))
-        return EEXIST;
-    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    throw Exception("Cannot " + what + " " + path + ": " + std::strerror(error), error);
 }
 
 std::vector<std::uint8_t> bytesOf(const QByteArray& bytes)
@@ -57,7 +39,7 @@ public:
 
     void setAside(const std::string& path)
     {
-        if (!exists(path))
+        if (!pathExists(path))
             return;
         std::string aside = folder_ + "/.quendo-aside-XXXXXX";
         const int fd = mkstemp(aside.data());
@@ -89,14 +71,14 @@ void moveWord(const std::string& fromPicture, const std::string& toPicture)
 {
     const std::string fromVoice = voiceFileFor(fromPicture);
     const std::string toVoice = voiceFileFor(toPicture);
-    if (exists(toPicture) || exists(toVoice))
+    if (pathExists(toPicture) || pathExists(toVoice))
         throw EFileExists(toPicture + " already exists");
     if (const int error = renameRefusingExisting(fromPicture, toPicture)) {
         if (error == EEXIST)
             throw EFileExists(toPicture + " already exists");
         cannot("rename", fromPicture, error);
     }
-    if (!exists(fromVoice))
+    if (!pathExists(fromVoice))
         return;
     if (const int error = renameRefusingExisting(fromVoice, toVoice)) {
         // The picture goes back to its name, so the word keeps its voice.
@@ -113,33 +95,26 @@ void renameWord(const std::string& folder, const std::string& from, const std::s
 {
     if (from == to)
         return;
-    const std::string toPicture = folder + "/" + to;
+    const std::string toPicture = joinPath(folder, to);
     FilesAside replaced(folder);
     if (existing == ExistingFile::Replace) {
         replaced.setAside(toPicture);
         replaced.setAside(voiceFileFor(toPicture));
     }
-    moveWord(folder + "/" + from, toPicture);
+    moveWord(joinPath(folder, from), toPicture);
     replaced.discard();
 }
 
 RemovedWord removeWord(const std::string& folder, const std::string& name)
 {
-    const std::string picturePath = folder + "/" + name;
+    const std::string picturePath = joinPath(folder, name);
     const std::string voicePath = voiceFileFor(picturePath);
     RemovedWord removed;
     removed.name = name;
 
-    const RegularFileContent picture = readRegularFile(picturePath);
-    if (picture.error != 0)
-        cannot("read", picturePath, picture.error);
-    removed.picture = bytesOf(picture.bytes);
-    if (exists(voicePath)) {
-        const RegularFileContent voice = readRegularFile(voicePath);
-        if (voice.error != 0)
-            cannot("read", voicePath, voice.error);
-        removed.voice = bytesOf(voice.bytes);
-    }
+    removed.picture = bytesOf(readWholeFile(picturePath));
+    if (pathExists(voicePath))
+        removed.voice = bytesOf(readWholeFile(voicePath));
 
     if (unlink(picturePath.c_str()) != 0)
         cannot("remove", picturePath, errno);
@@ -153,11 +128,11 @@ RemovedWord removeWord(const std::string& folder, const std::string& name)
 
 void restoreWord(const std::string& folder, const RemovedWord& word)
 {
-    const std::string picturePath = folder + "/" + word.name;
+    const std::string picturePath = joinPath(folder, word.name);
     const std::string voicePath = voiceFileFor(picturePath);
-    if (exists(picturePath))
+    if (pathExists(picturePath))
         throw EFileExists(picturePath + " already exists");
-    if (word.voice && exists(voicePath))
+    if (word.voice && pathExists(voicePath))
         throw EFileExists(voicePath + " already exists");
 
     writeWholeFile(picturePath, word.picture, ExistingFile::Refuse);

@@ -28,12 +28,11 @@ void judge(const CatalogueEntry& entry, ListedWord& word)
     }
 }
 
-ListedWord listed(const CatalogueEntry& entry, const std::string& programFolder, const std::string& personalFolder)
+ListedWord listed(const CatalogueEntry& entry)
 {
     ListedWord word;
     word.name = entry.name;
-    word.path = entry.folder == PictureSource::PersonalFolder ? personalFolder + "/" + entry.name
-                                                              : picturePath(programFolder, entry.name);
+    word.path = entry.path;
     word.caption =
         entry.status == WordStatus::LeftOut ? wordKey(entry.name) : entry.firstSyllable + "\u00B7" + entry.rest;
     judge(entry, word);
@@ -48,12 +47,12 @@ void sortByCaption(std::vector<ListedWord>& words)
 
 } // namespace
 
-WordLists listWords(const CatalogueReport& report, const std::string& programFolder, const std::string& personalFolder)
+WordLists listWords(const CatalogueReport& report)
 {
     WordLists lists;
     for (const CatalogueEntry& entry : report.entries) {
         auto& list = entry.folder == PictureSource::PersonalFolder ? lists.personal : lists.shipped;
-        list.push_back(listed(entry, programFolder, personalFolder));
+        list.push_back(listed(entry));
     }
     sortByCaption(lists.personal);
     sortByCaption(lists.shipped);

@@ -33,4 +33,4 @@ struct WordLists {
 };
 
 // REQUIRES: the report was made over these folders (checkCatalogue).
-WordLists listWords(const CatalogueReport& report, const std::string& programFolder, const std::string& personalFolder);
+WordLists listWords(const CatalogueReport& report);

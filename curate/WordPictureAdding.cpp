@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "curate/WordPictureAdding.h"
 
+#include "core/FilePath.h"
+#include "core/Platform.h"
 #include "game/WordPictureName.h"
 #include "picture/WordPictureMaker.h"
 
 #include <filesystem>
-#include <sys/stat.h>
 
 namespace {
-
-bool exists(const std::string& path)
-{
-    struct stat info;
-    return lstat(path.c_str(), &info) == 0;
-}
 
 void makeFolder(const std::string& folder)
 {
@@ -30,9 +25,9 @@ AddedWordPicture addWordPicture(const std::string& photoPath, std::string_view w
 {
     AddedWordPicture added;
     added.name = pictureNameForWord(word);
-    added.path = folder + "/" + added.name;
+    added.path = joinPath(folder, added.name);
     // Told before the photo is read, which may take a while.
-    if (existing == ExistingFile::Refuse && exists(added.path))
+    if (existing == ExistingFile::Refuse && pathExists(added.path))
         throw EFileExists(added.path + " already exists");
     const std::vector<std::uint8_t> jpeg = makeWordPicture(photoPath);
     makeFolder(folder);

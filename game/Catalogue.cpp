@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Catalogue.h"
 
+#include "core/FilePath.h"
+
 #include "core/PictureNames.h"
 #include "game/DealableNames.h"
 #include "game/PictureFolder.h"
@@ -32,9 +34,15 @@ PictureSource Catalogue::sourceOf(std::string_view name) const
 
 std::string Catalogue::picturePathOf(std::string_view name) const
 {
-    if (sourceOf(name) == PictureSource::PersonalFolder)
-        return personalFolder_ + "/" + std::string(name);
-    return picturePath(programFolder_, name);
+    return picturePathIn(sourceOf(name), programFolder_, personalFolder_, name);
+}
+
+std::string picturePathIn(PictureSource folder, const std::string& programFolder,
+                          const std::string& personalFolder, std::string_view name)
+{
+    if (folder == PictureSource::PersonalFolder)
+        return joinPath(personalFolder, name);
+    return picturePath(programFolder, name);
 }
 
 Catalogue buildCatalogue(const std::string& programFolder, const std::string& personalFolder)

@@ -54,6 +54,12 @@ private:
     std::unordered_set<std::string> personalNames_;
 };
 
+// Where a folder's own copy of a name is: the program folder's as the board
+// has always formed it (picturePath), or personalFolder/name. For a name the
+// catalogue lists from that folder, the path its picture is loaded from.
+std::string picturePathIn(PictureSource folder, const std::string& programFolder,
+                          const std::string& personalFolder, std::string_view name);
+
 // Scans both folders and merges them. personalFolder may be empty (none).
 // REQUIRES: programFolder ends with "/".
 Catalogue buildCatalogue(const std::string& programFolder, const std::string& personalFolder);

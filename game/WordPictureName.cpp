@@ -3,6 +3,7 @@
 
 #include "core/AsciiCase.h"
 #include "core/PictureNames.h"
+#include "core/Trim.h"
 #include "game/DealableNames.h"
 #include "game/Syllables.h"
 
@@ -17,20 +18,6 @@ constexpr unsigned char kFirstCapital = 0x80;
 constexpr unsigned char kLastCapital = 0x9E;
 constexpr unsigned char kMultiplicationSign = 0x97;
 constexpr unsigned char kToSmall = 0x20;
-
-bool isBlank(char byte)
-{
-    return static_cast<unsigned char>(byte) <= ' ';
-}
-
-std::string_view trimmed(std::string_view word)
-{
-    while (!word.empty() && isBlank(word.front()))
-        word.remove_prefix(1);
-    while (!word.empty() && isBlank(word.back()))
-        word.remove_suffix(1);
-    return word;
-}
 
 bool isControl(char byte)
 {
@@ -75,7 +62,7 @@ std::string lowerCaseWord(std::string_view word)
 
 std::string pictureNameForWord(std::string_view word)
 {
-    const std::string_view given = trimmed(word);
+    const std::string_view given = trim(word);
     checkCharacters(given);
     const std::string lower = lowerCaseWord(given);
 

@@ -2,8 +2,8 @@
 #include "lang/ComponentPath.h"
 
 #include "lang/ComponentOwner.h"
-#include "lang/SameText.h"
-#include "lang/Trim.h"
+#include "core/AsciiCase.h"
+#include "core/Trim.h"
 
 QObject* findOwnedComponent(const QObject* owner, std::string_view name)
 {
@@ -11,7 +11,7 @@ QObject* findOwnedComponent(const QObject* owner, std::string_view name)
     if (!components)
         return nullptr;
     for (QObject* component : components->ownedComponents()) {
-        if (component && sameText(component->objectName().toUtf8().toStdString(), name))
+        if (component && equalIgnoringAsciiCase(component->objectName().toUtf8().toStdString(), name))
             return component;
     }
     return nullptr;

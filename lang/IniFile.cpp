@@ -2,7 +2,7 @@
 #include "lang/IniFile.h"
 
 #include "core/RegularFile.h"
-#include "lang/SameText.h"
+#include "core/AsciiCase.h"
 
 #include <ini.h>
 
@@ -27,7 +27,7 @@ struct TextCursor {
     std::string_view rest;
 };
 
-std::optional<std::string> readWholeFile(const std::string& fileName)
+std::optional<std::string> readIniText(const std::string& fileName)
 {
     // A missing, unreadable or odd file (a folder, a FIFO, a device) reads
     // as empty values.
@@ -66,7 +66,7 @@ char* readLine(char* buffer, int size, void* stream)
 int takeFirstMatch(void* user, const char* section, const char* name, const char* value)
 {
     auto& search = *static_cast<Search*>(user);
-    if (!search.value && sameText(section, search.section) && sameText(name, search.key))
+    if (!search.value && equalIgnoringAsciiCase(section, search.section) && equalIgnoringAsciiCase(name, search.key))
         search.value = value;
     return 1;
 }
@@ -121,7 +121,7 @@ IniFile::IniFile(std::string fileName) : fileName_(std::move(fileName))
 
 std::string IniFile::readString(std::string_view section, std::string_view key, std::string_view defaultValue) const
 {
-    const auto text = readWholeFile(fileName_);
+    const auto text = readIniText(fileName_);
     if (!text)
         return std::string(defaultValue);
 

@@ -7,7 +7,7 @@
 #include "lang/IntegerText.h"
 #include "lang/PublishedProperty.h"
 #include "lang/StringListText.h"
-#include "lang/Trim.h"
+#include "core/Trim.h"
 
 #include <QCoreApplication>
 

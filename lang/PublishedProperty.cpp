@@ -2,7 +2,7 @@
 #include "lang/PublishedProperty.h"
 
 #include "core/Text.h"
-#include "lang/SameText.h"
+#include "core/AsciiCase.h"
 
 #include <QByteArrayList>
 #include <QStringList>
@@ -38,7 +38,7 @@ std::optional<PublishedProperty> findPublishedProperty(const QObject& component,
     for (const QMetaObject* cls = component.metaObject(); cls; cls = cls->superClass()) {
         for (int i = cls->propertyOffset(); i < cls->propertyCount(); ++i) {
             const QMetaProperty property = cls->property(i);
-            if (sameText(property.name(), name))
+            if (equalIgnoringAsciiCase(property.name(), name))
                 return PublishedProperty{property, kindOf(property)};
         }
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lang/StringListText.h"
 
-#include "lang/Trim.h"
+#include "core/Trim.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture/HugePageArrays.h"
 
+#include "core/Platform.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <jerror.h>
-#include <sys/mman.h>
 #include <type_traits>
-#include <unistd.h>
 
 static_assert(std::is_trivially_destructible_v<HugePageArrays>);
 
@@ -40,19 +40,9 @@ HugePageArrays& arraysOf(j_common_ptr cinfo)
 // with them; null when the system has no room.
 void* mapAligned(std::size_t bytes)
 {
-    const std::size_t padded = bytes + hugePageBytes;
-    void* mapped = mmap(nullptr, padded, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED)
-        return nullptr;
-    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
-    const std::uintptr_t aligned = roundUp(start, hugePageBytes);
-    if (aligned > start)
-        munmap(mapped, aligned - start);
-    const std::size_t tail = padded - (aligned - start) - bytes;
-    if (tail > 0)
-        munmap(reinterpret_cast<void*>(aligned + bytes), tail);
-    void* memory = reinterpret_cast<void*>(aligned);
-    adviseHugePages(memory, bytes);
+    void* memory = mapLargeBuffer(bytes, hugePageBytes);
+    if (memory != nullptr)
+        adviseHugePages(memory, bytes);
     return memory;
 }
 
@@ -60,7 +50,7 @@ void releaseAll(HugePageArrays& arrays)
 {
     for (int i = 0; i < arrays.count; ++i)
         if (arrays.arrays[i].mappedBytes > 0) {
-            munmap(arrays.arrays[i].memory, arrays.arrays[i].mappedBytes);
+            releaseLargeBuffer(arrays.arrays[i].memory, arrays.arrays[i].mappedBytes);
             --liveMappings;
         }
     arrays.count = 0;
@@ -115,7 +105,7 @@ void* allocate(j_common_ptr cinfo, HugePageArrays::Array& array, std::size_t byt
 void realize(j_common_ptr cinfo)
 {
     HugePageArrays& arrays = arraysOf(cinfo);
-    const std::size_t pageBytes = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t pageBytes = systemPageBytes();
     for (int i = 0; i < arrays.count; ++i) {
         HugePageArrays::Array& array = arrays.arrays[i];
         if (array.memory != nullptr)
@@ -190,9 +180,5 @@ long mappedHugePageArrays()
 
 void adviseHugePages(void* data, std::size_t bytes)
 {
-    const auto start = reinterpret_cast<std::uintptr_t>(data);
-    const std::uintptr_t first = roundUp(start, hugePageBytes);
-    const std::uintptr_t end = (start + bytes) / hugePageBytes * hugePageBytes;
-    if (end > first)
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+    adviseHugePages(data, bytes, hugePageBytes);
 }

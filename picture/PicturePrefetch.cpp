@@ -2,7 +2,8 @@
 #include "picture/PicturePrefetch.h"
 
 #include "core/Exceptions.h"
-#include "picture/FileBytes.h"
+#include "core/Platform.h"
+#include "core/RegularFile.h"
 #include "picture/JpegFrameSize.h"
 #include "picture/PictureImage.h"
 
@@ -15,7 +16,6 @@
 #include <mutex>
 #include <optional>
 #include <set>
-#include <sys/resource.h>
 
 // The memory one decode in advance needs: what its result keeps, and while
 // it runs what libjpeg holds besides.
@@ -181,13 +181,14 @@ private:
 namespace {
 
 // QThread's priorities change nothing for ordinary Linux threads; the
-// thread's nice value does (it is per thread there). The GUI thread keeps
-// the upper hand over the decodes.
-constexpr int backgroundNiceness = 10;
-
+// thread's nice value does. The GUI thread keeps the upper hand over the
+// decodes.
 void runInBackground()
 {
-    thread_local const bool lowered = [] { return setpriority(PRIO_PROCESS, 0, backgroundNiceness) == 0; }();
+    thread_local const bool lowered = [] {
+        lowerCurrentThreadPriority();
+        return true;
+    }();
     (void)lowered;
 }
 

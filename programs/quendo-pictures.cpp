@@ -6,11 +6,12 @@
 #include "curate/CatalogueCheck.h"
 #include "curate/WordPictureAdding.h"
 #include "core/Exceptions.h"
+#include "core/FilePath.h"
 #include "core/PictureNames.h"
 #include "core/ProgramFolder.h"
 #include "game/PersonalFolder.h"
 #include "picture/DecodeSettings.h"
-#include "picture/FileBytes.h"
+#include "core/RegularFile.h"
 #include "picture/JpegDecoder.h"
 
 #include <QCoreApplication>
@@ -229,7 +230,7 @@ int add(int argc, char** argv, const Arguments& arguments)
         std::printf("%s\n", added.name.c_str());
         std::printf("Added %s\n", added.path.c_str());
         std::error_code error;
-        if (!arguments.folder && fs::exists(pictureFolderOf(programFolder()) + "/" + added.name, error))
+        if (!arguments.folder && fs::exists(joinPath(pictureFolderOf(programFolder()), added.name), error))
             std::printf("It replaces Quendo's own picture of this word.\n");
     } catch (const EFileExists& error) {
         std::fprintf(stderr, "quendo-pictures: %s: give --replace to replace it\n", error.what());

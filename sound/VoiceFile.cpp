@@ -31,8 +31,6 @@ bool voiceFileExists(const std::string& voicePath)
 
 PcmSound readVoiceFile(const std::string& voicePath)
 {
-    const RegularFileContent file = readRegularFile(voicePath, kMaxVoiceFileBytes);
-    if (file.error != 0)
-        throw EFOpenError("Cannot open " + voicePath + ": " + std::strerror(file.error));
-    return soundFromWav(std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())));
+    const QByteArray file = readWholeFile(voicePath, kMaxVoiceFileBytes);
+    return soundFromWav(std::string_view(file.constData(), static_cast<std::size_t>(file.size())));
 }

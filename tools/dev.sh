@@ -29,7 +29,7 @@ packages=(
   qt6-multimedia-dev libqt6multimedia6 libespeak-ng-dev espeak-ng-data
   qt6-tools-dev qt6-l10n-tools
 )
-test_packages=(libgtest-dev libjpeg-turbo-progs desktop-file-utils appstream dpkg-dev strace)
+test_packages=(libgtest-dev libjpeg-turbo-progs desktop-file-utils appstream dpkg-dev strace lintian)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"

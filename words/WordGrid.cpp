@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/WordGrid.h"
 
+#include "core/Platform.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QPixmap>
 #include <QStyle>
 #include <algorithm>
-#include <sys/stat.h>
 
 namespace {
 
@@ -34,13 +35,9 @@ QIcon readThumbnail(const std::string& path, const QIcon& unreadable)
 
 QIcon WordGrid::thumbnailOf(const std::string& path)
 {
-    struct stat info {};
-    FileStamp stamp{};
-    if (stat(path.c_str(), &info) == 0)
-        stamp = {info.st_dev, info.st_ino, info.st_size,
-                 static_cast<long long>(info.st_ctim.tv_sec) * 1'000'000'000 + info.st_ctim.tv_nsec};
+    const std::string stamp = fileStamp(path);
     const auto known = thumbnails_.find(path);
-    if (known != thumbnails_.end() && known->second.stamp == stamp && stamp != FileStamp{})
+    if (known != thumbnails_.end() && known->second.stamp == stamp && stamp != kMissingFileStamp)
         return known->second.icon;
     const QIcon icon = readThumbnail(path, style()->standardIcon(QStyle::SP_MessageBoxWarning));
     thumbnails_[path] = {stamp, icon};

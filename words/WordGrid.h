@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <map>
 #include <string>
-#include <tuple>
 #include <vector>
 
 class WordGrid : public QListWidget {
@@ -35,10 +34,8 @@ private:
     void updateGridSize();
     QIcon thumbnailOf(const std::string& path);
 
-    // A file's identity and state: device, inode, size, change time in ns.
-    using FileStamp = std::tuple<unsigned long, unsigned long, long, long long>;
     struct Thumbnail {
-        FileStamp stamp;
+        std::string stamp;  // fileStamp() of the picture it was made from
         QIcon icon;
     };
     // The grid is shown again after every change; a picture that did not

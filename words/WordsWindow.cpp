@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/WordsWindow.h"
 
+#include "core/FilePath.h"
+
 #include "curate/CatalogueCheck.h"
 #include "curate/WordPictureAdding.h"
 #include "game/WordPictureName.h"
@@ -225,7 +227,7 @@ void WordsWindow::refresh()
 {
     const std::string kept = personalGrid_->selectedName();
     const CatalogueReport report = checkCatalogue(folders_.programFolder, folders_.personalFolder);
-    const WordLists lists = listWords(report, folders_.programFolder, folders_.personalFolder);
+    const WordLists lists = listWords(report);
     {
         const QSignalBlocker quiet(personalGrid_);
         personalGrid_->showWords(lists.personal);
@@ -248,7 +250,7 @@ void WordsWindow::selectionChanged()
         editor_->showNothing();
         return;
     }
-    const std::string path = folders_.personalFolder + "/" + name;
+    const std::string path = joinPath(folders_.personalFolder, name);
     QImageReader reader(QString::fromStdString(path));
     reader.setAutoTransform(true);
     editor_->showSavedWord(reader.read(), splitOfName(name), path);

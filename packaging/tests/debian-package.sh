@@ -6,10 +6,12 @@
 # licences: the copyright file in Debian's machine-readable format, which
 # agrees with the metainfo, and the package's history. With the word editor,
 # its executable, link, menu entry and manual page are in the package too.
+# Built as a release, the programs carry Debian's hardening (lintian).
 # Usage: debian-package.sh BUILD_DIR DATA_DIR APP_ID
-#          [with-words-editor|without-words-editor WORDS_DESKTOP_ID]
+#          [with-words-editor|without-words-editor WORDS_DESKTOP_ID [release|sanitized]]
 set -euo pipefail
 build=$1 data=$2 app_id=$3 words_editor=${4:-without-words-editor} words_desktop_id=${5:-}
+build_type=${6:-release}
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
 scratch=$(mktemp -d)
@@ -89,4 +91,11 @@ grep -qF "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" \
 version=$(dpkg-deb --field "$deb" Version)
 zcat "$doc/changelog.Debian.gz" | head -n 1 | grep -qF "quendo ($version) " \
   || fail "changelog.Debian.gz does not start with version $version"
+# Built as Debian builds its own programs: lintian finds no missing
+# hardening and no section a package leaves out. A release build only: the
+# sanitizer build checks the code its own way.
+if [ "$build_type" != sanitized ] && command -v lintian >/dev/null; then
+  lintian_tags=$(lintian -I --pedantic "$deb" 2>/dev/null | grep -E 'hardening-|binary-has-unneeded-section' || true)
+  [ -z "$lintian_tags" ] || fail "lintian: $lintian_tags"
+fi
 echo "$(basename "$deb"): Depends: $depends"

@@ -36,7 +36,7 @@ TEST(WordList, SaysWhyAWordIsNotDealtOrShown)
     std::string personalFolder = personal.path();
     personalFolder.pop_back(); // a folder named without "/" at the end
 
-    const WordLists lists = listWords(checkCatalogue(program.path(), personalFolder), program.path(), personalFolder);
+    const WordLists lists = listWords(checkCatalogue(program.path(), personalFolder));
 
     std::vector<std::string> captions;
     for (const ListedWord& word : lists.personal)

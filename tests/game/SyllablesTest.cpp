@@ -137,7 +137,8 @@ TEST(Syllables, NeverCutsAMultiByteLetter)
         SCOPED_TRACE(word);
         const SyllableSplit split = splitAfterFirstSyllable(word);
         EXPECT_EQ(split.firstSyllable + split.rest, word);
-        if (!split.rest.empty())
+        if (!split.rest.empty()) {
             EXPECT_NE(static_cast<unsigned char>(split.rest[0]) & 0xC0, 0x80);
+        }
     }
 }

@@ -36,7 +36,7 @@ TEST(LanguageFileName, LowerCasesOnlyAToZ)
 // the name does not spell (a NUL would cut the path short).
 TEST(LanguageFileName, NamesThatCouldLeaveTheFolderNameNoFile)
 {
-    for (const std::string name : {"../english"s, "/etc/passwd"s, "a\\b"s, "."s, ".."s, "english\0x"s})
+    for (const std::string& name : {"../english"s, "/etc/passwd"s, "a\\b"s, "."s, ".."s, "english\0x"s})
         EXPECT_EQ(languageFileName("/q/", name), std::nullopt) << name;
 }
 

@@ -9,6 +9,7 @@
 #include "app/Panel.h"
 #include "app/Principale.h"
 #include "app/JPEGImage.h"
+#include "core/FilePath.h"
 #include "picture/JpegDecoder.h"
 
 #include <gtest/gtest.h>
@@ -143,7 +144,7 @@ std::string silent(const BoardUnderTest&)
 
 bool writeBadPicture(const BoardUnderTest& board, const std::string& bytes)
 {
-    board.program().write(std::string("immagini/") + kBadWord, bytes);
+    board.program().write(joinPath("immagini", kBadWord), bytes);
     return true;
 }
 
@@ -179,7 +180,7 @@ const BadInput kBadInputs[] = {
      }},
     {"a sub-folder named like a picture",
      [](auto& b) {
-         b.program().makeFolder(std::string("immagini/") + kBadWord);
+         b.program().makeFolder(joinPath("immagini", kBadWord));
          return true;
      },
      Drive::HoverBadRow, cannotOpen},
@@ -301,8 +302,9 @@ void provoke(BoardUnderTest& board, const BadInput& row, bool failureExpected)
             const QImage before = board.window().picture()->picture();
             board.hoverRow(3);
             EXPECT_EQ(board.caption(kWordLine), "__TTO");
-            if (failureExpected)
+            if (failureExpected) {
                 EXPECT_EQ(board.window().picture()->picture(), before) << "the previous picture stays";
+            }
         }
         break;
     case Drive::DealEmpty:

@@ -6,8 +6,10 @@
 
 #include "core/ProgramVersion.h"
 
-#ifdef QUENDO_TEST_IN_GAME_APPLICATION
+#if defined(QUENDO_TEST_IN_GAME_APPLICATION)
 #include "app/QuendoApplication.h"
+#elif defined(QUENDO_TEST_WITH_WIDGETS)
+#include <QApplication>
 #else
 #include <QGuiApplication>
 #endif
@@ -24,9 +26,11 @@ int main(int argc, char** argv)
     QTemporaryDir dataHome;
     qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
     ::testing::InitGoogleTest(&argc, argv);
-#ifdef QUENDO_TEST_IN_GAME_APPLICATION
+#if defined(QUENDO_TEST_IN_GAME_APPLICATION)
     QuendoApplication app(argc, argv);
     app.setTitle(QByteArray::fromStdString(applicationTitle()));
+#elif defined(QUENDO_TEST_WITH_WIDGETS)
+    QApplication app(argc, argv);
 #else
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationDisplayName(QString::fromStdString(applicationTitle()));

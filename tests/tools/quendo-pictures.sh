@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # quendo-pictures add and check as a teacher runs them: add puts a word
 # picture into the personal folder and prints its name, check lists both
-# folders and ends with an error naming every name the game leaves out.
+# folders and ends with an error naming every name the game leaves out. The
+# tool runs with no display at all and links no widget library.
 # Usage: quendo-pictures.sh TOOL PICTURE (any JPEG to add)
 set -euo pipefail
 tool=$1 photo=$2
@@ -10,7 +11,12 @@ tool=$1 photo=$2
 fail() { echo "FAILED: $*" >&2; exit 1; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-export XDG_DATA_HOME=$scratch/data QT_QPA_PLATFORM=offscreen
+export XDG_DATA_HOME=$scratch/data
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+if ldd "$tool" | grep -q 'libQt6Widgets'; then
+  fail "quendo-pictures links Qt Widgets"
+fi
 personal=$XDG_DATA_HOME/quendo/immagini
 program=$scratch/program
 mkdir -p "$program/immagini"

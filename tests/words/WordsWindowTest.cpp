@@ -320,8 +320,9 @@ TEST_F(WordsWindowTest, EveryControlHasAnAccessibleName)
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         const bool control = widget->focusPolicy() != Qt::NoFocus && widget->isVisible()
             && widget->parentWidget() != nullptr && !widget->parentWidget()->inherits("QAbstractScrollArea");
-        if (control)
+        if (control) {
             EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->metaObject()->className();
+        }
     }
 }
 

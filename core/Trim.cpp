@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lang/Trim.h"
+#include "core/Trim.h"
 
 namespace {
 
