@@ -32,7 +32,7 @@ void FeedbackSounds::dealt()
 void FeedbackSounds::tileTaken(int, const std::string& syllable)
 {
     if (soundOn_)
-        outlet_.play(spokenLowerCase(syllable));
+        outlet_.play(speech_.spokenSyllable(lowerCase(syllable), language_));
 }
 
 void FeedbackSounds::rightDrop(int, int, const std::string&, const std::string& gameWord)
@@ -80,10 +80,10 @@ PcmSound FeedbackSounds::wordSound(const std::string& gameWord)
             std::fprintf(stderr, "quendo: %s: %s\n", voiceFile.c_str(), e.what());
         }
     }
-    return spokenLowerCase(spelledWord(gameWord));
+    return speech_.spoken(lowerCase(spelledWord(gameWord)), language_);
 }
 
-PcmSound FeedbackSounds::spokenLowerCase(const std::string& text)
+std::string FeedbackSounds::lowerCase(const std::string& text)
 {
-    return speech_.spoken(displayText(text).toLower().toStdString());
+    return displayText(text).toLower().toStdString();
 }

@@ -2,8 +2,9 @@
 #pragma once
 // What the player hears: a chime for every drop and for the game won, the
 // syllable of a tile taken up, the word of a row completed or pointed at.
-// Words are spoken in Italian whatever language the captions use, and in
-// lower case so a syllable such as "GAT" is heard as a sound, not spelled.
+// A syllable is spoken as one syllable, a word from its letters; both in the
+// speech language (Italian unless set otherwise, whatever language the
+// captions use), and in lower case so "GAT" is not taken for initials.
 // A recording beside a word's picture ("ca-sa.wav" for "ca-sa.jpg") is
 // played in place of the synthesized word.
 // Nothing here waits: each sound cuts short the one before, and a new deal
@@ -28,6 +29,8 @@ public:
     void setSoundOn(bool on);
     bool soundOn() const { return soundOn_; }
 
+    void setLanguage(SpeechLanguage language) { language_ = language; }
+
     void dealt() override;
     void tileTaken(int tile, const std::string& syllable) override;
     void rightDrop(int row, int tile, const std::string& syllable, const std::string& gameWord) override;
@@ -39,12 +42,13 @@ private:
     // The word as the player should hear it: the recording when there is
     // a readable one, else the synthesized word.
     PcmSound wordSound(const std::string& gameWord);
-    PcmSound spokenLowerCase(const std::string& text);
+    static std::string lowerCase(const std::string& text);
 
     AudioOutlet& outlet_;
     Speech& speech_;
     PicturePathOf picturePathOf_;
     bool soundOn_ = true;
+    SpeechLanguage language_ = SpeechLanguage::Italian;
     // The row whose word was spoken on pointing at it; 0 for none.
     int previewRow_ = 0;
 };

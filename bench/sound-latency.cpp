@@ -164,7 +164,7 @@ void timeEngineStart()
 {
     EspeakSpeech speech;
     const Clock::time_point start = Clock::now();
-    speech.spoken("ca");
+    speech.spokenSyllable("ca", SpeechLanguage::Italian);
     std::printf("engine start and first syllable: %.1f ms\n", 1000 * secondsFrom(start, Clock::now()));
 }
 

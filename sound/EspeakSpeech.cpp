@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/EspeakSpeech.h"
 
+#include "sound/SyllablePhonemes.h"
+
 #include <espeak-ng/speak_lib.h>
 
 #include <cstdint>
@@ -38,14 +40,17 @@ public:
             });
     }
 
-    PcmSound spoken(const std::string& voice, const std::string& text)
+    // With phonemeInput, [[ ]] in the input holds phoneme mnemonics; without
+    // it, brackets and markup are read as the characters they are.
+    PcmSound spoken(const std::string& voice, const std::string& input, bool phonemeInput)
     {
         std::lock_guard guard(lock_);
         if (!startLocked() || !voiceLocked(voice))
             return {};
         PcmSound sound{sampleRate_, {}};
         collecting_ = &sound.samples;
-        espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
+        const unsigned flags = espeakCHARS_UTF8 | (phonemeInput ? espeakPHONEMES : 0);
+        espeak_Synth(input.c_str(), input.size() + 1, 0, POS_CHARACTER, 0, flags, nullptr, nullptr);
         collecting_ = nullptr;
         return trimmedSilence(sound);
     }
@@ -105,7 +110,24 @@ int Engine::collect(short* wav, int count, espeak_EVENT*)
 
 } // namespace
 
-EspeakSpeech::EspeakSpeech(std::string voice) : voice_(std::move(voice))
+const char* EspeakSpeech::voiceOf(SpeechLanguage language)
+{
+    switch (language) {
+    case SpeechLanguage::English:
+        return "en-us";
+    case SpeechLanguage::French:
+        return "fr";
+    case SpeechLanguage::German:
+        return "de";
+    case SpeechLanguage::Spanish:
+        return "es";
+    case SpeechLanguage::Italian:
+        break;
+    }
+    return "it";
+}
+
+EspeakSpeech::EspeakSpeech(VoiceOf voices) : voices_(voices)
 {
 }
 
@@ -114,17 +136,30 @@ void EspeakSpeech::prepareInBackground()
     engine().startInBackground();
 }
 
-PcmSound EspeakSpeech::spoken(const std::string& text)
+PcmSound EspeakSpeech::spoken(const std::string& text, SpeechLanguage language)
+{
+    return synthesized({voices_(language), false, text});
+}
+
+PcmSound EspeakSpeech::spokenSyllable(const std::string& syllable, SpeechLanguage language)
+{
+    if (const std::optional<std::string> phonemes = syllablePhonemes(syllable, language))
+        return synthesized({voices_(language), true, "[[" + *phonemes + "]]"});
+    return spoken(syllable, language);
+}
+
+PcmSound EspeakSpeech::synthesized(const Request& request)
 {
     {
         std::lock_guard guard(cacheLock_);
-        if (auto found = cache_.find(text); found != cache_.end())
+        if (auto found = cache_.find(request); found != cache_.end())
             return found->second;
     }
-    PcmSound sound = engine().spoken(voice_, text);
+    const auto& [voice, phonemeInput, input] = request;
+    PcmSound sound = engine().spoken(voice, input, phonemeInput);
     std::lock_guard guard(cacheLock_);
     if (cache_.size() >= kCacheLimit)
         cache_.clear();
-    cache_.emplace(text, sound);
+    cache_.emplace(request, sound);
     return sound;
 }

@@ -1,30 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Italian speech from eSpeak NG, synthesized to memory: no daemon, no
-// network, no device. The library is one per process, slow to start and not
-// thread-safe, so every instance shares one engine behind a lock, started on
-// first use or ahead of time by prepareInBackground().
-// Words repeat all through a game, so what was spoken is kept.
+// Speech from eSpeak NG, synthesized to memory: no daemon, no network, no
+// device. The library is one per process, slow to start and not thread-safe,
+// so every instance shares one engine behind a lock, started on first use or
+// ahead of time by prepareInBackground(). The engine holds one voice at a
+// time and changes it when a call asks for another language, which costs a
+// few milliseconds once; what was spoken is kept, per voice, so words that
+// repeat all through a game are synthesized once.
+//
+// A syllable goes to the engine as phonemes (SyllablePhonemes) in its
+// language's voice, and as text only when the rules cannot read it. Text is
+// never read as phonemes or markup: only the phoneme strings the rules make
+// are sent with phoneme input on.
 
 #include "sound/Speech.h"
 
 #include <map>
 #include <mutex>
 #include <string>
+#include <tuple>
 
 class EspeakSpeech : public Speech {
 public:
-    // The voice name eSpeak NG knows, "it" for Italian.
-    explicit EspeakSpeech(std::string voice = "it");
+    // The eSpeak NG voice name of a language.
+    using VoiceOf = const char* (*)(SpeechLanguage);
+
+    // it, en-us (American English: every written r is heard, closer to the
+    // letters for a child learning them), fr, de and es.
+    static const char* voiceOf(SpeechLanguage language);
+
+    explicit EspeakSpeech(VoiceOf voices = &EspeakSpeech::voiceOf);
 
     // Starts the engine on a worker thread, so the first word comes at once.
     static void prepareInBackground();
 
-    // Empty when the engine or its voice data is missing.
-    PcmSound spoken(const std::string& text) override;
+    // Empty when the engine or the language's voice data is missing.
+    PcmSound spoken(const std::string& text, SpeechLanguage language) override;
+    PcmSound spokenSyllable(const std::string& syllable, SpeechLanguage language) override;
 
 private:
-    std::string voice_;
+    // What the engine is given: the voice, whether the input is phonemes,
+    // and the input. Text and phonemes never share a cache entry.
+    using Request = std::tuple<std::string, bool, std::string>;
+
+    PcmSound synthesized(const Request& request);
+
+    VoiceOf voices_;
     std::mutex cacheLock_;
-    std::map<std::string, PcmSound> cache_;
+    std::map<Request, PcmSound> cache_;
 };

@@ -18,14 +18,22 @@ namespace {
 
 using Call = RecordingOutlet::Call;
 
-// Speaks every text as a sound of its own, one sample a character, and
-// keeps the texts asked for.
+// Speaks every text as a sound of its own, one sample a character, a
+// syllable at another rate than a word, and keeps the texts asked for and
+// their languages.
 class ListedSpeech : public Speech {
 public:
-    PcmSound spoken(const std::string& text) override
+    PcmSound spoken(const std::string& text, SpeechLanguage language) override
     {
         texts.push_back(text);
+        languages.push_back(language);
         return said(text);
+    }
+    PcmSound spokenSyllable(const std::string& syllable, SpeechLanguage language) override
+    {
+        texts.push_back(syllable);
+        languages.push_back(language);
+        return saidAsSyllable(syllable);
     }
     static PcmSound said(const std::string& text)
     {
@@ -34,7 +42,14 @@ public:
             sound.samples.push_back(static_cast<std::int16_t>(1000 + c));
         return sound;
     }
+    static PcmSound saidAsSyllable(const std::string& syllable)
+    {
+        PcmSound sound = said(syllable);
+        sound.sampleRate = 16000;
+        return sound;
+    }
     std::vector<std::string> texts;
+    std::vector<SpeechLanguage> languages;
 };
 
 class FeedbackSoundsTest : public ::testing::Test {
@@ -54,7 +69,7 @@ TEST_F(FeedbackSoundsTest, EachEventPlaysItsSoundOnce)
     sounds.tileTaken(3, "GAT");
     ASSERT_EQ(outlet.entries.size(), 1u);
     EXPECT_EQ(outlet.entries[0].call, Call::Play);
-    EXPECT_EQ(outlet.entries[0].sound, ListedSpeech::said("gat"));
+    EXPECT_EQ(outlet.entries[0].sound, ListedSpeech::saidAsSyllable("gat"));
 
     outlet.entries.clear();
     sounds.wrongDrop(2, 3);
@@ -91,6 +106,16 @@ TEST_F(FeedbackSoundsTest, SpokenTextIsLowerCaseInAnyEncoding)
     sounds.previewShown(1, "PER-CH\xC3\x89.jpg"); // UTF-8 "PERCHÉ"
     sounds.previewShown(2, "CITT\xC0.jpg");       // Windows-1252 "CITTÀ"
     EXPECT_EQ(speech.texts, (std::vector<std::string>{"sciar", "per", "perch\xC3\xA9", "citt\xC3\xA0"}));
+}
+
+TEST_F(FeedbackSoundsTest, SyllablesAndWordsAreSpokenInTheLanguageSet)
+{
+    sounds.tileTaken(1, "CA");
+    sounds.setLanguage(SpeechLanguage::Spanish);
+    sounds.tileTaken(2, "ME");
+    sounds.rightDrop(2, 2, "ME", "ME-SA.jpg");
+    EXPECT_EQ(speech.languages, (std::vector<SpeechLanguage>{SpeechLanguage::Italian, SpeechLanguage::Spanish,
+                                                             SpeechLanguage::Spanish}));
 }
 
 TEST_F(FeedbackSoundsTest, PointingAtARowSpeaksItsWordOnceUntilAnotherRowOrDeal)

@@ -19,7 +19,7 @@ TEST(EspeakSpeech, SyllablesAndWordsAreAudibleSpeech)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const PcmSound sound = speech.spoken(c.text);
+        const PcmSound sound = speech.spoken(c.text, SpeechLanguage::Italian);
         EXPECT_GT(sound.sampleRate, 8000);
         EXPECT_GT(rmsLevel(sound), 0.02);
         EXPECT_GT(sound.seconds(), c.minSeconds);
@@ -31,8 +31,8 @@ TEST(EspeakSpeech, LowerCaseSyllableIsNotSpelledOut)
 {
     // Spelled out, "sciar" would be five letter names, well over a second.
     EspeakSpeech speech;
-    const PcmSound syllable = speech.spoken("sciar");
-    const PcmSound letters = speech.spoken("s c i a r");
+    const PcmSound syllable = speech.spoken("sciar", SpeechLanguage::Italian);
+    const PcmSound letters = speech.spoken("s c i a r", SpeechLanguage::Italian);
     EXPECT_LT(syllable.seconds() * 2, letters.seconds());
 }
 
@@ -40,15 +40,15 @@ TEST(EspeakSpeech, SpokenAgainComesFromTheCacheUnchanged)
 {
     EspeakSpeech speech;
     EspeakSpeech::prepareInBackground();
-    const PcmSound first = speech.spoken("mela");
-    EXPECT_EQ(speech.spoken("mela"), first);
-    EXPECT_TRUE(speech.spoken("").empty());
+    const PcmSound first = speech.spoken("mela", SpeechLanguage::Italian);
+    EXPECT_EQ(speech.spoken("mela", SpeechLanguage::Italian), first);
+    EXPECT_TRUE(speech.spoken("", SpeechLanguage::Italian).empty());
 }
 
 TEST(EspeakSpeech, UnknownVoiceGivesSilenceNotAnError)
 {
-    EspeakSpeech speech("no-such-voice");
-    EXPECT_TRUE(speech.spoken("casa").empty());
+    EspeakSpeech speech([](SpeechLanguage) { return "no-such-voice"; });
+    EXPECT_TRUE(speech.spoken("casa", SpeechLanguage::Italian).empty());
     // The engine still speaks for a good voice afterwards.
-    EXPECT_FALSE(EspeakSpeech().spoken("casa").empty());
+    EXPECT_FALSE(EspeakSpeech().spoken("casa", SpeechLanguage::Italian).empty());
 }
