@@ -12,8 +12,9 @@
 //   closed e and o but for the open ie and uo (ItalianLetterRules.cpp).
 // - Spanish: regular spelling, Castilian c and z ([T]), as the es voice.
 // - French: ou, oi, eau, nasal vowels, the final consonants that are silent
-//   at a word's end; a syllable ending in m or n is read as nasal, so "pom"
-//   of pomme comes out [pO~].
+//   at a word's end ("chat"). A syllable does not show its word's next
+//   letter, so "pom" of pomme comes out nasal [pO~] and "es" of escargot
+//   without its s.
 // - German: sch, ich- and ach-ch, ei, ie, eu, au, umlauts, final devoicing;
 //   a vowel is long at the syllable's end, before h or ß and when doubled,
 //   short before a consonant, so a word of one syllable such as "Tag" needs
@@ -22,7 +23,8 @@
 //   teams, r after a vowel, silent final e) and a short list of syllables
 //   they would misread.
 // Spelling cannot show everything: which e or o, where a syllable's vowel is
-// reduced in its word. The rules say what a child is taught the letters say.
+// reduced in its word, a c closing "brac" that braccio softens. The rules say
+// what a child is taught the letters say.
 //
 // Only sounds written in the tables come out. A syllable with any character
 // they do not know (a digit, a bracket, markup, a space, bytes that are not

@@ -15,11 +15,12 @@ build=${BUILD_DIR:-$here/build-fuzz}
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_jpeg_decode fuzz_translate fuzz_language_list fuzz_word_parts fuzz_wav)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_jpeg_decode fuzz_translate fuzz_language_list fuzz_word_parts fuzz_wav fuzz_syllable_phonemes)
 
 # Longest input each target is given, in bytes.
 declare -A maxLength=(
   [fuzz_jpeg_decode]=16384 [fuzz_translate]=8192 [fuzz_language_list]=8192 [fuzz_word_parts]=600 [fuzz_wav]=4096
+  [fuzz_syllable_phonemes]=64
 )
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
