@@ -3,7 +3,9 @@
 // syllable ("Ha-se", "Schu-le"), before h or ß, doubled, and ie; before a
 // consonant it is short, as in the first syllable of a longer word
 // ("Kat-ze", "Bir-ne"). A word of one syllable with a long vowel before a
-// consonant ("Tag", "Zug") is listed whole. ch is the ach-sound after a, o,
+// consonant ("Tag", "Zug") is listed whole. The syllable alone does not show
+// what follows it in its word, so "Ja" of Ja-cke and "Ta" of Ta-sche come out
+// long, and "Flug" of Flug-zeug short. ch is the ach-sound after a, o,
 // u and au, the ich-sound elsewhere; b, d and g at the syllable's end sound
 // as p, t and k; sp and st begin as [Sp] and [St].
 

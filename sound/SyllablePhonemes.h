@@ -18,7 +18,7 @@
 // - German: sch, ich- and ach-ch, ei, ie, eu, au, umlauts, final devoicing;
 //   a vowel is long at the syllable's end, before h or ß and when doubled,
 //   short before a consonant, so a word of one syllable such as "Tag" needs
-//   its own entry.
+//   its own entry, and "Ja" of Ja-cke comes out long.
 // - English: the phonics rules (open syllables long, closed short, vowel
 //   teams, r after a vowel, silent final e) and a short list of syllables
 //   they would misread.
