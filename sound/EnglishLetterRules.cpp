@@ -3,10 +3,11 @@
 // vowel ending its syllable says its name ("ti-ger", "ba-by"), one before a
 // consonant is short ("cat", "rab-bit"), a silent final e makes it long
 // again ("cake", "kite"), vowel teams (ee, ea, ai, ay, oa, oo, ou, ow, oi,
-// oy, au, aw, ew, igh) and a vowel before r ("car", "bird", "horse") have
-// their own sounds. English spelling keeps much from these rules, so common
-// syllables that break them are listed whole; an unstressed syllable, reduced
-// in its word ("ba" of banana), is read as written.
+// oy, au, aw, ew, igh), a vowel before r ("car", "bird", "horse") and a
+// after w ("wa-ter", "waf-fle") have their own sounds. English spelling
+// keeps much from these rules, so common syllables that break them are
+// listed whole ("hon" of hon-ey, "gi" of gi-raffe); an unstressed syllable,
+// reduced in its word ("ba" of banana), is read as written.
 
 #include "sound/LetterRules.h"
 
@@ -23,7 +24,9 @@ const LetterRuleTable& englishLetterRules()
                                {U"wood", "w'Ud"}, {U"good", "g'Ud"}, {U"bread", "br'Ed"}, {U"head", "h'Ed"},
                                {U"bear", "b'e@"}, {U"pear", "p'e@"}, {U"heart", "h'A@t"}, {U"girl", "g'3:l"},
                                {U"give", "g'Iv"}, {U"gift", "g'Ift"}, {U"one", "w'Vn"}, {U"two", "t'u:"},
-                               {U"you", "j'u:"}, {U"soup", "s'u:p"}, {U"cher", "tS'Er"}, {U"mon", "m'Vn"}},
+                               {U"you", "j'u:"}, {U"soup", "s'u:p"}, {U"cher", "tS'Er"}, {U"mon", "m'Vn"},
+                               {U"hon", "h'Vn"}, {U"on", "'Vn"}, {U"gi", "dZ'I"}, {U"gui", "g'I"},
+                               {U"piz", "p'i:ts"}},
             .rules = {},
         };
         auto add = [&](std::u32string_view letters, std::u32string_view after, std::u32string_view before,
@@ -42,6 +45,8 @@ const LetterRuleTable& englishLetterRules()
         add(U"qu", U"", U"", "kw");
         add(U"kn", U"", U"#", "n");
         add(U"wr", U"", U"#", "r");
+        add(U"rh", U"", U"#", "r");
+        add(U"sc", U"F", U"", "s");
         add(U"c", U"F", U"", "s");
         add(U"g", U"F", U"", "dZ");
         add(U"y", U"V", U"#", "j");
@@ -90,18 +95,21 @@ const LetterRuleTable& englishLetterRules()
             std::u32string_view letter;
             std::string_view longSound, shortSound;
         };
-        for (const Vowel& v : {Vowel{U"a", "'eI", "'a"}, {U"e", "'i:", "'E"}, {U"i", "'aI", "'I"},
-                               {U"o", "'oU", "'0"}, {U"y", "'aI", "'I"}}) {
+        const Vowel vowels[] = {{U"a", "'eI", "'a"}, {U"e", "'i:", "'E"}, {U"i", "'aI", "'I"},
+                                {U"o", "'oU", "'0"}, {U"y", "'aI", "'I"}};
+        for (const Vowel& v : vowels)
             add(v.letter, U"Ce#", U"", v.longSound);
-            add(v.letter, U"#", U"", v.longSound);
-        }
         add(U"u", U"Ce#", U"[bcfghkmpv]", "j'u:");
-        add(U"u", U"#", U"[bcfghkmpv]", "j'u:");
         add(U"u", U"Ce#", U"", "'u:");
+        // a after w is the a of water, want, waffle
+        add(U"a", U"", U"w", "'0");
+        for (const Vowel& v : vowels)
+            add(v.letter, U"#", U"", v.longSound);
+        add(U"u", U"#", U"[bcfghkmpv]", "j'u:");
         add(U"u", U"#", U"", "'u:");
-        for (const Vowel& v : {Vowel{U"a", "", "'a"}, {U"e", "", "'E"}, {U"i", "", "'I"}, {U"o", "", "'0"},
-                               {U"u", "", "'V"}, {U"y", "", "'I"}})
+        for (const Vowel& v : vowels)
             add(v.letter, U"", U"", v.shortSound);
+        add(U"u", U"", U"", "'V");
         return rules;
     }();
     return table;

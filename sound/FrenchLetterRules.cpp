@@ -4,8 +4,9 @@
 // schwa of "che-val", "re-nard", silent after a vowel and a consonant
 // ("lune"); e before a sounded consonant is open ("mer", "per-le"); o is
 // closed at the end ("vé-lo") and open before a consonant ("por-te").
-// A final d, g, p, s, t, x or z is silent, as at the end of a word
-// ("chat", "nez", "loup"); c, f, l and r are heard.
+// A final d, g, p, t or x is silent, as at the end of a word ("chat",
+// "loup"), and z after e ("nez"); s is heard, as a written syllable is read
+// in a longer word ("es-car-got", "pis-cine"), so "bras" keeps its s.
 
 #include "sound/LetterRules.h"
 
@@ -24,7 +25,7 @@ const LetterRuleTable& frenchLetterRules()
             .frontVowels = U"eiyéèêëîï",
             .longWhenDoubled = U"",
             .onceWhenDoubled = U"bcdfglmnprstz",
-            .wholeSyllables = {{U"œil", "'Wj"}, {U"ours", "'urs"}, {U"os", "'Os"}, {U"bus", "b'ys"}},
+            .wholeSyllables = {{U"œil", "'Wj"}, {U"pom", "p'Om"}},
             .rules = {},
         };
         auto add = [&](std::u32string_view letters, std::u32string_view after, std::u32string_view before,
@@ -45,10 +46,9 @@ const LetterRuleTable& frenchLetterRules()
         add(U"g", U"F", U"", "Z");
         add(U"c", U"F", U"", "s");
         add(U"ç", U"", U"", "s");
-        for (std::u32string_view silent : {U"d", U"g", U"p", U"s", U"t", U"x", U"z"})
+        for (std::u32string_view silent : {U"d", U"g", U"p", U"t", U"x"})
             add(silent, U"#", U"", "");
-        for (std::u32string_view silent : {U"d", U"p", U"t"})
-            add(silent, U"s#", U"", "");
+        add(U"z", U"#", U"e", "");
         add(U"s", U"V", U"V", "z");
         add(U"h", U"", U"", "");
         add(U"j", U"", U"", "Z");

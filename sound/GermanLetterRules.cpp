@@ -3,7 +3,8 @@
 // syllable ("Ha-se", "Schu-le"), before h or ß, doubled, and ie; before a
 // consonant it is short, as in the first syllable of a longer word
 // ("Kat-ze", "Bir-ne"). A word of one syllable with a long vowel before a
-// consonant ("Tag", "Zug") is listed whole. The syllable alone does not show
+// consonant ("Tag", "Zug") is listed whole, and so are the first syllables
+// of common words that the rules misread (Ad-ler, Dra-che, Ge-schenk). The syllable alone does not show
 // what follows it in its word, so "Ja" of Ja-cke and "Ta" of Ta-sche come out
 // long, and "Flug" of Flug-zeug short. ch is the ach-sound after a, o,
 // u and au, the ich-sound elsewhere; b, d and g at the syllable's end sound
@@ -23,7 +24,9 @@ const LetterRuleTable& germanLetterRules()
                                {U"brot", "br'o:t"}, {U"hut", "h'u:t"}, {U"glas", "gl'A:s"},
                                {U"gras", "gr'A:s"}, {U"tür", "t'y:r"}, {U"bär", "b'E:r"}, {U"mond", "m'o:nt"},
                                {U"pferd", "pF'e:rt"}, {U"buch", "b'u:x"}, {U"obst", "'o:pst"},
-                               {U"tor", "t'o:r"}, {U"ohr", "'o:r"}},
+                               {U"tor", "t'o:r"}, {U"ohr", "'o:r"}, {U"erd", "'e:rt"}, {U"flug", "fl'u:k"},
+                               {U"hub", "h'u:p"}, {U"ad", "'A:t"}, {U"dra", "dr'a"}, {U"schne", "Sn'E"},
+                               {U"ge", "g'@"}, {U"vul", "v'Ul"}},
             .rules = {},
         };
         auto add = [&](std::u32string_view letters, std::u32string_view after, std::u32string_view before,

@@ -15,7 +15,7 @@ const LetterRuleTable& spanishLetterRules()
         .frontVowels = U"eiéí",
         .longWhenDoubled = U"",
         .onceWhenDoubled = U"",
-        .wholeSyllables = {},
+        .wholeSyllables = {{U"piz", "p'its"}},
         .rules = {
             {U"ch", U"", U"", "tS"},
             {U"c", U"F", U"", "T"},

@@ -11,10 +11,11 @@
 //   sc, soft and hard c and g, qu, z, silent h, double consonants long;
 //   closed e and o but for the open ie and uo (ItalianLetterRules.cpp).
 // - Spanish: regular spelling, Castilian c and z ([T]), as the es voice.
-// - French: ou, oi, eau, nasal vowels, the final consonants that are silent
-//   at a word's end ("chat"). A syllable does not show its word's next
-//   letter, so "pom" of pomme comes out nasal [pO~] and "es" of escargot
-//   without its s.
+// - French: ou, oi, eau, nasal vowels, the final d, g, p, t and x that are
+//   silent at a word's end ("chat"), while s is heard as in a written
+//   syllable of a longer word ("es-car-got"). A syllable does not show its
+//   word's next letter: "pan" of pan-da is nasal, so "pom" of pom-me is
+//   listed whole.
 // - German: sch, ich- and ach-ch, ei, ie, eu, au, umlauts, final devoicing;
 //   a vowel is long at the syllable's end, before h or ß and when doubled,
 //   short before a consonant, so a word of one syllable such as "Tag" needs
