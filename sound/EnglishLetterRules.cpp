@@ -19,18 +19,20 @@ const LetterRuleTable& englishLetterRules()
             .frontVowels = U"eiy",
             .longWhenDoubled = U"",
             .onceWhenDoubled = U"bdfglmnprstz",
-            .wholeSyllables = {{U"eye", "'aI"}, {U"shoe", "S'u:"}, {U"key", "k'i:"}, {U"snow", "sn'oU"},
-                               {U"bowl", "b'oUl"}, {U"crow", "kr'oU"}, {U"bow", "b'oU"}, {U"foot", "f'Ut"},
-                               {U"wood", "w'Ud"}, {U"good", "g'Ud"}, {U"bread", "br'Ed"}, {U"head", "h'Ed"},
-                               {U"bear", "b'e@"}, {U"pear", "p'e@"}, {U"heart", "h'A@t"}, {U"girl", "g'3:l"},
-                               {U"give", "g'Iv"}, {U"gift", "g'Ift"}, {U"one", "w'Vn"}, {U"two", "t'u:"},
-                               {U"you", "j'u:"}, {U"soup", "s'u:p"}, {U"cher", "tS'Er"}, {U"mon", "m'Vn"},
-                               {U"hon", "h'Vn"}, {U"on", "'Vn"}, {U"gi", "dZ'I"}, {U"gui", "g'I"},
+            .wholeSyllables = {{U"eye", "'aI"},    {U"shoe", "S'u:"},  {U"key", "k'i:"},    {U"snow", "sn'oU"},
+                               {U"bowl", "b'oUl"}, {U"crow", "kr'oU"}, {U"bow", "b'oU"},    {U"foot", "f'Ut"},
+                               {U"wood", "w'Ud"},  {U"good", "g'Ud"},  {U"bread", "br'Ed"}, {U"head", "h'Ed"},
+                               {U"bear", "b'e@"},  {U"pear", "p'e@"},  {U"heart", "h'A@t"}, {U"girl", "g'3:l"},
+                               {U"give", "g'Iv"},  {U"gift", "g'Ift"}, {U"one", "w'Vn"},    {U"two", "t'u:"},
+                               {U"you", "j'u:"},   {U"soup", "s'u:p"}, {U"cher", "tS'Er"},  {U"mon", "m'Vn"},
+                               {U"hon", "h'Vn"},   {U"on", "'Vn"},     {U"gi", "dZ'I"},     {U"gui", "g'I"},
                                {U"piz", "p'i:ts"}},
             .rules = {},
         };
         auto add = [&](std::u32string_view letters, std::u32string_view after, std::u32string_view before,
-                       std::string_view sound) { rules.rules.push_back({letters, after, before, sound}); };
+                       std::string_view sound) {
+            rules.rules.push_back({letters, after, before, sound});
+        };
         // consonants
         add(U"tch", U"", U"", "tS");
         add(U"dge", U"#", U"", "dZ");
@@ -52,11 +54,11 @@ const LetterRuleTable& englishLetterRules()
         add(U"y", U"V", U"#", "j");
         add(U"j", U"", U"", "dZ");
         add(U"x", U"", U"", "ks");
-        for (auto [letter, sound] : {std::pair{U"b", "b"}, {U"c", "k"}, {U"d", "d"}, {U"f", "f"}, {U"g", "g"},
-                                     {U"h", "h"}, {U"k", "k"}, {U"l", "l"}, {U"m", "m"}, {U"n", "n"},
-                                     {U"p", "p"}, {U"r", "r"}, {U"s", "s"}, {U"t", "t"}, {U"v", "v"},
-                                     {U"w", "w"}, {U"z", "z"}})
-            add(letter, U"", U"", sound);
+        const LetterSound consonants[] = {{U"b", "b"}, {U"c", "k"}, {U"d", "d"}, {U"f", "f"}, {U"g", "g"}, {U"h", "h"},
+                                          {U"k", "k"}, {U"l", "l"}, {U"m", "m"}, {U"n", "n"}, {U"p", "p"}, {U"r", "r"},
+                                          {U"s", "s"}, {U"t", "t"}, {U"v", "v"}, {U"w", "w"}, {U"z", "z"}};
+        for (const LetterSound& plain : consonants)
+            add(plain.letters, U"", U"", plain.sound);
         // vowel teams and r after a vowel
         add(U"eigh", U"", U"", "'eI");
         add(U"igh", U"", U"", "'aI");
@@ -95,8 +97,8 @@ const LetterRuleTable& englishLetterRules()
             std::u32string_view letter;
             std::string_view longSound, shortSound;
         };
-        const Vowel vowels[] = {{U"a", "'eI", "'a"}, {U"e", "'i:", "'E"}, {U"i", "'aI", "'I"},
-                                {U"o", "'oU", "'0"}, {U"y", "'aI", "'I"}};
+        const Vowel vowels[] = {
+            {U"a", "'eI", "'a"}, {U"e", "'i:", "'E"}, {U"i", "'aI", "'I"}, {U"o", "'oU", "'0"}, {U"y", "'aI", "'I"}};
         for (const Vowel& v : vowels)
             add(v.letter, U"Ce#", U"", v.longSound);
         add(U"u", U"Ce#", U"[bcfghkmpv]", "j'u:");

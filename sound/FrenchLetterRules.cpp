@@ -29,7 +29,9 @@ const LetterRuleTable& frenchLetterRules()
             .rules = {},
         };
         auto add = [&](std::u32string_view letters, std::u32string_view after, std::u32string_view before,
-                       std::string_view sound) { rules.rules.push_back({letters, after, before, sound}); };
+                       std::string_view sound) {
+            rules.rules.push_back({letters, after, before, sound});
+        };
         auto addNasal = [&](std::u32string_view letters, std::string_view sound) {
             add(letters, U"#", U"", sound);
             add(letters, kBeforeNasal, U"", sound);
@@ -53,11 +55,11 @@ const LetterRuleTable& frenchLetterRules()
         add(U"h", U"", U"", "");
         add(U"j", U"", U"", "Z");
         add(U"x", U"", U"", "ks");
-        for (auto [letter, sound] : {std::pair{U"b", "b"}, {U"c", "k"}, {U"d", "d"}, {U"f", "f"}, {U"g", "g"},
-                                     {U"k", "k"}, {U"l", "l"}, {U"m", "m"}, {U"n", "n"}, {U"p", "p"},
-                                     {U"r", "r"}, {U"s", "s"}, {U"t", "t"}, {U"v", "v"}, {U"w", "w"},
-                                     {U"z", "z"}})
-            add(letter, U"", U"", sound);
+        const LetterSound consonants[] = {{U"b", "b"}, {U"c", "k"}, {U"d", "d"}, {U"f", "f"}, {U"g", "g"}, {U"k", "k"},
+                                          {U"l", "l"}, {U"m", "m"}, {U"n", "n"}, {U"p", "p"}, {U"r", "r"}, {U"s", "s"},
+                                          {U"t", "t"}, {U"v", "v"}, {U"w", "w"}, {U"z", "z"}};
+        for (const LetterSound& plain : consonants)
+            add(plain.letters, U"", U"", plain.sound);
         // vowels written with several letters
         add(U"eau", U"", U"", "'o");
         addNasal(U"ien", "j'E~");
@@ -105,11 +107,12 @@ const LetterRuleTable& frenchLetterRules()
         add(U"o", U"#", U"", "'o");
         add(U"o", U"[dpstxz]#", U"", "'o");
         add(U"o", U"", U"", "'O");
-        for (auto [letter, sound] : {std::pair{U"a", "'a"}, {U"à", "'a"}, {U"â", "'a"}, {U"é", "'e"},
-                                     {U"è", "'E"}, {U"ê", "'E"}, {U"ë", "'E"}, {U"i", "'i"}, {U"î", "'i"},
-                                     {U"ï", "'i"}, {U"y", "'i"}, {U"ô", "'o"}, {U"u", "'y"}, {U"û", "'y"},
-                                     {U"ù", "'y"}, {U"ü", "'y"}, {U"œ", "'W"}, {U"æ", "'e"}})
-            add(letter, U"", U"", sound);
+        const LetterSound vowels[] = {{U"a", "'a"}, {U"à", "'a"}, {U"â", "'a"}, {U"é", "'e"}, {U"è", "'E"},
+                                      {U"ê", "'E"}, {U"ë", "'E"}, {U"i", "'i"}, {U"î", "'i"}, {U"ï", "'i"},
+                                      {U"y", "'i"}, {U"ô", "'o"}, {U"u", "'y"}, {U"û", "'y"}, {U"ù", "'y"},
+                                      {U"ü", "'y"}, {U"œ", "'W"}, {U"æ", "'e"}};
+        for (const LetterSound& plain : vowels)
+            add(plain.letters, U"", U"", plain.sound);
         return rules;
     }();
     return table;

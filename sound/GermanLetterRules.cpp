@@ -20,17 +20,18 @@ const LetterRuleTable& germanLetterRules()
             .frontVowels = U"eiäöüy",
             .longWhenDoubled = U"",
             .onceWhenDoubled = U"bdfgklmnprstz",
-            .wholeSyllables = {{U"tag", "t'A:k"}, {U"zug", "ts'u:k"}, {U"rad", "r'A:t"}, {U"schaf", "S'A:f"},
-                               {U"brot", "br'o:t"}, {U"hut", "h'u:t"}, {U"glas", "gl'A:s"},
-                               {U"gras", "gr'A:s"}, {U"tür", "t'y:r"}, {U"bär", "b'E:r"}, {U"mond", "m'o:nt"},
-                               {U"pferd", "pF'e:rt"}, {U"buch", "b'u:x"}, {U"obst", "'o:pst"},
-                               {U"tor", "t'o:r"}, {U"ohr", "'o:r"}, {U"erd", "'e:rt"}, {U"flug", "fl'u:k"},
-                               {U"hub", "h'u:p"}, {U"ad", "'A:t"}, {U"dra", "dr'a"}, {U"schne", "Sn'E"},
-                               {U"ge", "g'@"}, {U"vul", "v'Ul"}},
+            .wholeSyllables = {{U"tag", "t'A:k"},   {U"zug", "ts'u:k"},  {U"rad", "r'A:t"},   {U"schaf", "S'A:f"},
+                               {U"brot", "br'o:t"}, {U"hut", "h'u:t"},   {U"glas", "gl'A:s"}, {U"gras", "gr'A:s"},
+                               {U"tür", "t'y:r"},   {U"bär", "b'E:r"},   {U"mond", "m'o:nt"}, {U"pferd", "pF'e:rt"},
+                               {U"buch", "b'u:x"},  {U"obst", "'o:pst"}, {U"tor", "t'o:r"},   {U"ohr", "'o:r"},
+                               {U"erd", "'e:rt"},   {U"flug", "fl'u:k"}, {U"hub", "h'u:p"},   {U"ad", "'A:t"},
+                               {U"dra", "dr'a"},    {U"schne", "Sn'E"},  {U"ge", "g'@"},      {U"vul", "v'Ul"}},
             .rules = {},
         };
         auto add = [&](std::u32string_view letters, std::u32string_view after, std::u32string_view before,
-                       std::string_view sound) { rules.rules.push_back({letters, after, before, sound}); };
+                       std::string_view sound) {
+            rules.rules.push_back({letters, after, before, sound});
+        };
         // consonants
         add(U"tsch", U"", U"", "tS");
         add(U"sch", U"", U"", "S");
@@ -59,14 +60,16 @@ const LetterRuleTable& germanLetterRules()
         add(U"c", U"F", U"", "ts");
         add(U"h", U"V", U"", "h");
         add(U"h", U"", U"", "");
-        for (auto [voiced, voiceless] : {std::pair{U"b", "p"}, {U"d", "t"}, {U"g", "k"}}) {
-            add(voiced, U"#", U"", voiceless);
-            add(voiced, U"[st]", U"", voiceless);
+        const LetterSound devoiced[] = {{U"b", "p"}, {U"d", "t"}, {U"g", "k"}};
+        for (const LetterSound& voiced : devoiced) {
+            add(voiced.letters, U"#", U"", voiced.sound);
+            add(voiced.letters, U"[st]", U"", voiced.sound);
         }
-        for (auto [letter, sound] : {std::pair{U"b", "b"}, {U"c", "k"}, {U"d", "d"}, {U"f", "f"}, {U"g", "g"},
-                                     {U"j", "j"}, {U"k", "k"}, {U"l", "l"}, {U"m", "m"}, {U"n", "n"},
-                                     {U"p", "p"}, {U"r", "r"}, {U"s", "s"}, {U"t", "t"}})
-            add(letter, U"", U"", sound);
+        const LetterSound consonants[] = {{U"b", "b"}, {U"c", "k"}, {U"d", "d"}, {U"f", "f"}, {U"g", "g"},
+                                          {U"j", "j"}, {U"k", "k"}, {U"l", "l"}, {U"m", "m"}, {U"n", "n"},
+                                          {U"p", "p"}, {U"r", "r"}, {U"s", "s"}, {U"t", "t"}};
+        for (const LetterSound& plain : consonants)
+            add(plain.letters, U"", U"", plain.sound);
         // vowels written with two letters
         add(U"ie", U"", U"", "'i:");
         for (std::u32string_view ei : {U"ei", U"ai", U"ey", U"ay"})
@@ -82,9 +85,10 @@ const LetterRuleTable& germanLetterRules()
             std::u32string_view letter;
             std::string_view longSound, shortSound;
         };
-        for (const Vowel& v : {Vowel{U"a", "'A:", "'a"}, {U"e", "'e:", "'E"}, {U"i", "'i:", "'I"},
-                               {U"o", "'o:", "'O"}, {U"u", "'u:", "'U"}, {U"ä", "'E:", "'E"},
-                               {U"ö", "'Y:", "'W"}, {U"ü", "'y:", "'y"}, {U"y", "'y:", "'y"}}) {
+        const Vowel vowels[] = {{U"a", "'A:", "'a"}, {U"e", "'e:", "'E"}, {U"i", "'i:", "'I"},
+                                {U"o", "'o:", "'O"}, {U"u", "'u:", "'U"}, {U"ä", "'E:", "'E"},
+                                {U"ö", "'Y:", "'W"}, {U"ü", "'y:", "'y"}, {U"y", "'y:", "'y"}};
+        for (const Vowel& v : vowels) {
             add(v.letter, U"#", U"", v.longSound);
             add(v.letter, U"[hß]", U"", v.longSound);
             add(v.letter, U"", U"", v.shortSound);

@@ -10,8 +10,8 @@ bool isIn(char32_t letter, std::u32string_view set)
 
 // One place of a context: a class, a set of letters or a letter.
 struct ContextPlace {
-    char32_t kind;              // 'V', 'F', 'C', '#', '[' or the letter itself
-    std::u32string_view set;    // the letters of a '[' place
+    char32_t kind;           // 'V', 'F', 'C', '#', '[' or the letter itself
+    std::u32string_view set; // the letters of a '[' place
 };
 
 std::vector<ContextPlace> placesOf(std::u32string_view context)
@@ -31,8 +31,7 @@ std::vector<ContextPlace> placesOf(std::u32string_view context)
 
 // Whether the letter at index fits the place; an index outside the syllable
 // fits only its edge.
-bool fits(const ContextPlace& place, std::u32string_view letters, std::ptrdiff_t index,
-          const LetterRuleTable& table)
+bool fits(const ContextPlace& place, std::u32string_view letters, std::ptrdiff_t index, const LetterRuleTable& table)
 {
     const bool inside = index >= 0 && index < static_cast<std::ptrdiff_t>(letters.size());
     if (place.kind == U'#')
@@ -89,7 +88,7 @@ std::optional<std::string> soundByRules(std::u32string_view letters, const Lette
 {
     if (letters.empty())
         return std::nullopt;
-    for (const WholeSyllable& whole : table.wholeSyllables)
+    for (const LetterSound& whole : table.wholeSyllables)
         if (whole.letters == letters)
             return std::string(whole.sound);
 

@@ -25,13 +25,14 @@
 
 struct LetterRule {
     std::u32string_view letters;
-    std::u32string_view after;   // right context
-    std::u32string_view before;  // left context
+    std::u32string_view after;  // right context
+    std::u32string_view before; // left context
     std::string_view sound;
 };
 
-// A whole syllable whose sound rules cannot know (English above all).
-struct WholeSyllable {
+// Letters and their sound: a whole syllable whose sound rules cannot know
+// (English above all), or a letter that sounds the same wherever it stands.
+struct LetterSound {
     std::u32string_view letters;
     std::string_view sound;
 };
@@ -43,7 +44,7 @@ struct LetterRuleTable {
     // one sound as if written once; the first of the pair is skipped.
     std::u32string_view longWhenDoubled;
     std::u32string_view onceWhenDoubled;
-    std::vector<WholeSyllable> wholeSyllables;
+    std::vector<LetterSound> wholeSyllables;
     std::vector<LetterRule> rules;
 };
 

@@ -3,4 +3,10 @@
 // The languages Quendo speaks, each with its own voice and its own rules for
 // reading a syllable.
 
-enum class SpeechLanguage { Italian, English, French, German, Spanish };
+enum class SpeechLanguage {
+    Italian,
+    English,
+    French,
+    German,
+    Spanish
+};

@@ -13,7 +13,7 @@ char32_t smallLetter(char32_t letter)
 {
     if ((letter >= U'A' && letter <= U'Z') || (letter >= 0xC0 && letter <= 0xDE && letter != 0xD7))
         return letter + 0x20;
-    if (letter == 0x152)  // Œ
+    if (letter == 0x152) // Œ
         return 0x153;
     return letter;
 }

@@ -114,8 +114,8 @@ TEST_F(FeedbackSoundsTest, SyllablesAndWordsAreSpokenInTheLanguageSet)
     sounds.setLanguage(SpeechLanguage::Spanish);
     sounds.tileTaken(2, "ME");
     sounds.rightDrop(2, 2, "ME", "ME-SA.jpg");
-    EXPECT_EQ(speech.languages, (std::vector<SpeechLanguage>{SpeechLanguage::Italian, SpeechLanguage::Spanish,
-                                                             SpeechLanguage::Spanish}));
+    EXPECT_EQ(speech.languages,
+              (std::vector<SpeechLanguage>{SpeechLanguage::Italian, SpeechLanguage::Spanish, SpeechLanguage::Spanish}));
 }
 
 TEST_F(FeedbackSoundsTest, PointingAtARowSpeaksItsWordOnceUntilAnotherRowOrDeal)

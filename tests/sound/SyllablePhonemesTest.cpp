@@ -18,119 +18,121 @@ using Readings = std::map<std::string, std::string>;
 
 // The first syllables of the word sets, each heard through its voice.
 const Readings kItalianSet = {
-    {"a", "'a"}, {"al", "'al"}, {"am", "'am"}, {"an", "'an"}, {"ar", "'a@-*"}, {"au", "'aU"},
-    {"ba", "b'a"}, {"bar", "b'a@-*"}, {"be", "b'e"}, {"bi", "b'i"}, {"boc", "b'ok"}, {"brac", "b@-*'ak"},
-    {"ca", "k'a"}, {"cac", "k'ak"}, {"caf", "k'af"}, {"cal", "k'al"}, {"can", "k'an"}, {"cap", "k'ap"},
-    {"chi", "k'i"}, {"chia", "kj'a"}, {"chioc", "kj'ok"}, {"ci", "tS'i"}, {"cit", "tS'it"}, {"co", "k'o"},
-    {"coc", "k'ok"}, {"con", "k'on"}, {"cuo", "kU'O"},
-    {"da", "d'a"}, {"del", "d'el"}, {"den", "d'en"},
-    {"e", "'e"},
-    {"far", "f'a@-*"}, {"fio", "fj'o"}, {"fo", "f'o"}, {"for", "f'o@-*"}, {"fra", "f@-*'a"},
-    {"ful", "f'ul"}, {"fun", "f'un"}, {"fuo", "fU'O"},
-    {"gal", "g'al"}, {"gam", "g'am"}, {"gat", "g'at"}, {"ge", "dZ'e"}, {"gi", "dZ'i"}, {"goc", "g'ok"},
-    {"guan", "gw'an"},
-    {"lam", "l'am"}, {"lat", "l'at"}, {"le", "l'e"}, {"let", "l'et"}, {"li", "l'i"}, {"lin", "l'in"},
-    {"lu", "l'u"},
-    {"ma", "m'a"}, {"me", "m'e"}, {"mie", "mj'E"}, {"mo", "m'o"}, {"mon", "m'on"}, {"muc", "m'uk"},
-    {"na", "n'a"}, {"nu", "n'u"},
-    {"o", "'o"}, {"oc", "'ok"}, {"om", "'om"}, {"or", "'o@-*"},
-    {"pa", "p'a"}, {"pal", "p'al"}, {"pan", "p'an"}, {"pe", "p'e"}, {"pie", "pj'E"}, {"pin", "p'in"},
-    {"piz", "p'its"}, {"po", "p'o"}, {"pol", "p'ol"}, {"por", "p'o@-*"}, {"pul", "p'ul"},
-    {"ra", "@-*'a"}, {"raz", "@-*'ats"}, {"ro", "@-*'o"},
-    {"sa", "s'a"}, {"scar", "sk'a@-*"}, {"sciar", "S'a@-*"}, {"scim", "S'im"}, {"se", "s'e"},
-    {"sec", "s'ek"}, {"ser", "s'e@-*"}, {"so", "s'o"}, {"spaz", "sp'ats"}, {"stel", "st'el"},
-    {"sti", "st'i"},
-    {"tam", "t'am"}, {"tar", "t'a@-*"}, {"te", "t'e"}, {"ti", "t'i"}, {"to", "t'o"}, {"tor", "t'o@-*"},
-    {"trat", "t@-*'at"}, {"tre", "t@-*'e"}, {"trom", "t@-*'om"},
-    {"u", "'u"}, {"uo", "w2'O"},
-    {"ve", "v'e"}, {"vol", "v'ol"}, {"vul", "v'ul"},
-    {"ze", "dz'e"},
+    {"a", "'a"},         {"al", "'al"},       {"am", "'am"},      {"an", "'an"},       {"ar", "'a@-*"},
+    {"au", "'aU"},       {"ba", "b'a"},       {"bar", "b'a@-*"},  {"be", "b'e"},       {"bi", "b'i"},
+    {"boc", "b'ok"},     {"brac", "b@-*'ak"}, {"ca", "k'a"},      {"cac", "k'ak"},     {"caf", "k'af"},
+    {"cal", "k'al"},     {"can", "k'an"},     {"cap", "k'ap"},    {"chi", "k'i"},      {"chia", "kj'a"},
+    {"chioc", "kj'ok"},  {"ci", "tS'i"},      {"cit", "tS'it"},   {"co", "k'o"},       {"coc", "k'ok"},
+    {"con", "k'on"},     {"cuo", "kU'O"},     {"da", "d'a"},      {"del", "d'el"},     {"den", "d'en"},
+    {"e", "'e"},         {"far", "f'a@-*"},   {"fio", "fj'o"},    {"fo", "f'o"},       {"for", "f'o@-*"},
+    {"fra", "f@-*'a"},   {"ful", "f'ul"},     {"fun", "f'un"},    {"fuo", "fU'O"},     {"gal", "g'al"},
+    {"gam", "g'am"},     {"gat", "g'at"},     {"ge", "dZ'e"},     {"gi", "dZ'i"},      {"goc", "g'ok"},
+    {"guan", "gw'an"},   {"lam", "l'am"},     {"lat", "l'at"},    {"le", "l'e"},       {"let", "l'et"},
+    {"li", "l'i"},       {"lin", "l'in"},     {"lu", "l'u"},      {"ma", "m'a"},       {"me", "m'e"},
+    {"mie", "mj'E"},     {"mo", "m'o"},       {"mon", "m'on"},    {"muc", "m'uk"},     {"na", "n'a"},
+    {"nu", "n'u"},       {"o", "'o"},         {"oc", "'ok"},      {"om", "'om"},       {"or", "'o@-*"},
+    {"pa", "p'a"},       {"pal", "p'al"},     {"pan", "p'an"},    {"pe", "p'e"},       {"pie", "pj'E"},
+    {"pin", "p'in"},     {"piz", "p'its"},    {"po", "p'o"},      {"pol", "p'ol"},     {"por", "p'o@-*"},
+    {"pul", "p'ul"},     {"ra", "@-*'a"},     {"raz", "@-*'ats"}, {"ro", "@-*'o"},     {"sa", "s'a"},
+    {"scar", "sk'a@-*"}, {"sciar", "S'a@-*"}, {"scim", "S'im"},   {"se", "s'e"},       {"sec", "s'ek"},
+    {"ser", "s'e@-*"},   {"so", "s'o"},       {"spaz", "sp'ats"}, {"stel", "st'el"},   {"sti", "st'i"},
+    {"tam", "t'am"},     {"tar", "t'a@-*"},   {"te", "t'e"},      {"ti", "t'i"},       {"to", "t'o"},
+    {"tor", "t'o@-*"},   {"trat", "t@-*'at"}, {"tre", "t@-*'e"},  {"trom", "t@-*'om"}, {"u", "'u"},
+    {"uo", "w2'O"},      {"ve", "v'e"},       {"vol", "v'ol"},    {"vul", "v'ul"},     {"ze", "dz'e"},
 };
 
 const Readings kSpanishSet = {
-    {"a", "'a"}, {"ar", "'ar"}, {"ba", "b'a"}, {"bar", "b'ar"}, {"be", "b'e"}, {"bi", "b'i"}, {"bú", "b'u"},
-    {"ca", "k'a"}, {"cac", "k'ak"}, {"can", "k'an"}, {"cas", "k'as"}, {"ce", "T'e"}, {"cer", "T'er"},
-    {"cho", "tS'o"}, {"co", "k'o"}, {"del", "d'el"}, {"dra", "d**'a"}, {"e", "'e"}, {"es", "'es"},
-    {"fre", "f**'e"}, {"ga", "g'a"}, {"glo", "gl'o"}, {"gui", "g'i"}, {"he", "'e"}, {"hue", "w'e"},
-    {"ji", "x'i"}, {"le", "l'e"}, {"li", "l'i"}, {"lo", "l'o"}, {"lu", "l'u"}, {"lá", "l'a"}, {"ma", "m'a"},
-    {"man", "m'an"}, {"mar", "m'ar"}, {"me", "m'e"}, {"mo", "m'o"}, {"mon", "m'on"}, {"nu", "n'u"}, {"o", "'o"},
-    {"pa", "p'a"}, {"pan", "p'an"}, {"pas", "p'as"}, {"pe", "p'e"}, {"pi", "p'i"}, {"pin", "p'in"},
-    {"piz", "p'its"}, {"plá", "pl'a"}, {"po", "p'o"}, {"pul", "p'ul"}, {"que", "k'e"}, {"ra", "R2'a"},
-    {"re", "R2'e"}, {"ro", "R2'o"}, {"san", "s'an"}, {"se", "s'e"}, {"ser", "s'er"}, {"ta", "t'a"},
-    {"tam", "t'am"}, {"te", "t'e"}, {"ti", "t'i"}, {"to", "t'o"}, {"tor", "t'or"}, {"trac", "t**'ak"},
-    {"trom", "t**'om"}, {"tu", "t'u"}, {"u", "'u"}, {"va", "b'a"}, {"ve", "b'e"}, {"vio", "bj'o"},
-    {"vol", "b'ol"}, {"za", "T'a"}, {"zo", "T'o"}, {"á", "'a"}, {"ár", "'ar"},
+    {"a", "'a"},     {"ar", "'ar"},    {"ba", "b'a"},      {"bar", "b'ar"},    {"be", "b'e"},    {"bi", "b'i"},
+    {"bú", "b'u"},   {"ca", "k'a"},    {"cac", "k'ak"},    {"can", "k'an"},    {"cas", "k'as"},  {"ce", "T'e"},
+    {"cer", "T'er"}, {"cho", "tS'o"},  {"co", "k'o"},      {"del", "d'el"},    {"dra", "d**'a"}, {"e", "'e"},
+    {"es", "'es"},   {"fre", "f**'e"}, {"ga", "g'a"},      {"glo", "gl'o"},    {"gui", "g'i"},   {"he", "'e"},
+    {"hue", "w'e"},  {"ji", "x'i"},    {"le", "l'e"},      {"li", "l'i"},      {"lo", "l'o"},    {"lu", "l'u"},
+    {"lá", "l'a"},   {"ma", "m'a"},    {"man", "m'an"},    {"mar", "m'ar"},    {"me", "m'e"},    {"mo", "m'o"},
+    {"mon", "m'on"}, {"nu", "n'u"},    {"o", "'o"},        {"pa", "p'a"},      {"pan", "p'an"},  {"pas", "p'as"},
+    {"pe", "p'e"},   {"pi", "p'i"},    {"pin", "p'in"},    {"piz", "p'its"},   {"plá", "pl'a"},  {"po", "p'o"},
+    {"pul", "p'ul"}, {"que", "k'e"},   {"ra", "R2'a"},     {"re", "R2'e"},     {"ro", "R2'o"},   {"san", "s'an"},
+    {"se", "s'e"},   {"ser", "s'er"},  {"ta", "t'a"},      {"tam", "t'am"},    {"te", "t'e"},    {"ti", "t'i"},
+    {"to", "t'o"},   {"tor", "t'or"},  {"trac", "t**'ak"}, {"trom", "t**'om"}, {"tu", "t'u"},    {"u", "'u"},
+    {"va", "b'a"},   {"ve", "b'e"},    {"vio", "bj'o"},    {"vol", "b'ol"},    {"za", "T'a"},    {"zo", "T'o"},
+    {"á", "'a"},     {"ár", "'ar"},
 };
 
 const Readings kFrenchSet = {
-    {"a", "'a"}, {"ai", "'E"}, {"ba", "b'a"}, {"bal", "b'al"}, {"bis", "b'is"}, {"bon", "b'O~"}, {"bou", "b'u"},
-    {"bé", "b'e"}, {"ca", "k'a"}, {"cac", "k'ak"}, {"cas", "k'as"}, {"ce", "s'@"}, {"cha", "S'a"},
-    {"cham", "S'A~"}, {"che", "S'@"}, {"cho", "S'o"}, {"châ", "S'a"}, {"ci", "s'i"}, {"co", "k'o"},
-    {"coc", "k'Ok"}, {"cra", "kr'a"}, {"cro", "kr'o"}, {"crois", "krw'as"}, {"dau", "d'o"}, {"dra", "dr'a"},
-    {"es", "'Es"}, {"flo", "fl'o"}, {"frai", "fr'E"}, {"fro", "fr'o"}, {"fu", "f'y"}, {"gi", "Z'i"},
-    {"gre", "gr'@"}, {"gui", "g'i"}, {"gâ", "g'a"}, {"hi", "'i"}, {"hé", "'e"}, {"kan", "k'A~"}, {"la", "l'a"},
-    {"li", "l'i"}, {"lu", "l'y"}, {"ma", "m'a"}, {"mai", "m'E"}, {"mar", "m'ar"}, {"me", "m'@"},
-    {"mon", "m'O~"}, {"mou", "m'u"}, {"nou", "n'u"}, {"o", "'o"}, {"pa", "p'a"}, {"pan", "p'A~"},
-    {"pas", "p'as"}, {"per", "p'Er"}, {"pi", "p'i"}, {"pieu", "pj'Y"}, {"pin", "p'E~"}, {"piz", "p'iz"},
-    {"poi", "pw'a"}, {"pois", "pw'as"}, {"pom", "p'Om"}, {"pou", "p'u"}, {"pous", "p'us"}, {"rai", "r'E"},
-    {"re", "r'@"}, {"ro", "r'o"}, {"sa", "s'a"}, {"ser", "s'Er"}, {"sin", "s'E~"}, {"so", "s'o"},
-    {"sou", "s'u"}, {"ta", "t'a"}, {"tam", "t'A~"}, {"ti", "t'i"}, {"to", "t'o"}, {"tor", "t'Or"},
-    {"trac", "tr'ak"}, {"trom", "tr'O~"}, {"tu", "t'y"}, {"té", "t'e"}, {"va", "v'a"}, {"vio", "vj'o"},
-    {"voi", "vw'a"}, {"vol", "v'Ol"}, {"vé", "v'e"}, {"zè", "z'E"}, {"é", "'e"},
+    {"a", "'a"},      {"ai", "'E"},     {"ba", "b'a"},     {"bal", "b'al"},   {"bis", "b'is"},     {"bon", "b'O~"},
+    {"bou", "b'u"},   {"bé", "b'e"},    {"ca", "k'a"},     {"cac", "k'ak"},   {"cas", "k'as"},     {"ce", "s'@"},
+    {"cha", "S'a"},   {"cham", "S'A~"}, {"che", "S'@"},    {"cho", "S'o"},    {"châ", "S'a"},      {"ci", "s'i"},
+    {"co", "k'o"},    {"coc", "k'Ok"},  {"cra", "kr'a"},   {"cro", "kr'o"},   {"crois", "krw'as"}, {"dau", "d'o"},
+    {"dra", "dr'a"},  {"es", "'Es"},    {"flo", "fl'o"},   {"frai", "fr'E"},  {"fro", "fr'o"},     {"fu", "f'y"},
+    {"gi", "Z'i"},    {"gre", "gr'@"},  {"gui", "g'i"},    {"gâ", "g'a"},     {"hi", "'i"},        {"hé", "'e"},
+    {"kan", "k'A~"},  {"la", "l'a"},    {"li", "l'i"},     {"lu", "l'y"},     {"ma", "m'a"},       {"mai", "m'E"},
+    {"mar", "m'ar"},  {"me", "m'@"},    {"mon", "m'O~"},   {"mou", "m'u"},    {"nou", "n'u"},      {"o", "'o"},
+    {"pa", "p'a"},    {"pan", "p'A~"},  {"pas", "p'as"},   {"per", "p'Er"},   {"pi", "p'i"},       {"pieu", "pj'Y"},
+    {"pin", "p'E~"},  {"piz", "p'iz"},  {"poi", "pw'a"},   {"pois", "pw'as"}, {"pom", "p'Om"},     {"pou", "p'u"},
+    {"pous", "p'us"}, {"rai", "r'E"},   {"re", "r'@"},     {"ro", "r'o"},     {"sa", "s'a"},       {"ser", "s'Er"},
+    {"sin", "s'E~"},  {"so", "s'o"},    {"sou", "s'u"},    {"ta", "t'a"},     {"tam", "t'A~"},     {"ti", "t'i"},
+    {"to", "t'o"},    {"tor", "t'Or"},  {"trac", "tr'ak"}, {"trom", "tr'O~"}, {"tu", "t'y"},       {"té", "t'e"},
+    {"va", "v'a"},    {"vio", "vj'o"},  {"voi", "vw'a"},   {"vol", "v'Ol"},   {"vé", "v'e"},       {"zè", "z'E"},
+    {"é", "'e"},
 };
 
 const Readings kGermanSet = {
-    {"a", "'A:"}, {"ad", "'A:t"}, {"af", "'af"}, {"ap", "'ap"}, {"au", "'aU"}, {"ba", "b'A:"}, {"bal", "b'al"},
-    {"bi", "b'i:"}, {"bie", "b'i:"}, {"bir", "b'Ir"}, {"blei", "bl'aI"}, {"blu", "bl'u:"}, {"bon", "b'On"},
-    {"bre", "br'e:"}, {"bril", "br'Il"}, {"but", "b'Ut"}, {"del", "d'El"}, {"dra", "dr'a"}, {"e", "'e:"},
-    {"eich", "'aIC"}, {"ein", "'aIn"}, {"en", "'En"}, {"erd", "'e:rt"}, {"eu", "'OY"}, {"fahr", "f'A:r"},
-    {"fla", "fl'A:"}, {"fle", "fl'e:"}, {"flug", "fl'u:k"}, {"ge", "g'@"}, {"gei", "g'aI"}, {"gi", "g'i:"},
-    {"gur", "g'Ur"}, {"ha", "h'A:"}, {"ham", "h'am"}, {"ho", "h'o:"}, {"hub", "h'u:p"}, {"i", "'i:"},
-    {"ka", "k'A:"}, {"kak", "k'ak"}, {"kar", "k'ar"}, {"kat", "k'at"}, {"ker", "k'Er"}, {"kir", "k'Ir"},
-    {"ko", "k'o:"}, {"kra", "kr'A:"}, {"kro", "kr'o:"}, {"ku", "k'u:"}, {"kä", "k'E:"}, {"kän", "k'En"},
-    {"kü", "k'y:"}, {"lö", "l'Y:"}, {"ma", "m'A:"}, {"me", "m'e:"}, {"nu", "n'u:"}, {"o", "'o:"},
-    {"pa", "p'A:"}, {"pan", "p'an"}, {"pin", "p'In"}, {"piz", "p'Its"}, {"pu", "p'u:"}, {"ra", "r'A:"},
-    {"rau", "r'aU"}, {"re", "r'e:"}, {"ro", "r'o:"}, {"sche", "S'e:"}, {"schild", "S'Ilt"}, {"schmet", "Sm'Et"},
-    {"schne", "Sn'E"}, {"schnee", "Sn'e:"}, {"scho", "S'o:"}, {"schu", "S'u:"}, {"se", "z'e:"}, {"son", "z'On"},
-    {"spin", "Sp'In"}, {"ta", "t'A:"}, {"tan", "t'an"}, {"te", "t'e:"}, {"ted", "t'Et"}, {"ti", "t'i:"},
-    {"to", "t'o:"}, {"trak", "tr'ak"}, {"trau", "tr'aU"}, {"trom", "tr'Om"}, {"tul", "t'Ul"}, {"vul", "v'Ul"},
-    {"wol", "v'Ol"}, {"ze", "ts'e:"}, {"zi", "ts'i:"}, {"zie", "ts'i:"}, {"zwie", "tsv'i:"},
+    {"a", "'A:"},        {"ad", "'A:t"},      {"af", "'af"},      {"ap", "'ap"},       {"au", "'aU"},
+    {"ba", "b'A:"},      {"bal", "b'al"},     {"bi", "b'i:"},     {"bie", "b'i:"},     {"bir", "b'Ir"},
+    {"blei", "bl'aI"},   {"blu", "bl'u:"},    {"bon", "b'On"},    {"bre", "br'e:"},    {"bril", "br'Il"},
+    {"but", "b'Ut"},     {"del", "d'El"},     {"dra", "dr'a"},    {"e", "'e:"},        {"eich", "'aIC"},
+    {"ein", "'aIn"},     {"en", "'En"},       {"erd", "'e:rt"},   {"eu", "'OY"},       {"fahr", "f'A:r"},
+    {"fla", "fl'A:"},    {"fle", "fl'e:"},    {"flug", "fl'u:k"}, {"ge", "g'@"},       {"gei", "g'aI"},
+    {"gi", "g'i:"},      {"gur", "g'Ur"},     {"ha", "h'A:"},     {"ham", "h'am"},     {"ho", "h'o:"},
+    {"hub", "h'u:p"},    {"i", "'i:"},        {"ka", "k'A:"},     {"kak", "k'ak"},     {"kar", "k'ar"},
+    {"kat", "k'at"},     {"ker", "k'Er"},     {"kir", "k'Ir"},    {"ko", "k'o:"},      {"kra", "kr'A:"},
+    {"kro", "kr'o:"},    {"ku", "k'u:"},      {"kä", "k'E:"},     {"kän", "k'En"},     {"kü", "k'y:"},
+    {"lö", "l'Y:"},      {"ma", "m'A:"},      {"me", "m'e:"},     {"nu", "n'u:"},      {"o", "'o:"},
+    {"pa", "p'A:"},      {"pan", "p'an"},     {"pin", "p'In"},    {"piz", "p'Its"},    {"pu", "p'u:"},
+    {"ra", "r'A:"},      {"rau", "r'aU"},     {"re", "r'e:"},     {"ro", "r'o:"},      {"sche", "S'e:"},
+    {"schild", "S'Ilt"}, {"schmet", "Sm'Et"}, {"schne", "Sn'E"},  {"schnee", "Sn'e:"}, {"scho", "S'o:"},
+    {"schu", "S'u:"},    {"se", "z'e:"},      {"son", "z'On"},    {"spin", "Sp'In"},   {"ta", "t'A:"},
+    {"tan", "t'an"},     {"te", "t'e:"},      {"ted", "t'Et"},    {"ti", "t'i:"},      {"to", "t'o:"},
+    {"trak", "tr'ak"},   {"trau", "tr'aU"},   {"trom", "tr'Om"},  {"tul", "t'Ul"},     {"vul", "v'Ul"},
+    {"wol", "v'Ol"},     {"ze", "ts'e:"},     {"zi", "ts'i:"},    {"zie", "ts'i:"},    {"zwie", "tsv'i:"},
 };
 
 const Readings kEnglishSet = {
-    {"air", "'e@"}, {"am", "'am"}, {"an", "'an"}, {"ap", "'ap"}, {"av", "'av"}, {"ba", "b'eI"}, {"bal", "b'al"},
-    {"bas", "b'as"}, {"base", "b'eIs"}, {"bath", "b'aT"}, {"bi", "b'aI"}, {"broc", "br'0k"}, {"but", "b'Vt"},
-    {"cac", "k'ak"}, {"cam", "k'am"}, {"can", "k'an"}, {"car", "k'A@"}, {"cas", "k'as"}, {"cat", "k'at"},
-    {"cher", "tS'Er"}, {"chick", "tS'Ik"}, {"chip", "tS'Ip"}, {"co", "k'oU"}, {"cu", "kj'u:"}, {"cup", "k'Vp"},
-    {"di", "d'aI"}, {"dol", "d'0l"}, {"drag", "dr'ag"}, {"ea", "'i:"}, {"el", "'El"}, {"fla", "fl'eI"},
-    {"foot", "f'Ut"}, {"gi", "dZ'I"}, {"glass", "gl'as"}, {"gui", "g'I"}, {"ham", "h'am"}, {"hel", "h'El"},
-    {"hip", "h'Ip"}, {"hon", "h'Vn"}, {"kan", "k'an"}, {"la", "l'eI"}, {"lad", "l'ad"}, {"lem", "l'Em"},
-    {"lob", "l'0b"}, {"mag", "m'ag"}, {"mel", "m'El"}, {"mo", "m'oU"}, {"mon", "m'Vn"}, {"moun", "m'aUn"},
-    {"mush", "m'VS"}, {"oc", "'0k"}, {"on", "'Vn"}, {"ot", "'0t"}, {"pan", "p'an"}, {"par", "p'A@"},
-    {"pea", "p'i:"}, {"pen", "p'En"}, {"pep", "p'Ep"}, {"piz", "p'i:ts"}, {"po", "p'oU"}, {"poo", "p'u:"},
-    {"pop", "p'0p"}, {"pres", "pr'Es"}, {"pret", "pr'Et"}, {"rab", "r'ab"}, {"rain", "r'eIn"}, {"rhi", "r'aI"},
-    {"rib", "r'Ib"}, {"ro", "r'oU"}, {"rock", "r'0k"}, {"sail", "s'eIl"}, {"sand", "s'and"}, {"scis", "s'Is"},
-    {"scoot", "sk'u:t"}, {"snow", "sn'oU"}, {"soc", "s'0k"}, {"spi", "sp'aI"}, {"straw", "str'O:"},
-    {"sun", "s'Vn"}, {"ta", "t'eI"}, {"tax", "t'aks"}, {"ted", "t'Ed"}, {"to", "t'oU"}, {"tooth", "t'u:T"},
-    {"trac", "tr'ak"}, {"trum", "tr'Vm"}, {"tu", "t'u:"}, {"tur", "t'3:"}, {"um", "'Vm"}, {"vi", "v'aI"},
-    {"vol", "v'0l"}, {"wa", "w'0"}, {"waf", "w'0f"}, {"win", "w'In"}, {"ze", "z'i:"},
+    {"air", "'e@"},     {"am", "'am"},     {"an", "'an"},       {"ap", "'ap"},       {"av", "'av"},
+    {"ba", "b'eI"},     {"bal", "b'al"},   {"bas", "b'as"},     {"base", "b'eIs"},   {"bath", "b'aT"},
+    {"bi", "b'aI"},     {"broc", "br'0k"}, {"but", "b'Vt"},     {"cac", "k'ak"},     {"cam", "k'am"},
+    {"can", "k'an"},    {"car", "k'A@"},   {"cas", "k'as"},     {"cat", "k'at"},     {"cher", "tS'Er"},
+    {"chick", "tS'Ik"}, {"chip", "tS'Ip"}, {"co", "k'oU"},      {"cu", "kj'u:"},     {"cup", "k'Vp"},
+    {"di", "d'aI"},     {"dol", "d'0l"},   {"drag", "dr'ag"},   {"ea", "'i:"},       {"el", "'El"},
+    {"fla", "fl'eI"},   {"foot", "f'Ut"},  {"gi", "dZ'I"},      {"glass", "gl'as"},  {"gui", "g'I"},
+    {"ham", "h'am"},    {"hel", "h'El"},   {"hip", "h'Ip"},     {"hon", "h'Vn"},     {"kan", "k'an"},
+    {"la", "l'eI"},     {"lad", "l'ad"},   {"lem", "l'Em"},     {"lob", "l'0b"},     {"mag", "m'ag"},
+    {"mel", "m'El"},    {"mo", "m'oU"},    {"mon", "m'Vn"},     {"moun", "m'aUn"},   {"mush", "m'VS"},
+    {"oc", "'0k"},      {"on", "'Vn"},     {"ot", "'0t"},       {"pan", "p'an"},     {"par", "p'A@"},
+    {"pea", "p'i:"},    {"pen", "p'En"},   {"pep", "p'Ep"},     {"piz", "p'i:ts"},   {"po", "p'oU"},
+    {"poo", "p'u:"},    {"pop", "p'0p"},   {"pres", "pr'Es"},   {"pret", "pr'Et"},   {"rab", "r'ab"},
+    {"rain", "r'eIn"},  {"rhi", "r'aI"},   {"rib", "r'Ib"},     {"ro", "r'oU"},      {"rock", "r'0k"},
+    {"sail", "s'eIl"},  {"sand", "s'and"}, {"scis", "s'Is"},    {"scoot", "sk'u:t"}, {"snow", "sn'oU"},
+    {"soc", "s'0k"},    {"spi", "sp'aI"},  {"straw", "str'O:"}, {"sun", "s'Vn"},     {"ta", "t'eI"},
+    {"tax", "t'aks"},   {"ted", "t'Ed"},   {"to", "t'oU"},      {"tooth", "t'u:T"},  {"trac", "tr'ak"},
+    {"trum", "tr'Vm"},  {"tu", "t'u:"},    {"tur", "t'3:"},     {"um", "'Vm"},       {"vi", "v'aI"},
+    {"vol", "v'0l"},    {"wa", "w'0"},     {"waf", "w'0f"},     {"win", "w'In"},     {"ze", "z'i:"},
 };
 
 struct WordSet {
     SpeechLanguage language;
-    const char* folder;  // in data/
+    const char* folder; // in data/
     const Readings& readings;
 };
 
 const WordSet kWordSets[] = {
-    {SpeechLanguage::Italian, "immagini", kItalianSet}, {SpeechLanguage::Spanish, "immagini-es", kSpanishSet},
-    {SpeechLanguage::French, "immagini-fr", kFrenchSet}, {SpeechLanguage::German, "immagini-de", kGermanSet},
+    {SpeechLanguage::Italian, "immagini", kItalianSet},    {SpeechLanguage::Spanish, "immagini-es", kSpanishSet},
+    {SpeechLanguage::French, "immagini-fr", kFrenchSet},   {SpeechLanguage::German, "immagini-de", kGermanSet},
     {SpeechLanguage::English, "immagini-en", kEnglishSet},
 };
 
 struct Reading {
     const char* syllable;
-    const char* phonemes;  // "" for none
+    const char* phonemes; // "" for none
 };
 
 void expectReadings(SpeechLanguage language, std::initializer_list<Reading> readings)
@@ -141,9 +143,8 @@ void expectReadings(SpeechLanguage language, std::initializer_list<Reading> read
     }
 }
 
-constexpr SpeechLanguage kAllLanguages[] = {SpeechLanguage::Italian, SpeechLanguage::English,
-                                            SpeechLanguage::French, SpeechLanguage::German,
-                                            SpeechLanguage::Spanish};
+constexpr SpeechLanguage kAllLanguages[] = {SpeechLanguage::Italian, SpeechLanguage::English, SpeechLanguage::French,
+                                            SpeechLanguage::German, SpeechLanguage::Spanish};
 
 } // namespace
 
@@ -180,52 +181,123 @@ TEST(SyllablePhonemes, EveryShippedFirstSyllableIsInItsTable)
 
 TEST(SyllablePhonemes, ItalianSpellingsThatNeedCare)
 {
-    expectReadings(SpeechLanguage::Italian, {
-        // glides keep two vowel letters one beat; ie and uo are open
-        {"chia", "kj'a"}, {"fio", "fj'o"}, {"pia", "pj'a"}, {"via", "vj'a"}, {"mie", "mj'E"},
-        {"pie", "pj'E"}, {"cuo", "kU'O"}, {"buo", "bU'O"}, {"nuo", "nU'O"}, {"scuo", "skU'O"},
-        {"uo", "w2'O"}, {"qua", "kw'a"}, {"quo", "kw'O"}, {"gua", "gw'a"}, {"più", "pj'u"},
-        {"mai", "m'aj"}, {"poi", "p'oj"}, {"lui", "lU'i"}, {"au", "'aU"},
-        // a silent i only softens c, g and sc
-        {"cia", "tS'a"}, {"gia", "dZ'a"}, {"scia", "S'a"}, {"cie", "tS'E"}, {"ciò", "tS'O"},
-        {"giù", "dZ'u"},
-        // gli, gn, sc, ch, gh
-        {"glia", "l^'a"}, {"gli", "l^'i"}, {"glie", "l^'e"}, {"glo", "gl'o"}, {"gno", "n^'o"},
-        {"sce", "S'e"}, {"sci", "S'i"}, {"sche", "sk'e"}, {"scal", "sk'al"}, {"ghi", "g'i"},
-        {"ghia", "gj'a"},
-        // s voiced before a voiced consonant, z, h, doubles, capitals
-        {"spa", "sp'a"}, {"sme", "zm'e"}, {"sbar", "zb'a@-*"}, {"zuc", "dz'uk"}, {"pizz", "p'its:"},
-        {"gatt", "g'at:"}, {"cqua", "k:w'a"}, {"ha", "'a"}, {"ho", "'o"}, {"xi", "ks'i"}, {"yo", "j'o"},
-        {"CHIA", "kj'a"}, {"Glia", "l^'a"}, {"GI\xC3\x99", "dZ'u"},
-    });
+    expectReadings(SpeechLanguage::Italian,
+                   {
+                       // glides keep two vowel letters one beat; ie and uo are open
+                       {"chia", "kj'a"},
+                       {"fio", "fj'o"},
+                       {"pia", "pj'a"},
+                       {"via", "vj'a"},
+                       {"mie", "mj'E"},
+                       {"pie", "pj'E"},
+                       {"cuo", "kU'O"},
+                       {"buo", "bU'O"},
+                       {"nuo", "nU'O"},
+                       {"scuo", "skU'O"},
+                       {"uo", "w2'O"},
+                       {"qua", "kw'a"},
+                       {"quo", "kw'O"},
+                       {"gua", "gw'a"},
+                       {"più", "pj'u"},
+                       {"mai", "m'aj"},
+                       {"poi", "p'oj"},
+                       {"lui", "lU'i"},
+                       {"au", "'aU"},
+                       // a silent i only softens c, g and sc
+                       {"cia", "tS'a"},
+                       {"gia", "dZ'a"},
+                       {"scia", "S'a"},
+                       {"cie", "tS'E"},
+                       {"ciò", "tS'O"},
+                       {"giù", "dZ'u"},
+                       // gli, gn, sc, ch, gh
+                       {"glia", "l^'a"},
+                       {"gli", "l^'i"},
+                       {"glie", "l^'e"},
+                       {"glo", "gl'o"},
+                       {"gno", "n^'o"},
+                       {"sce", "S'e"},
+                       {"sci", "S'i"},
+                       {"sche", "sk'e"},
+                       {"scal", "sk'al"},
+                       {"ghi", "g'i"},
+                       {"ghia", "gj'a"},
+                       // s voiced before a voiced consonant, z, h, doubles, capitals
+                       {"spa", "sp'a"},
+                       {"sme", "zm'e"},
+                       {"sbar", "zb'a@-*"},
+                       {"zuc", "dz'uk"},
+                       {"pizz", "p'its:"},
+                       {"gatt", "g'at:"},
+                       {"cqua", "k:w'a"},
+                       {"ha", "'a"},
+                       {"ho", "'o"},
+                       {"xi", "ks'i"},
+                       {"yo", "j'o"},
+                       {"CHIA", "kj'a"},
+                       {"Glia", "l^'a"},
+                       {"GI\xC3\x99", "dZ'u"},
+                   });
 }
 
 TEST(SyllablePhonemes, OtherLanguagesSpellingsBeyondTheWordSets)
 {
-    expectReadings(SpeechLanguage::Spanish, {
-        {"güe", "gw'e"}, {"guan", "gw'an"}, {"gen", "x'en"}, {"pez", "p'eT"}, {"lla", "l^'a"}, {"ñu", "n^'u"},
-        {"tren", "t**'en"}, {"hie", "j'e"}, {"ya", "J^'a"}, {"cie", "Tj'e"}, {"ciu", "Tj'u"}, {"hay", "'aI"},
-        {"muy", "m'uI"}, {"rey", "R2'eI"}, {"au", "'aU"}, {"íz", "'iT"}, {"y", "'i"},
-    });
-    expectReadings(SpeechLanguage::French, {
-        {"chat", "S'a"}, {"loup", "l'u"}, {"nez", "n'e"}, {"pied", "pj'e"}, {"lait", "l'E"}, {"oui", "w'i"},
-        {"eau", "'o"}, {"feu", "f'Y"}, {"fleur", "fl'Wr"}, {"cœur", "k'Wr"}, {"œuf", "'Wf"}, {"chien", "Sj'E~"},
-        {"main", "m'E~"}, {"dent", "d'A~"}, {"gant", "g'A~"}, {"fraise", "fr'Ez"},
-    });
-    expectReadings(SpeechLanguage::German, {
-        {"Schu", "S'u:"}, {"Kat", "k'at"}, {"Hund", "h'Unt"}, {"Fisch", "f'IS"}, {"Kuh", "k'u:"},
-        {"Huhn", "h'u:n"}, {"Fuß", "f'u:s"}, {"Maus", "m'aUs"}, {"Löf", "l'Wf"}, {"Tür", "t'y:r"},
-        {"Müt", "m'yt"}, {"ich", "'IC"}, {"Milch", "m'IlC"}, {"Nacht", "n'axt"}, {"euch", "'OYC"},
-        {"Fuchs", "f'Uks"}, {"Stern", "St'Ern"}, {"Spiel", "Sp'i:l"}, {"Zwerg", "tsv'Erk"}, {"Quel", "kv'El"},
-        {"Vo", "f'o:"}, {"Ob", "'Op"}, {"Tag", "t'A:k"},
-    });
-    expectReadings(SpeechLanguage::English, {
-        {"cat", "k'at"}, {"duck", "d'Vk"}, {"fish", "f'IS"}, {"cake", "k'eIk"}, {"kite", "k'aIt"},
-        {"bee", "b'i:"}, {"boat", "b'oUt"}, {"moon", "m'u:n"}, {"book", "b'Uk"}, {"house", "h'aUs"},
-        {"boy", "b'OI"}, {"bird", "b'3:d"}, {"hor", "h'O@"}, {"ball", "b'O:l"}, {"queen", "kw'i:n"},
-        {"king", "k'IN"}, {"knife", "n'aIf"}, {"chair", "tS'e@"}, {"yel", "j'El"}, {"girl", "g'3:l"},
-        {"eye", "'aI"}, {"wake", "w'eIk"},
-    });
+    expectReadings(SpeechLanguage::Spanish,
+                   {
+                       {"güe", "gw'e"},
+                       {"guan", "gw'an"},
+                       {"gen", "x'en"},
+                       {"pez", "p'eT"},
+                       {"lla", "l^'a"},
+                       {"ñu", "n^'u"},
+                       {"tren", "t**'en"},
+                       {"hie", "j'e"},
+                       {"ya", "J^'a"},
+                       {"cie", "Tj'e"},
+                       {"ciu", "Tj'u"},
+                       {"hay", "'aI"},
+                       {"muy", "m'uI"},
+                       {"rey", "R2'eI"},
+                       {"au", "'aU"},
+                       {"íz", "'iT"},
+                       {"y", "'i"},
+                   });
+    expectReadings(SpeechLanguage::French,
+                   {
+                       {"chat", "S'a"},
+                       {"loup", "l'u"},
+                       {"nez", "n'e"},
+                       {"pied", "pj'e"},
+                       {"lait", "l'E"},
+                       {"oui", "w'i"},
+                       {"eau", "'o"},
+                       {"feu", "f'Y"},
+                       {"fleur", "fl'Wr"},
+                       {"cœur", "k'Wr"},
+                       {"œuf", "'Wf"},
+                       {"chien", "Sj'E~"},
+                       {"main", "m'E~"},
+                       {"dent", "d'A~"},
+                       {"gant", "g'A~"},
+                       {"fraise", "fr'Ez"},
+                   });
+    expectReadings(SpeechLanguage::German,
+                   {
+                       {"Schu", "S'u:"},    {"Kat", "k'at"},     {"Hund", "h'Unt"},    {"Fisch", "f'IS"},
+                       {"Kuh", "k'u:"},     {"Huhn", "h'u:n"},   {"Fuß", "f'u:s"},     {"Maus", "m'aUs"},
+                       {"Löf", "l'Wf"},     {"Tür", "t'y:r"},    {"Müt", "m'yt"},      {"ich", "'IC"},
+                       {"Milch", "m'IlC"},  {"Nacht", "n'axt"},  {"euch", "'OYC"},     {"Fuchs", "f'Uks"},
+                       {"Stern", "St'Ern"}, {"Spiel", "Sp'i:l"}, {"Zwerg", "tsv'Erk"}, {"Quel", "kv'El"},
+                       {"Vo", "f'o:"},      {"Ob", "'Op"},       {"Tag", "t'A:k"},
+                   });
+    expectReadings(SpeechLanguage::English,
+                   {
+                       {"cat", "k'at"},  {"duck", "d'Vk"},   {"fish", "f'IS"},   {"cake", "k'eIk"}, {"kite", "k'aIt"},
+                       {"bee", "b'i:"},  {"boat", "b'oUt"},  {"moon", "m'u:n"},  {"book", "b'Uk"},  {"house", "h'aUs"},
+                       {"boy", "b'OI"},  {"bird", "b'3:d"},  {"hor", "h'O@"},    {"ball", "b'O:l"}, {"queen", "kw'i:n"},
+                       {"king", "k'IN"}, {"knife", "n'aIf"}, {"chair", "tS'e@"}, {"yel", "j'El"},   {"girl", "g'3:l"},
+                       {"eye", "'aI"},   {"wake", "w'eIk"},
+                   });
 }
 
 // Only sounds from the tables reach the phoneme input: anything else is
@@ -233,8 +305,27 @@ TEST(SyllablePhonemes, OtherLanguagesSpellingsBeyondTheWordSets)
 TEST(SyllablePhonemes, TextOutsideTheRulesHasNoPhonemes)
 {
     const char* refused[] = {
-        "", "ca1", "[[", "ca]]", "[[k'a]]", "]]ca[[", "<b>ca</b>", "ca&amp;", "c a", "ca\n", "ca'",
-        "k'a", "ca-", "ca.", "pst", "h", "\xC3", "ca\xE0", "\xC0\xA1", "\xED\xA0\x80", "ca\xF0\x9F\x90\x88",
+        "",
+        "ca1",
+        "[[",
+        "ca]]",
+        "[[k'a]]",
+        "]]ca[[",
+        "<b>ca</b>",
+        "ca&amp;",
+        "c a",
+        "ca\n",
+        "ca'",
+        "k'a",
+        "ca-",
+        "ca.",
+        "pst",
+        "h",
+        "\xC3",
+        "ca\xE0",
+        "\xC0\xA1",
+        "\xED\xA0\x80",
+        "ca\xF0\x9F\x90\x88",
         "casacasacasacasaca",
     };
     for (SpeechLanguage language : kAllLanguages)
@@ -254,9 +345,7 @@ TEST(SyllablePhonemes, NoInputOpensOrClosesThePhonemeInput)
     for (SpeechLanguage language : kAllLanguages)
         for (char a = ' '; a <= '~'; ++a)
             for (char b = ' '; b <= '~'; ++b) {
-                const std::optional<std::string> phonemes = syllablePhonemes(std::string{a, b}, language);
-                if (phonemes)
-                    ASSERT_EQ(phonemes->find_first_of("[]<>&\" \t\n"), std::string::npos)
-                        << a << b << " -> " << *phonemes;
+                const std::string phonemes = syllablePhonemes(std::string{a, b}, language).value_or("");
+                ASSERT_EQ(phonemes.find_first_of("[]<>&\" \t\n"), std::string::npos) << a << b << " -> " << phonemes;
             }
 }

@@ -86,7 +86,7 @@ TEST(SyllableSpeech, TwoVowelLettersAreOneBeatOnTheSecond)
         const char* syllable;
         const char* stressedAs;
         const char* notAs;
-    } cases[] = {{"chia", "ca", "chi"}, {"fio", "fo", "fi"},  {"cuo", "c\xC3\xB2", "cu"},
+    } cases[] = {{"chia", "ca", "chi"}, {"fio", "fo", "fi"},        {"cuo", "c\xC3\xB2", "cu"},
                  {"glia", "la", "gli"}, {"pie", "p\xC3\xA8", "pi"}, {"mie", "m\xC3\xA8", "mi"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.syllable);
@@ -136,8 +136,8 @@ TEST(SyllableSpeech, EachLanguageSpeaksInItsOwnVoice)
 {
     EspeakSpeech speech;
     const PcmSound italian = speech.spokenSyllable("ca", kItalian);
-    for (SpeechLanguage other : {SpeechLanguage::English, SpeechLanguage::French, SpeechLanguage::German,
-                                 SpeechLanguage::Spanish}) {
+    for (SpeechLanguage other :
+         {SpeechLanguage::English, SpeechLanguage::French, SpeechLanguage::German, SpeechLanguage::Spanish}) {
         SCOPED_TRACE(EspeakSpeech::voiceOf(other));
         const PcmSound syllable = speech.spokenSyllable("ca", other);
         EXPECT_GT(rmsLevel(syllable), 0.02);
