@@ -46,6 +46,11 @@ void Game::setRandomSource(std::unique_ptr<RandomSource> random)
     random_ = std::move(random);
 }
 
+void Game::setWordDraw(WordDraw draw)
+{
+    wordDraw_ = std::move(draw);
+}
+
 void Game::addListener(GameEvents& listener)
 {
     listeners_.push_back(&listener);
@@ -76,7 +81,7 @@ void Game::deal()
     state_.playPanelShown = false;
 
     random_->seedFromClock();
-    state_.words = drawGameWords(state_.catalogue, *random_);
+    state_.words = wordDraw_(state_.catalogue, *random_);
     tell([](GameEvents& listener) { listener.wordsDrawn(); });
     for (int row = 1; row <= kRowCount; ++row)
         setCaption(restPanel(row), restOf(gameWord(row)));

@@ -30,6 +30,8 @@ public:
 
     // Replaces the clock-seeded generator, so that a test can fix the deal.
     void setRandomSource(std::unique_ptr<RandomSource> random);
+    // Replaces how a deal picks its words (drawGameWords until then).
+    void setWordDraw(WordDraw draw);
     // REQUIRES: listener stays alive until removed or the game ends.
     void addListener(GameEvents& listener);
     void removeListener(GameEvents& listener);
@@ -64,6 +66,7 @@ private:
 
     BoardView& board_;
     std::unique_ptr<RandomSource> random_;
+    WordDraw wordDraw_ = drawGameWords;
     std::vector<GameEvents*> listeners_;
     GameState state_;
     RepeatedFailureFilter failures_;

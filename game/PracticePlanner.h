@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The next deal for a child who practises: ten different words with
+// different rests, chosen from what the child has played so far.
+//
+// In order of need, as long as rows are free (a word whose rest is already
+// on a row waits for a later deal):
+// 1. the words being learned that are due by the Leitner schedule: first
+//    those missed the last time they came up (due at once), then the most
+//    overdue;
+// 2. up to three new words, easiest to read first (ReadingLevel): a child
+//    who misses many words gets their rows first and meets new words only
+//    as fast as it learns the others;
+// 3. known words due for review, the most overdue first;
+// 4. words met but not yet due, the nearest to due first: as the first steps
+//    of a flashcard program, a word just learned comes again within the
+//    sitting rather than give way to yet more new words;
+// 5. more new words, easiest first, for a child who has met all the others
+//    or none yet: the first deal is the ten easiest words.
+// The rows come in a random order, so the order of need does not show.
+
+#include "game/DealDraws.h"
+#include "game/PracticeHistory.h"
+#include "game/RandomSource.h"
+
+#include <string>
+#include <vector>
+
+inline constexpr int kNewWordsPerDeal = 3;
+
+// What a teacher chose for a child to practise.
+struct PracticeWords {
+    bool allWords = true;
+    // When not all words: the chosen themes' lists of picture names. A word
+    // is on a list when a name of the same word is (WordIdentity).
+    std::vector<std::vector<std::string>> themes;
+};
+
+// Everything a deal is planned from, for the length of the call.
+struct PracticeSituation {
+    const PracticeHistory& history;
+    // The names the game deals from, in listing order.
+    const std::vector<std::string>& catalogue;
+    const PracticeWords& words;
+    PracticeClock::time_point now;
+};
+
+// A catalogue with fewer than ten different rests among the chosen words
+// repeats them as DistinctRows does. Themes whose words are none of the
+// catalogue's give way to all words, so the child can still play; an empty
+// catalogue gives ten empty words.
+GameWords planPracticeDeal(const PracticeSituation& situation, RandomSource& random);
