@@ -62,7 +62,8 @@ public:
         const double similarTiles = static_cast<double>(std::count_if(
             boardSyllables.begin(), boardSyllables.end(), [&](const std::string& tile) { return similar(tile, syllable); }));
         const double confusion = std::min(0.5, confusionPerTile_ * similarTiles);
-        return skill.level * recall(skill, now) * (1 - confusion);
+        const double sure = skill.level * recall(skill, now);
+        return sure * (1 - confusion * (1 - sure));
     }
 
     void practise(const std::string& word, bool read, double now, std::mt19937&) override

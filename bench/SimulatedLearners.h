@@ -14,10 +14,12 @@
 // the half-life H starts at H0 and grows after a right reading by a factor
 // 1 + gamma (1 - R), so that reading a half-forgotten syllable strengthens
 // it more than reading a fresh one (the spacing effect); a miss halves it,
-// down to H0. Similar syllables on the board interfere: each other tile of
-// the same length differing in one letter, or one letter longer or shorter
-// and otherwise equal (CA and CO, GAT and GAL, CA and CAR), takes a share c
-// off the chance, at most a half. Chance of reading: a R (1 - confusion).
+// down to H0. Similar syllables on the board interfere with a syllable not
+// yet sure: each other tile of the same length differing in one letter, or
+// one letter longer or shorter and otherwise equal (CA and CO, GAT and GAL,
+// CA and CAR), adds c to the confusion, at most a half. With s = a R, the
+// chance of reading is s (1 - confusion (1 - s)): a mastered syllable is
+// not confused.
 //   alpha  U[0.20, 0.40]   H0     U[1, 3] days
 //   gamma  U[2, 4]         c      U[0.05, 0.15]
 //

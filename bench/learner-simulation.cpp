@@ -28,16 +28,22 @@
 // of ten different words and rests (drawDistinctGameWords), and the adaptive
 // deal (planPracticeDeal). A child who has not reached 90 % after
 // kMostGames games counts as kMostGames.
+//
+// Two measures. "Known" is the issue's: games until 90 % of the words are
+// known by the rule. It trusts a known word until it next comes up, so it
+// favours a deal that lets known words rest: "reads" is the check on it,
+// games until the child's own chance of reading a word, as its model has
+// it at that moment on a board with no similar syllables, averages 90 %.
 
 #include "SeededRandom.h"
 #include "SimulatedLearners.h"
 
+#include "core/AsciiCase.h"
 #include "core/PictureNames.h"
 #include "game/DealDraws.h"
 #include "game/KnownWords.h"
 #include "game/PracticePlanner.h"
 #include "game/WordParts.h"
-#include "core/AsciiCase.h"
 
 #include <algorithm>
 #include <chrono>
@@ -150,38 +156,65 @@ std::map<std::string, bool> playGame(const GameWords& rows, SimulatedChild& chil
     return right;
 }
 
-// Games until the share of the words is known, for one child and one deal.
-int gamesToKnow(const std::vector<std::string>& catalogue, LearnerModel model, unsigned childSeed, DealKind kind)
+// Games until each measure reaches the share, for one child and one deal.
+struct Reached {
+    int known = kMostGames;    // that share of the words known, by the rule
+    int readable = kMostGames; // the child's own chance of reading, on average
+};
+
+double meanReadingChance(const std::vector<std::string>& catalogue, const SimulatedChild& child, double now)
+{
+    double sum = 0;
+    for (const auto& word : catalogue)
+        sum += child.readingChance(word, {}, now);
+    return sum / static_cast<double>(catalogue.size());
+}
+
+GameWords nextDeal(DealKind kind, const std::vector<std::string>& catalogue, const PracticeHistory& history,
+                   double now, RandomSource& random)
+{
+    switch (kind) {
+    case DealKind::Random:
+        return drawGameWords(catalogue, random);
+    case DealKind::RandomDistinct:
+        return drawDistinctGameWords(catalogue, random);
+    case DealKind::Adaptive:
+        break;
+    }
+    const PracticeWords allWords;
+    return planPracticeDeal({history, catalogue, allWords, clockAt(now)}, random);
+}
+
+Reached playUntilKnown(const std::vector<std::string>& catalogue, LearnerModel model, unsigned childSeed,
+                       DealKind kind)
 {
     std::mt19937 parameters(childSeed);
     const PlayCalendar calendar(parameters);
     const auto child = makeChild(model, parameters);
     std::mt19937 play(childSeed * 7919u + 1);
     SeededRandom deals(childSeed * 104729u + 3);
-    const PracticeWords allWords;
-    const auto toKnow = static_cast<std::size_t>(std::ceil(kShareToKnow * static_cast<double>(catalogue.size())));
+    const auto toKnow = static_cast<int>(std::ceil(kShareToKnow * static_cast<double>(catalogue.size())));
 
     PracticeHistory history;
-    std::size_t known = 0;
+    int known = 0;
+    Reached reached;
     for (int game = 0; game < kMostGames; ++game) {
         const double now = calendar.gameDay(game);
-        GameWords rows;
-        if (kind == DealKind::Random)
-            rows = drawGameWords(catalogue, deals);
-        else if (kind == DealKind::RandomDistinct)
-            rows = drawDistinctGameWords(catalogue, deals);
-        else
-            rows = planPracticeDeal({history, catalogue, allWords, clockAt(now)}, deals);
+        const GameWords rows = nextDeal(kind, catalogue, history, now, deals);
         for (const auto& [word, right] : playGame(rows, *child, now, play)) {
             auto& games = history[word];
-            const bool wasKnown = isKnown(games);
+            known -= isKnown(games) ? 1 : 0;
             games.push_back({clockAt(now), right, {}});
-            known += isKnown(games) ? (wasKnown ? 0 : 1) : (wasKnown ? -1 : 0);
+            known += isKnown(games) ? 1 : 0;
         }
-        if (known >= toKnow)
-            return game + 1;
+        if (reached.known == kMostGames && known >= toKnow)
+            reached.known = game + 1;
+        if (reached.readable == kMostGames && meanReadingChance(catalogue, *child, now) >= kShareToKnow)
+            reached.readable = game + 1;
+        if (reached.known < kMostGames && reached.readable < kMostGames)
+            break;
     }
-    return kMostGames;
+    return reached;
 }
 
 struct Figures {
@@ -201,17 +234,55 @@ Figures figuresOf(std::vector<int> games)
     return figures;
 }
 
+void printRow(const char* deal, const Figures& known, const Figures& readable)
+{
+    std::printf("  %-28s %7.1f %7.1f %5d    %7.1f %7.1f %5d\n", deal, known.median, known.mean, known.notReached,
+                readable.median, readable.mean, readable.notReached);
+}
+
+// Adaptive over random. A child not there within the cap counts as the
+// cap, so the deal with such children looks better than it is.
+void printRatio(const char* measure, const Figures& adaptive, const Figures& random)
+{
+    std::printf("  adaptive / random, %s: %.2f (medians), %.2f (means)", measure, adaptive.median / random.median,
+                adaptive.mean / random.mean);
+    if (random.notReached > 0 || adaptive.notReached > 0)
+        std::printf("; at the cap: %d children random, %d adaptive", random.notReached, adaptive.notReached);
+    std::printf("\n");
+}
+
+void simulateClass(const std::vector<std::string>& catalogue, LearnerModel model, int children, unsigned seed)
+{
+    std::map<DealKind, std::vector<int>> known;
+    std::map<DealKind, std::vector<int>> readable;
+    for (int c = 0; c < children; ++c) {
+        const unsigned childSeed = seed * 1000u + static_cast<unsigned>(c);
+        for (DealKind kind : kDealKinds) {
+            const Reached reached = playUntilKnown(catalogue, model, childSeed, kind);
+            known[kind].push_back(reached.known);
+            readable[kind].push_back(reached.readable);
+        }
+    }
+    std::printf("\nmodel: %s\n", nameOf(model));
+    std::printf("  %-28s %-29s %s\n", "", "games until 90 % known", "games until it reads 90 %");
+    std::printf("  %-28s %7s %7s %5s    %7s %7s %5s\n", "deal", "median", "mean", "cap", "median", "mean", "cap");
+    for (DealKind kind : kDealKinds)
+        printRow(nameOf(kind), figuresOf(known[kind]), figuresOf(readable[kind]));
+    printRatio("known", figuresOf(known[DealKind::Adaptive]), figuresOf(known[DealKind::Random]));
+    printRatio("reads", figuresOf(readable[DealKind::Adaptive]), figuresOf(readable[DealKind::Random]));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     int children = kClassSize;
     unsigned seed = 2024;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; i += 2) {
         const std::string option = argv[i];
-        if (option == "--children")
+        if (i + 1 < argc && option == "--children")
             children = std::max(1, std::atoi(argv[i + 1]));
-        else if (option == "--seed")
+        else if (i + 1 < argc && option == "--seed")
             seed = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
         else {
             std::fprintf(stderr, "usage: %s [--children N] [--seed S]\n", argv[0]);
@@ -219,33 +290,11 @@ int main(int argc, char** argv)
         }
     }
     const std::vector<std::string> catalogue = shippedWords();
-    std::printf("%zu words, %d children, class seed %u; games until %.0f %% of the words are known "
-                "(right first time in the last %d games where each came up)\n",
-                catalogue.size(), children, seed, kShareToKnow * 100, kGamesToKnowAWord);
-
-    for (LearnerModel model : {LearnerModel::SyllableSkill, LearnerModel::WordMemory}) {
-        std::printf("\nmodel: %s\n", nameOf(model));
-        std::map<DealKind, std::vector<int>> games;
-        std::vector<double> childRatios;
-        for (int c = 0; c < children; ++c) {
-            const unsigned childSeed = seed * 1000u + static_cast<unsigned>(c);
-            for (DealKind kind : kDealKinds)
-                games[kind].push_back(gamesToKnow(catalogue, model, childSeed, kind));
-            childRatios.push_back(static_cast<double>(games[DealKind::Adaptive].back()) / games[DealKind::Random].back());
-        }
-        for (DealKind kind : kDealKinds) {
-            const Figures figures = figuresOf(games[kind]);
-            std::printf("  %-30s median %6.1f games, mean %6.1f%s\n", nameOf(kind), figures.median, figures.mean,
-                        figures.notReached ? (" (" + std::to_string(figures.notReached) + " not within " +
-                                              std::to_string(kMostGames) + ")").c_str()
-                                           : "");
-        }
-        const Figures random = figuresOf(games[DealKind::Random]);
-        const Figures adaptive = figuresOf(games[DealKind::Adaptive]);
-        std::ranges::sort(childRatios);
-        std::printf("  adaptive / random: %.2f (medians), %.2f (means); per child from %.2f to %.2f\n",
-                    adaptive.median / random.median, adaptive.mean / random.mean, childRatios.front(),
-                    childRatios.back());
-    }
+    std::printf("%zu words, %d children, class seed %u. Known: right first time in the last %d games where the "
+                "word came up.\nReads: the child's own chance of reading a word, averaged over the words. "
+                "\"cap\": children not there within %d games.\n",
+                catalogue.size(), children, seed, kGamesToKnowAWord, kMostGames);
+    for (LearnerModel model : {LearnerModel::SyllableSkill, LearnerModel::WordMemory})
+        simulateClass(catalogue, model, children, seed);
     return 0;
 }
