@@ -119,7 +119,6 @@ public:
     {
         take([](const MetWord& word) { return !word.known && word.dueness >= 1; });
         takeNewWords(kNewWordsPerDeal);
-        take([](const MetWord& word) { return word.known && word.dueness >= 1; });
         take([](const MetWord&) { return true; });
         takeNewWords(kRowCount);
         return rows_.deal(random);

@@ -11,11 +11,11 @@
 // 2. up to three new words, easiest to read first (ReadingLevel): a child
 //    who misses many words gets their rows first and meets new words only
 //    as fast as it learns the others;
-// 3. known words due for review, the most overdue first;
-// 4. words met but not yet due, the nearest to due first: as the first steps
-//    of a flashcard program, a word just learned comes again within the
+// 3. the other words met, the most due first: known words due for review,
+//    then words not yet due, the nearest to due first; as in the first
+//    steps of a flashcard program, a word just met comes again within the
 //    sitting rather than give way to yet more new words;
-// 5. more new words, easiest first, for a child who has met all the others
+// 4. more new words, easiest first, for a child who has met all the others
 //    or none yet: the first deal is the ten easiest words.
 // The rows come in a random order, so the order of need does not show.
 

@@ -11,24 +11,38 @@
 
 namespace {
 
-// One character of the text: its code point, or the byte itself when the
-// bytes there are no UTF-8.
+// Decodes UTF-8 into letters; false when the bytes are not valid UTF-8.
+bool decodeUtf8(std::string_view text, std::vector<char32_t>& letters)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+        if (length == 0 || at + length > text.size())
+            return false;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(text[at + i]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        letters.push_back(code);
+        at += length;
+    }
+    return true;
+}
+
+// The letters of a name as the screen shows it: UTF-8 where the bytes are
+// valid UTF-8, else one letter a byte in Windows-1252, which agrees with
+// Latin-1 on the accented letters.
 std::vector<char32_t> lettersOf(std::string_view text)
 {
     std::vector<char32_t> letters;
-    for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        char32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        bool wellFormed = at + length <= text.size();
-        for (std::size_t i = 1; wellFormed && i < length; ++i) {
-            const auto next = static_cast<unsigned char>(text[at + i]);
-            wellFormed = (next & 0xC0) == 0x80;
-            code = (code << 6) | (next & 0x3F);
-        }
-        letters.push_back(wellFormed ? code : lead);
-        at += wellFormed ? length : 1;
-    }
+    if (decodeUtf8(text, letters))
+        return letters;
+    letters.clear();
+    for (char byte : text)
+        letters.push_back(static_cast<unsigned char>(byte));
     return letters;
 }
 
