@@ -26,7 +26,7 @@
 //
 // Deals compared: the specified random deal (drawGameWords), the random deal
 // of ten different words and rests (drawDistinctGameWords), and the adaptive
-// deal (planPracticeDeal). A child who has not reached 90 % after
+// deal (PracticePlanner). A child who has not reached 90 % after
 // kMostGames games counts as kMostGames.
 //
 // Two measures. "Known" is the issue's: games until 90 % of the words are
@@ -170,8 +170,8 @@ double meanReadingChance(const std::vector<std::string>& catalogue, const Simula
     return sum / static_cast<double>(catalogue.size());
 }
 
-GameWords nextDeal(DealKind kind, const std::vector<std::string>& catalogue, const PracticeHistory& history,
-                   double now, RandomSource& random)
+GameWords nextDeal(DealKind kind, const std::vector<std::string>& catalogue, const PracticePlanner& planner,
+                   const PracticeHistory& history, double now, RandomSource& random)
 {
     switch (kind) {
     case DealKind::Random:
@@ -181,8 +181,7 @@ GameWords nextDeal(DealKind kind, const std::vector<std::string>& catalogue, con
     case DealKind::Adaptive:
         break;
     }
-    const PracticeWords allWords;
-    return planPracticeDeal({history, catalogue, allWords, clockAt(now)}, random);
+    return planner.nextDeal(history, clockAt(now), random);
 }
 
 Reached playUntilKnown(const std::vector<std::string>& catalogue, LearnerModel model, unsigned childSeed,
@@ -193,6 +192,7 @@ Reached playUntilKnown(const std::vector<std::string>& catalogue, LearnerModel m
     const auto child = makeChild(model, parameters);
     std::mt19937 play(childSeed * 7919u + 1);
     SeededRandom deals(childSeed * 104729u + 3);
+    const PracticePlanner planner(catalogue, PracticeWords{}, deals);
     const auto toKnow = static_cast<int>(std::ceil(kShareToKnow * static_cast<double>(catalogue.size())));
 
     PracticeHistory history;
@@ -200,7 +200,7 @@ Reached playUntilKnown(const std::vector<std::string>& catalogue, LearnerModel m
     Reached reached;
     for (int game = 0; game < kMostGames; ++game) {
         const double now = calendar.gameDay(game);
-        const GameWords rows = nextDeal(kind, catalogue, history, now, deals);
+        const GameWords rows = nextDeal(kind, catalogue, planner, history, now, deals);
         for (const auto& [word, right] : playGame(rows, *child, now, play)) {
             auto& games = history[word];
             known -= isKnown(games) ? 1 : 0;

@@ -17,6 +17,7 @@ namespace {
 
 struct MetWord {
     const std::string* name;
+    std::size_t easiness; // place among the words easiest first
     std::span<const WordEncounter> games;
     double dueness;
     bool known;
@@ -45,112 +46,92 @@ public:
         }
     }
 
-    std::span<const WordEncounter> gamesOf(const std::string& identity) const
-    {
-        const auto at = games_.find(identity);
-        return at == games_.end() ? std::span<const WordEncounter>() : at->second;
-    }
+    const std::unordered_map<std::string, std::span<const WordEncounter>>& byIdentity() const { return games_; }
+    bool met(const std::string& identity) const { return games_.contains(identity); }
 
 private:
     std::deque<std::vector<WordEncounter>> merged_;
     std::unordered_map<std::string, std::span<const WordEncounter>> games_;
 };
 
-// The catalogue's names of the chosen words, one name a word, in listing
-// order.
-std::vector<const std::string*> wordsInPlay(const std::vector<std::string>& catalogue, const PracticeWords& words)
-{
-    std::unordered_set<std::string> chosen;
-    for (const auto& theme : words.themes)
-        for (const auto& name : theme)
-            chosen.insert(wordIdentityOf(name));
-    std::vector<const std::string*> inPlay;
-    std::unordered_set<std::string> seen;
-    for (const auto& name : catalogue) {
-        std::string identity = wordIdentityOf(name);
-        if ((words.allWords || chosen.contains(identity)) && seen.insert(std::move(identity)).second)
-            inPlay.push_back(&name);
-    }
-    return inPlay;
-}
-
-std::vector<const std::string*> easiestFirst(std::vector<const std::string*> names, RandomSource& random)
-{
-    // Words equally easy come in a random order, so that a teacher's words
-    // mix with the shipped ones and children do not all meet the same ones.
-    shuffleInPlace(names, random);
-    std::vector<std::pair<ReadingDifficulty, const std::string*>> ranked;
-    for (const auto* name : names)
-        ranked.emplace_back(readingDifficultyOf(*name), name);
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<const std::string*> ordered;
-    for (const auto& entry : ranked)
-        ordered.push_back(entry.second);
-    return ordered;
-}
-
 bool mostDueFirst(const MetWord& a, const MetWord& b)
 {
     // Box 0 words are all due at once: the one missed longest ago first.
     if (a.dueness != b.dueness)
         return a.dueness > b.dueness;
-    return a.games.back().playedAt < b.games.back().playedAt;
+    if (a.games.back().playedAt != b.games.back().playedAt)
+        return a.games.back().playedAt < b.games.back().playedAt;
+    return a.easiness < b.easiness;
 }
-
-class DealPlan {
-public:
-    DealPlan(const PracticeSituation& situation, const std::vector<const std::string*>& inPlay, RandomSource& random)
-    {
-        const HistoryByWord history(situation.history);
-        std::vector<const std::string*> unmet;
-        for (const auto* name : inPlay) {
-            const auto games = history.gamesOf(wordIdentityOf(*name));
-            if (games.empty())
-                unmet.push_back(name);
-            else
-                met_.push_back({name, games, dueness(games, situation.now), isKnown(games)});
-        }
-        std::stable_sort(met_.begin(), met_.end(), mostDueFirst);
-        newWords_ = easiestFirst(std::move(unmet), random);
-    }
-
-    GameWords deal(RandomSource& random)
-    {
-        take([](const MetWord& word) { return !word.known && word.dueness >= 1; });
-        takeNewWords(kNewWordsPerDeal);
-        take([](const MetWord&) { return true; });
-        takeNewWords(kRowCount);
-        return rows_.deal(random);
-    }
-
-private:
-    template <typename Wanted>
-    void take(Wanted wanted)
-    {
-        for (const MetWord& word : met_)
-            if (!rows_.full() && wanted(word))
-                rows_.take(*word.name);
-    }
-
-    void takeNewWords(int most)
-    {
-        for (int taken = 0; taken < most && next_ < newWords_.size() && !rows_.full(); ++next_)
-            taken += rows_.take(*newWords_[next_]) ? 1 : 0;
-    }
-
-    std::vector<MetWord> met_;
-    std::vector<const std::string*> newWords_;
-    std::size_t next_ = 0;
-    DistinctRows rows_;
-};
 
 } // namespace
 
-GameWords planPracticeDeal(const PracticeSituation& situation, RandomSource& random)
+std::vector<PracticePlanner::Word> PracticePlanner::wordsInPlay(const std::vector<std::string>& catalogue,
+                                                                const PracticeWords& words)
 {
-    std::vector<const std::string*> inPlay = wordsInPlay(situation.catalogue, situation.words);
-    if (inPlay.empty() && !situation.words.allWords)
-        inPlay = wordsInPlay(situation.catalogue, PracticeWords{});
-    return DealPlan(situation, inPlay, random).deal(random);
+    std::unordered_set<std::string> chosen;
+    for (const auto& theme : words.themes)
+        for (const auto& name : theme)
+            chosen.insert(wordIdentityOf(name));
+    std::vector<Word> inPlay;
+    inPlay.reserve(words.allWords ? catalogue.size() : chosen.size());
+    for (const auto& name : catalogue) {
+        std::string identity = wordIdentityOf(name);
+        if (words.allWords || chosen.contains(identity))
+            inPlay.push_back({&name, std::move(identity)});
+    }
+    return inPlay;
+}
+
+PracticePlanner::PracticePlanner(const std::vector<std::string>& catalogue, const PracticeWords& words,
+                                 RandomSource& random)
+{
+    std::vector<Word> inPlay = wordsInPlay(catalogue, words);
+    if (inPlay.empty())
+        inPlay = wordsInPlay(catalogue, PracticeWords{});
+    shuffleInPlace(inPlay, random);
+    std::vector<std::pair<ReadingDifficulty, std::size_t>> ranked;
+    ranked.reserve(inPlay.size());
+    placeOf_.reserve(inPlay.size());
+    easiestFirst_.reserve(inPlay.size());
+    for (std::size_t i = 0; i < inPlay.size(); ++i)
+        ranked.emplace_back(readingDifficultyOf(*inPlay[i].name), i);
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [difficulty, i] : ranked) {
+        // A word listed twice keeps its first place.
+        if (placeOf_.emplace(inPlay[i].identity, easiestFirst_.size()).second)
+            easiestFirst_.push_back(std::move(inPlay[i]));
+    }
+}
+
+GameWords PracticePlanner::nextDeal(const PracticeHistory& history, PracticeClock::time_point now,
+                                    RandomSource& random) const
+{
+    const HistoryByWord byWord(history);
+    std::vector<MetWord> met;
+    for (const auto& [identity, games] : byWord.byIdentity()) {
+        const auto place = placeOf_.find(identity);
+        if (place != placeOf_.end())
+            met.push_back({easiestFirst_[place->second].name, place->second, games, dueness(games, now), isKnown(games)});
+    }
+    std::sort(met.begin(), met.end(), mostDueFirst);
+
+    DistinctRows rows;
+    const auto takeMet = [&](auto wanted) {
+        for (const MetWord& word : met)
+            if (!rows.full() && wanted(word))
+                rows.take(*word.name);
+    };
+    std::size_t nextNew = 0;
+    const auto takeNew = [&](int most) {
+        for (int taken = 0; taken < most && nextNew < easiestFirst_.size() && !rows.full(); ++nextNew)
+            if (!byWord.met(easiestFirst_[nextNew].identity))
+                taken += rows.take(*easiestFirst_[nextNew].name) ? 1 : 0;
+    };
+
+    takeMet([](const MetWord& word) { return !word.known && word.dueness >= 1; });
+    takeNew(kNewWordsPerDeal);
+    takeMet([](const MetWord&) { return true; });
+    takeNew(kRowCount);
+    return rows.deal(random);
 }

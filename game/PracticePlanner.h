@@ -24,6 +24,7 @@
 #include "game/RandomSource.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 inline constexpr int kNewWordsPerDeal = 3;
@@ -36,17 +37,32 @@ struct PracticeWords {
     std::vector<std::vector<std::string>> themes;
 };
 
-// Everything a deal is planned from, for the length of the call.
-struct PracticeSituation {
-    const PracticeHistory& history;
-    // The names the game deals from, in listing order.
-    const std::vector<std::string>& catalogue;
-    const PracticeWords& words;
-    PracticeClock::time_point now;
-};
+// Plans the deals of one child's practice over one catalogue.
+class PracticePlanner {
+public:
+    // Orders the chosen words easiest first, those equally easy in an order
+    // drawn from random, so that a teacher's words mix with the shipped ones
+    // and children do not all meet the same ones. Themes whose words are
+    // none of the catalogue's give way to all words, so the child can still
+    // play. REQUIRES: catalogue (the names the game deals from) outlives the
+    // planner unchanged.
+    PracticePlanner(const std::vector<std::string>& catalogue, const PracticeWords& words, RandomSource& random);
 
-// A catalogue with fewer than ten different rests among the chosen words
-// repeats them as DistinctRows does. Themes whose words are none of the
-// catalogue's give way to all words, so the child can still play; an empty
-// catalogue gives ten empty words.
-GameWords planPracticeDeal(const PracticeSituation& situation, RandomSource& random);
+    // The next deal at now. Its cost grows with the words in the history,
+    // not with the catalogue. A catalogue with fewer than ten different
+    // rests among the chosen words repeats them as DistinctRows does; an
+    // empty one gives ten empty words.
+    GameWords nextDeal(const PracticeHistory& history, PracticeClock::time_point now, RandomSource& random) const;
+
+private:
+    struct Word {
+        const std::string* name;
+        std::string identity;
+    };
+
+    static std::vector<Word> wordsInPlay(const std::vector<std::string>& catalogue, const PracticeWords& words);
+
+    std::vector<Word> easiestFirst_;
+    // A word's place in easiestFirst_, by its identity.
+    std::unordered_map<std::string, std::size_t> placeOf_;
+};

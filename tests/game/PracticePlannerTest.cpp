@@ -75,7 +75,7 @@ GameWords plan(const PracticeHistory& history, const std::vector<std::string>& c
                unsigned seed)
 {
     SeededRandom random(seed);
-    return planPracticeDeal({history, catalogue, words, kNow}, random);
+    return PracticePlanner(catalogue, words, random).nextDeal(history, kNow, random);
 }
 
 } // namespace
