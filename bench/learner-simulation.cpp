@@ -46,6 +46,7 @@
 #include "game/WordParts.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>

@@ -24,7 +24,6 @@ public:
     // shows the same rest. True when it was taken.
     bool take(const std::string& word);
     bool full() const;
-    std::size_t taken() const { return words_.size(); }
 
     // The deal, in a random row order. Rows left over are filled by dealing
     // the taken words again, each at most once more than any other, the
@@ -36,11 +35,3 @@ private:
     std::vector<std::string> words_;
     std::unordered_set<std::string> rests_;
 };
-
-// Puts items into a uniformly random order (Fisher and Yates).
-template <typename Item>
-void shuffleInPlace(std::vector<Item>& items, RandomSource& random)
-{
-    for (std::size_t i = items.size(); i > 1; --i)
-        std::swap(items[i - 1], items[static_cast<std::size_t>(random.below(static_cast<int>(i)))]);
-}

@@ -3,6 +3,8 @@
 // The deal's random numbers, behind a seam so that tests can fix the draws.
 
 #include <random>
+#include <utility>
+#include <vector>
 
 class RandomSource {
 public:
@@ -22,3 +24,12 @@ public:
 private:
     std::mt19937 generator_;
 };
+
+// Puts items into a uniformly random order (Fisher and Yates), drawing from
+// random.
+template <typename Item>
+void shuffleInPlace(std::vector<Item>& items, RandomSource& random)
+{
+    for (std::size_t i = items.size(); i > 1; --i)
+        std::swap(items[i - 1], items[static_cast<std::size_t>(random.below(static_cast<int>(i)))]);
+}
