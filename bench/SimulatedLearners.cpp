@@ -59,9 +59,9 @@ public:
         if (at == skills_.end())
             return 0;
         const Skill& skill = at->second;
-        const double similarTiles = static_cast<double>(std::count_if(
-            boardSyllables.begin(), boardSyllables.end(), [&](const std::string& tile) { return similar(tile, syllable); }));
-        const double confusion = std::min(0.5, confusionPerTile_ * similarTiles);
+        const auto similarTiles = std::count_if(boardSyllables.begin(), boardSyllables.end(),
+                                                [&](const std::string& tile) { return similar(tile, syllable); });
+        const double confusion = std::min(0.5, confusionPerTile_ * static_cast<double>(similarTiles));
         const double sure = skill.level * recall(skill, now);
         return sure * (1 - confusion * (1 - sure));
     }

@@ -23,11 +23,14 @@
 //   alpha  U[0.20, 0.40]   H0     U[1, 3] days
 //   gamma  U[2, 4]         c      U[0.05, 0.15]
 //
-// WordMemory: the child learns each word on its own, all or none (Bower,
-// 1961): a word not yet learned is never read, and each completed row
-// teaches it with chance lambda times the word's own ease e for this child.
-// A learned word fades along a power curve, R = (1 + t / tau)^-psi (Wixted
-// and Ebbesen, 1991), tau growing by 1 + gamma (1 - R) after a right reading
+// WordMemory: the child learns each word on its own, all or none (G. H.
+// Bower, "Application of a model to paired-associate learning",
+// Psychometrika, 1961): a word not yet learned is never read, and each
+// completed row teaches it with chance lambda times the word's own ease e
+// for this child.
+// A learned word fades along a power curve, R = (1 + t / tau)^-psi (J. T.
+// Wixted and E. B. Ebbesen, "On the form of forgetting", Psychological
+// Science, 1991), tau growing by 1 + gamma (1 - R) after a right reading
 // and halved, down to tau0, after a miss. Chance of reading: R once learned.
 //   lambda U[0.20, 0.40]   e      U[0.5, 1.5] per word
 //   tau0   U[0.5, 2] days  psi    U[0.5, 1.0]   gamma U[2, 4]

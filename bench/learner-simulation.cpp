@@ -100,8 +100,6 @@ public:
         return 7.0 * week + day + startHour / 24.0 + inSitting * kMinutesBetweenGames / (24 * 60);
     }
 
-    double gamesPerWeek() const { return static_cast<double>(weekdays_.size() * static_cast<std::size_t>(gamesPerSitting_)); }
-
 private:
     std::vector<int> weekdays_;
     int gamesPerSitting_ = 1;
@@ -126,8 +124,9 @@ const char* nameOf(DealKind kind)
 
 PracticeClock::time_point clockAt(double day)
 {
+    using Days = std::chrono::duration<double, std::ratio<86400>>;
     const auto start = PracticeClock::time_point{} + std::chrono::years(55);
-    return start + std::chrono::duration_cast<PracticeClock::duration>(std::chrono::duration<double, std::ratio<86400>>(day));
+    return start + std::chrono::duration_cast<PracticeClock::duration>(Days(day));
 }
 
 // Plays one deal; returns for each word whether it was right first time.

@@ -78,7 +78,7 @@ std::vector<PracticePlanner::Word> PracticePlanner::wordsInPlay(const std::vecto
     for (const auto& name : catalogue) {
         std::string identity = wordIdentityOf(name);
         if (words.allWords || chosen.contains(identity))
-            inPlay.push_back({&name, std::move(identity)});
+            inPlay.push_back({name, std::move(identity)});
     }
     return inPlay;
 }
@@ -95,7 +95,7 @@ PracticePlanner::PracticePlanner(const std::vector<std::string>& catalogue, cons
     placeOf_.reserve(inPlay.size());
     easiestFirst_.reserve(inPlay.size());
     for (std::size_t i = 0; i < inPlay.size(); ++i)
-        ranked.emplace_back(readingDifficultyOf(*inPlay[i].name), i);
+        ranked.emplace_back(readingDifficultyOf(inPlay[i].name), i);
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [difficulty, i] : ranked) {
         // A word listed twice keeps its first place.
@@ -111,8 +111,10 @@ GameWords PracticePlanner::nextDeal(const PracticeHistory& history, PracticeCloc
     std::vector<MetWord> met;
     for (const auto& [identity, games] : byWord.byIdentity()) {
         const auto place = placeOf_.find(identity);
-        if (place != placeOf_.end())
-            met.push_back({easiestFirst_[place->second].name, place->second, games, dueness(games, now), isKnown(games)});
+        if (place == placeOf_.end())
+            continue;
+        const std::size_t easiness = place->second;
+        met.push_back({&easiestFirst_[easiness].name, easiness, games, dueness(games, now), isKnown(games)});
     }
     std::sort(met.begin(), met.end(), mostDueFirst);
 
@@ -126,7 +128,7 @@ GameWords PracticePlanner::nextDeal(const PracticeHistory& history, PracticeCloc
     const auto takeNew = [&](int most) {
         for (int taken = 0; taken < most && nextNew < easiestFirst_.size() && !rows.full(); ++nextNew)
             if (!byWord.met(easiestFirst_[nextNew].identity))
-                taken += rows.take(*easiestFirst_[nextNew].name) ? 1 : 0;
+                taken += rows.take(easiestFirst_[nextNew].name) ? 1 : 0;
     };
 
     takeMet([](const MetWord& word) { return !word.known && word.dueness >= 1; });

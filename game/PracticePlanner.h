@@ -44,8 +44,8 @@ public:
     // drawn from random, so that a teacher's words mix with the shipped ones
     // and children do not all meet the same ones. Themes whose words are
     // none of the catalogue's give way to all words, so the child can still
-    // play. REQUIRES: catalogue (the names the game deals from) outlives the
-    // planner unchanged.
+    // play. The planner keeps its own copy of the names: a catalogue that
+    // changes needs a new planner.
     PracticePlanner(const std::vector<std::string>& catalogue, const PracticeWords& words, RandomSource& random);
 
     // The next deal at now. Its cost grows with the words in the history,
@@ -56,7 +56,7 @@ public:
 
 private:
     struct Word {
-        const std::string* name;
+        std::string name;
         std::string identity;
     };
 

@@ -32,9 +32,8 @@ void expectDistinctRows(const GameWords& rows, std::size_t differentWords)
         ++timesDealt[word];
     }
     EXPECT_EQ(timesDealt.size(), differentWords);
-    const auto [fewest, most] = std::minmax_element(timesDealt.begin(), timesDealt.end(), [](const auto& a, const auto& b) {
-        return a.second < b.second;
-    });
+    const auto [fewest, most] = std::minmax_element(timesDealt.begin(), timesDealt.end(),
+                                                    [](const auto& a, const auto& b) { return a.second < b.second; });
     EXPECT_LE(most->second - fewest->second, 1);
 }
 

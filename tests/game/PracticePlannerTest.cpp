@@ -84,6 +84,8 @@ TEST(PracticePlanner, ScheduleFromHistory)
 {
     const std::vector<std::string> dueOnce = joined({kOpen, first(kVowelGroup, 2)});
     const std::vector<std::string> lastOpen(kOpen.begin() + 2, kOpen.end());
+    std::vector<std::string> rightOnce = kOpen;
+    std::erase(rightOnce, "ca-sa.jpg");
     const struct {
         const char* what;
         std::vector<Played> history;
@@ -93,7 +95,7 @@ TEST(PracticePlanner, ScheduleFromHistory)
     } cases[] = {
         {"no history: the ten easiest words", {}, kOpen, joined({kClosed, kHarder}), 10},
         {"a word missed comes back at once, with three new words, the easiest",
-         {{{"ca-sa.jpg"}, "W", 1}, {{"a-pe.jpg", "lu-na.jpg", "ma-no.jpg", "me-la.jpg", "na-ve.jpg", "to-po.jpg", "u-va.jpg"}, "R", 1}},
+         {{{"ca-sa.jpg"}, "W", 1}, {rightOnce, "R", 1}},
          {"ca-sa.jpg", "au-to.jpg", "uo-vo.jpg"},
          joined({kClosed, kHarder}),
          3},
@@ -104,7 +106,7 @@ TEST(PracticePlanner, ScheduleFromHistory)
          lastOpen,
          0},
         {"a known word rests while others are due",
-         {{{"a-pe.jpg"}, "RRR", 30}, {joined({{"ca-sa.jpg", "lu-na.jpg", "ma-no.jpg", "me-la.jpg"}, kVowelGroup, kClosed}), "R", 30}},
+         {{{"a-pe.jpg"}, "RRR", 30}, {joined({lastOpen, kVowelGroup}), "R", 30}},
          {},
          {"a-pe.jpg"},
          0},
@@ -122,6 +124,9 @@ TEST(PracticePlanner, ScheduleFromHistory)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const PracticeHistory history = historyOf(c.history);
+        std::set<std::string> met;
+        for (const auto& [name, games] : history)
+            met.insert(wordIdentityOf(name));
         for (unsigned seed = 0; seed < kSeeds; ++seed) {
             const std::set<std::string> dealt = dealtSet(plan(history, kCatalogue, {}, seed));
             ASSERT_EQ(dealt.size(), static_cast<std::size_t>(kRowCount));
@@ -130,7 +135,7 @@ TEST(PracticePlanner, ScheduleFromHistory)
             for (const auto& word : c.mustNotDeal)
                 EXPECT_FALSE(dealt.contains(word)) << word << " dealt, seed " << seed;
             const auto newWords = std::count_if(dealt.begin(), dealt.end(), [&](const std::string& word) {
-                return !history.contains(word) && !(word == "lu-na.jpg" && history.contains("LU-NA.JPG"));
+                return !met.contains(wordIdentityOf(word));
             });
             EXPECT_EQ(newWords, c.newWords) << "seed " << seed;
             if (HasFailure())
