@@ -19,9 +19,8 @@ double uniform(std::mt19937& random, double low, double high)
 
 int letterCount(const std::string& text)
 {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char byte) {
-        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-    }));
+    return static_cast<int>(std::count_if(text.begin(), text.end(),
+                                          [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
 }
 
 // Same length and one letter different, or one letter added anywhere.

@@ -56,7 +56,10 @@ public:
     virtual void practise(const std::string& word, bool read, double now, std::mt19937& random) = 0;
 };
 
-enum class LearnerModel { SyllableSkill, WordMemory };
+enum class LearnerModel {
+    SyllableSkill,
+    WordMemory
+};
 
 const char* nameOf(LearnerModel model);
 

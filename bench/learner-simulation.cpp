@@ -24,7 +24,7 @@
 // the random deal's refused right drops (a syllable read right on a row
 // showing another word's rest) are not counted against it.
 //
-// Deals compared: the specified random deal (drawGameWords), the random deal
+// Deals compared: the game's own random deal (drawGameWords), the random deal
 // of ten different words and rests (drawDistinctGameWords), and the adaptive
 // deal (PracticePlanner). A child who has not reached 90 % after
 // kMostGames games counts as kMostGames.
@@ -106,14 +106,18 @@ private:
     unsigned startSeed_ = 0;
 };
 
-enum class DealKind { Random, RandomDistinct, Adaptive };
+enum class DealKind {
+    Random,
+    RandomDistinct,
+    Adaptive
+};
 constexpr std::array<DealKind, 3> kDealKinds = {DealKind::Random, DealKind::RandomDistinct, DealKind::Adaptive};
 
 const char* nameOf(DealKind kind)
 {
     switch (kind) {
     case DealKind::Random:
-        return "random (as specified)";
+        return "random (the game's own)";
     case DealKind::RandomDistinct:
         return "random, ten different rests";
     case DealKind::Adaptive:
@@ -184,8 +188,7 @@ GameWords nextDeal(DealKind kind, const std::vector<std::string>& catalogue, con
     return planner.nextDeal(history, clockAt(now), random);
 }
 
-Reached playUntilKnown(const std::vector<std::string>& catalogue, LearnerModel model, unsigned childSeed,
-                       DealKind kind)
+Reached playUntilKnown(const std::vector<std::string>& catalogue, LearnerModel model, unsigned childSeed, DealKind kind)
 {
     std::mt19937 parameters(childSeed);
     const PlayCalendar calendar(parameters);

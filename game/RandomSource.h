@@ -27,8 +27,7 @@ private:
 
 // Puts items into a uniformly random order (Fisher and Yates), drawing from
 // random.
-template <typename Item>
-void shuffleInPlace(std::vector<Item>& items, RandomSource& random)
+template <typename Item> void shuffleInPlace(std::vector<Item>& items, RandomSource& random)
 {
     for (std::size_t i = items.size(); i > 1; --i)
         std::swap(items[i - 1], items[static_cast<std::size_t>(random.below(static_cast<int>(i)))]);

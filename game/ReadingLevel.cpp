@@ -56,9 +56,17 @@ bool isVowelLetter(char32_t c)
     struct Range {
         char32_t first, last;
     };
-    constexpr std::array<Range, 11> kAccentedVowels = {{{0xC0, 0xC6}, {0xC8, 0xCF}, {0xD2, 0xD6}, {0xD8, 0xDD},
-                                                        {0xE0, 0xE6}, {0xE8, 0xEF}, {0xF2, 0xF6}, {0xF8, 0xFD},
-                                                        {0xFF, 0xFF}, {0x152, 0x153}, {0x178, 0x178}}};
+    constexpr std::array<Range, 11> kAccentedVowels = {{{0xC0, 0xC6},
+                                                        {0xC8, 0xCF},
+                                                        {0xD2, 0xD6},
+                                                        {0xD8, 0xDD},
+                                                        {0xE0, 0xE6},
+                                                        {0xE8, 0xEF},
+                                                        {0xF2, 0xF6},
+                                                        {0xF8, 0xFD},
+                                                        {0xFF, 0xFF},
+                                                        {0x152, 0x153},
+                                                        {0x178, 0x178}}};
     for (const Range& range : kAccentedVowels)
         if (c >= range.first && c <= range.last)
             return true;

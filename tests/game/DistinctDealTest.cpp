@@ -47,12 +47,14 @@ TEST(DistinctDeal, DifferentWordsAndRestsWhateverTheCatalogue)
         std::size_t differentWords;
     } cases[] = {
         {"rests shared, more than ten different",
-         {"au-to.jpg", "let-to.jpg", "mo-to.jpg", "gat-to.jpg", "ca-ne.jpg", "pa-ne.jpg", "ca-sa.jpg", "lu-na.jpg",
-          "ra-na.jpg", "pe-ra.jpg", "so-le.jpg", "mie-le.jpg", "to-po.jpg", "lu-po.jpg", "u-va.jpg", "na-so.jpg",
-          "or-so.jpg", "ti-gre.jpg", "fio-re.jpg", "cuo-re.jpg"},
+         {"au-to.jpg", "let-to.jpg", "mo-to.jpg", "gat-to.jpg", "ca-ne.jpg",  "pa-ne.jpg", "ca-sa.jpg",
+          "lu-na.jpg", "ra-na.jpg",  "pe-ra.jpg", "so-le.jpg",  "mie-le.jpg", "to-po.jpg", "lu-po.jpg",
+          "u-va.jpg",  "na-so.jpg",  "or-so.jpg", "ti-gre.jpg", "fio-re.jpg", "cuo-re.jpg"},
          10},
-        {"exactly ten rests", {"a-a.jpg", "b-b.jpg", "c-c.jpg", "d-d.jpg", "e-e.jpg", "f-f.jpg", "g-g.jpg", "h-h.jpg",
-                               "i-i.jpg", "j-j.jpg", "x-j.jpg"}, 10},
+        {"exactly ten rests",
+         {"a-a.jpg", "b-b.jpg", "c-c.jpg", "d-d.jpg", "e-e.jpg", "f-f.jpg", "g-g.jpg", "h-h.jpg", "i-i.jpg", "j-j.jpg",
+          "x-j.jpg"},
+         10},
         {"fewer than ten words", {"ca-sa.jpg", "lu-na.jpg", "pe-ra.jpg"}, 3},
         {"all share one rest", {"au-to.jpg", "let-to.jpg", "mo-to.jpg", "GAT-TO.jpg"}, 1},
         {"duplicates and one word in two cases", {"ca-sa.jpg", "ca-sa.jpg", "CA-SA.JPG", "lu-na.jpg"}, 2},
@@ -74,9 +76,9 @@ TEST(DistinctDeal, DifferentWordsAndRestsWhateverTheCatalogue)
 // one on its own, and a repeat falls on any of the words.
 TEST(DistinctDeal, EveryNameCanBeDealt)
 {
-    const std::vector<std::string> shared = {"au-to.jpg", "let-to.jpg", "mo-to.jpg", "ca-sa.jpg", "lu-na.jpg",
-                                             "pe-ra.jpg", "so-le.jpg",  "to-po.jpg", "u-va.jpg",  "na-so.jpg",
-                                             "ti-gre.jpg", "fio-re.jpg"};
+    const std::vector<std::string> shared = {"au-to.jpg", "let-to.jpg", "mo-to.jpg",  "ca-sa.jpg",
+                                             "lu-na.jpg", "pe-ra.jpg",  "so-le.jpg",  "to-po.jpg",
+                                             "u-va.jpg",  "na-so.jpg",  "ti-gre.jpg", "fio-re.jpg"};
     const std::vector<std::string> few = {"ca-sa.jpg", "lu-na.jpg", "pe-ra.jpg"};
     std::set<std::string> dealt;
     std::set<std::string> dealtFourTimes;
@@ -108,8 +110,8 @@ TEST(DistinctDeal, GameDealsWithTheDrawItIsGiven)
     game.setRandomSource(std::make_unique<SeededRandom>(7));
     game.setWordDraw(drawDistinctGameWords);
     game.catalogue() = {"au-to.jpg", "let-to.jpg", "mo-to.jpg", "gat-to.jpg", "ca-ne.jpg", "pa-ne.jpg",
-                        "ca-sa.jpg", "lu-na.jpg", "ra-na.jpg", "pe-ra.jpg", "so-le.jpg", "mie-le.jpg",
-                        "to-po.jpg", "lu-po.jpg", "u-va.jpg",  "na-so.jpg", "or-so.jpg", "ti-gre.jpg"};
+                        "ca-sa.jpg", "lu-na.jpg",  "ra-na.jpg", "pe-ra.jpg",  "so-le.jpg", "mie-le.jpg",
+                        "to-po.jpg", "lu-po.jpg",  "u-va.jpg",  "na-so.jpg",  "or-so.jpg", "ti-gre.jpg"};
     game.deal();
 
     std::set<std::string> rests;

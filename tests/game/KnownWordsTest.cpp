@@ -33,14 +33,10 @@ TEST(KnownWords, KnownIsRightInEachOfTheLastThreeGames)
         WordProgress progress;
         int box;
     } cases[] = {
-        {"", 0, WordProgress::NotMet, 0},
-        {"W", 0, WordProgress::Learning, 0},
-        {"RR", 2, WordProgress::Learning, 2},
-        {"RRR", 3, WordProgress::Known, 3},
-        {"WWRRR", 3, WordProgress::Known, 3},
-        {"RRRW", 0, WordProgress::Learning, 0},
-        {"RWRR", 2, WordProgress::Learning, 2},
-        {"RRRRRRRRR", 9, WordProgress::Known, kTopBox},
+        {"", 0, WordProgress::NotMet, 0},       {"W", 0, WordProgress::Learning, 0},
+        {"RR", 2, WordProgress::Learning, 2},   {"RRR", 3, WordProgress::Known, 3},
+        {"WWRRR", 3, WordProgress::Known, 3},   {"RRRW", 0, WordProgress::Learning, 0},
+        {"RWRR", 2, WordProgress::Learning, 2}, {"RRRRRRRRR", 9, WordProgress::Known, kTopBox},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.outcomes);
@@ -60,7 +56,11 @@ TEST(LeitnerSchedule, RestDoublesFromBoxToBox)
     const struct {
         int box;
         hours rest;
-    } cases[] = {{0, hours(0)}, {1, hours(16)}, {2, hours(40)}, {3, hours(88)}, {kTopBox, hours(32 * 24 - 8)},
+    } cases[] = {{0, hours(0)},
+                 {1, hours(16)},
+                 {2, hours(40)},
+                 {3, hours(88)},
+                 {kTopBox, hours(32 * 24 - 8)},
                  {kTopBox + 3, hours(32 * 24 - 8)}};
     for (const auto& c : cases)
         EXPECT_EQ(restInBox(c.box), c.rest) << "box " << c.box;

@@ -22,12 +22,12 @@ constexpr unsigned kSeeds = 20;
 const PracticeClock::time_point kNow{hours(24 * 20000)};
 
 // 24 words, all rests different, four to eight of each level.
-const std::vector<std::string> kOpen = {"a-pe.jpg", "ca-sa.jpg", "lu-na.jpg", "ma-no.jpg",
+const std::vector<std::string> kOpen = {"a-pe.jpg",  "ca-sa.jpg", "lu-na.jpg", "ma-no.jpg",
                                         "me-la.jpg", "na-ve.jpg", "to-po.jpg", "u-va.jpg"};
 const std::vector<std::string> kVowelGroup = {"au-to.jpg", "uo-vo.jpg", "fio-re.jpg", "pie-de.jpg"};
 const std::vector<std::string> kClosed = {"den-te.jpg", "fun-go.jpg", "piz-za.jpg", "tor-ta.jpg"};
-const std::vector<std::string> kHarder = {"fra-gola.jpg", "sti-vale.jpg", "trom-ba.jpg", "scar-pa.jpg",
-                                          "chi-tarra.jpg", "gno-mo.jpg", "gli-cine.jpg", "qua-dro.jpg"};
+const std::vector<std::string> kHarder = {"fra-gola.jpg",  "sti-vale.jpg", "trom-ba.jpg",  "scar-pa.jpg",
+                                          "chi-tarra.jpg", "gno-mo.jpg",   "gli-cine.jpg", "qua-dro.jpg"};
 
 std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> lists)
 {
@@ -173,7 +173,7 @@ TEST(PracticePlanner, ThemesChooseTheWords)
     const std::vector<std::string> animals = {"GAT-TO.JPG", "ca-ne.jpg", "to-po.jpg", "a-pe.jpg"};
     const std::vector<std::string> home = {"ca-sa.jpg", "por-ta.jpg", "zuc-ca.jpg"};
     const std::vector<std::string> catalogue = {"gat-to.jpg", "ca-ne.jpg", "to-po.jpg", "a-pe.jpg", "ca-sa.jpg",
-                                                "por-ta.jpg", "lu-na.jpg", "u-va.jpg", "me-la.jpg"};
+                                                "por-ta.jpg", "lu-na.jpg", "u-va.jpg",  "me-la.jpg"};
     const struct {
         const char* what;
         PracticeWords words;
