@@ -6,11 +6,14 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr mode_t kPrivateFolder = 0700;
+constexpr mode_t kPrivateFile = 0600;
 
 std::string folderOf(const std::string& path)
 {
@@ -54,8 +57,14 @@ SqlConnection* SqliteStore::connection(Access access)
         return connection_.get();
     if (access != Access::ToCreate && !exists())
         return nullptr;
-    if (access == Access::ToCreate)
+    if (access == Access::ToCreate && !exists()) {
         makeRecordFolder(folderOf(path_));
+        // Children's records are the user's alone; SQLite gives its log
+        // files the same rights as the file.
+        const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kPrivateFile);
+        if (fd >= 0)
+            ::close(fd);
+    }
     auto opened = std::make_unique<SqliteConnection>(
         path_, access == Access::ToCreate ? SqliteOpen::CreateIfMissing : SqliteOpen::ExistingOnly, options_);
     upgradeRecordSchema(*opened);
