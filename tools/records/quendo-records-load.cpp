@@ -2,12 +2,14 @@
 // quendo-records-load: plays games for one child into a record, through the
 // game's writer thread, as a client of the fault runs and tests. Each game
 // is a deal of ten rows, a wrong and a right drop on every row, previews,
-// and the game won: 23 events.
+// and the game won: 32 events.
 //
 // usage: quendo-records-load --database SPEC --child ID --games N
 //            [--pause-ms MS] [--drain-seconds S] [--stop-after-drop]
 //
-// Prints "handed N written N waiting N stopped REASON" at the end.
+// Prints "handed N written N waiting N spooled N stopped REASON" at the end:
+// the events handed to the writer, those it said written, those still in
+// the spool, and how often the server went away.
 // --stop-after-drop hands a deal and one drop, prints "written ID" once the
 // writer says the drop is durable, and then waits to be killed.
 
@@ -106,6 +108,8 @@ int main(int argc, char** argv)
             std::fflush(stdout);
         }
     };
+    std::atomic<long> spooled{0};
+    callbacks.spooling = [&](const std::string&) { ++spooled; };
     callbacks.stopped = [&](const std::string& reason) {
         std::lock_guard lock(lines);
         stopReason = reason;
@@ -156,7 +160,8 @@ int main(int argc, char** argv)
     const long waiting = static_cast<long>(writer->waitingInSpool());
     writer.reset();
     std::lock_guard lock(lines);
-    std::printf("handed %ld written %ld waiting %ld stopped %s\n", handed, written.load(), waiting,
+    std::printf("handed %ld written %ld waiting %ld spooled %ld stopped %s\n", handed, written.load(), waiting,
+                spooled.load(),
                 stopReason.empty() ? "-" : stopReason.c_str());
     return stopReason.empty() ? 0 : 1;
 }
