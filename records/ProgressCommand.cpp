@@ -10,6 +10,7 @@
 #include "records/StoreError.h"
 #include "records/Uuid.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -107,10 +108,35 @@ CommandLine parse(const std::vector<std::string>& arguments)
     return line;
 }
 
-void expectOperands(const CommandLine& line, std::size_t count, const char* what)
+// A wrong command line is told before the record is opened.
+void checkUsage(const CommandLine& line)
 {
-    if (line.operands.size() != count)
-        throw UsageError(line.command + " takes " + what);
+    const struct {
+        const char* command;
+        std::size_t operands;
+        const char* takes;
+    } commands[] = {
+        {"children", 0, "no name"},
+        {"add", 1, "one name (quote a name with spaces)"},
+        {"import", 1, "one file"},
+        {"report", 1, "one name"},
+        {"export", 0, "no name"},
+        {"forget", 1, "one name"},
+        {"status", 0, "no name"},
+    };
+    const std::string& c = line.command;
+    if (c.empty())
+        throw UsageError("no command given");
+    const auto known = std::find_if(std::begin(commands), std::end(commands),
+                                    [&](const auto& command) { return c == command.command; });
+    if (known == std::end(commands))
+        throw UsageError("unknown command \"" + c + "\"");
+    if (line.operands.size() != known->operands)
+        throw UsageError(c + " takes " + known->takes);
+    if (line.picture && c != "add")
+        throw UsageError("--picture goes with add");
+    if (line.csv && c != "report")
+        throw UsageError("--csv goes with report");
 }
 
 class Progress {
@@ -127,10 +153,6 @@ public:
     void run()
     {
         const std::string& c = line_.command;
-        if (line_.picture && c != "add")
-            throw UsageError("--picture goes with add");
-        if (line_.csv && c != "report")
-            throw UsageError("--csv goes with report");
         if (c == "children")
             listChildren();
         else if (c == "add")
@@ -143,10 +165,8 @@ public:
             exportEvents();
         else if (c == "forget")
             forget();
-        else if (c == "status")
-            status();
         else
-            throw UsageError(c.empty() ? "no command given" : "unknown command \"" + c + "\"");
+            status();
     }
 
 private:
@@ -154,7 +174,6 @@ private:
 
     void listChildren()
     {
-        expectOperands(line_, 0, "no name");
         for (const Child& child : store().children())
             out_ << child.name << '\t' << child.picture << '\t' << child.id << '\n';
     }
@@ -174,7 +193,6 @@ private:
 
     void add()
     {
-        expectOperands(line_, 1, "one name (quote a name with spaces)");
         const CleanName clean = cleanChildName(line_.operands[0]);
         if (!clean.fault.empty())
             throw Exception("Cannot add \"" + line_.operands[0] + "\": " + clean.fault);
@@ -189,7 +207,6 @@ private:
 
     void import()
     {
-        expectOperands(line_, 1, "one file");
         const std::string& path = line_.operands[0];
         const RegularFileContent file = readRegularFile(path, kLargestClassList);
         if (file.error)
@@ -250,7 +267,6 @@ private:
 
     void report()
     {
-        expectOperands(line_, 1, "one name");
         const Child child = oneChild(line_.operands[0]);
         const ChildReport figures = store().report(child.id);
         out_ << (line_.csv ? reportCsv(figures) : reportText(child, figures));
@@ -258,7 +274,6 @@ private:
 
     void exportEvents()
     {
-        expectOperands(line_, 0, "no name");
         std::map<std::string, std::string> names;
         for (const Child& child : store().children())
             names[child.id] = child.name;
@@ -268,7 +283,6 @@ private:
 
     void forget()
     {
-        expectOperands(line_, 1, "one name");
         const Child child = oneChild(line_.operands[0]);
         const ForgetResult removed = store().forgetChild(child.id);
         if (!removed.found)
@@ -280,7 +294,6 @@ private:
 
     void status()
     {
-        expectOperands(line_, 0, "no name");
         out_ << "Record: " << store().description() << '\n';
         out_ << "Children: " << store().children().size() << '\n';
         if (records_.usesServer())
@@ -304,6 +317,7 @@ int runProgressCommand(const std::vector<std::string>& arguments, std::ostream& 
             out << kProgressHelp;
             return kProgressOk;
         }
+        checkUsage(line);
         Progress(line, context, out).run();
         out.flush();
         return kProgressOk;
