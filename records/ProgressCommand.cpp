@@ -238,7 +238,16 @@ private:
                 continue;
             }
             const Child child{newUuid(), entry.name, picture};
-            store().addChild(child);
+            try {
+                store().addChild(child);
+            } catch (const StoreError&) {
+                // The record stopped taking children half-way: say who is in.
+                out_ << "Added " << added.size() << (added.size() == 1 ? " child" : " children")
+                     << " from " << path << " before the failure\n";
+                for (const std::string& a : added)
+                    out_ << "  added   " << a << '\n';
+                throw;
+            }
             children.push_back(child);
             added.push_back(child.name + " (" + child.picture + ")");
         }

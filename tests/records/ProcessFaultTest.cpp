@@ -98,7 +98,7 @@ TEST_P(ProcessFault, ClientsWritingAtOnceStoreEveryEventOnce)
     for (int i = 0; i < kClients; ++i)
         clients.push_back(startClient(stores_->folder(), std::to_string(i), clientArguments(*stores_, children[i], kGames)));
     const std::string expected = "handed " + std::to_string(kGames * kEventsPerGame) + " written "
-        + std::to_string(kGames * kEventsPerGame) + " waiting 0 spooled 0 stopped -";
+        + std::to_string(kGames * kEventsPerGame) + " waiting 0 spooled 0 peak 0 stopped -";
     for (auto& client : clients) {
         ASSERT_TRUE(client->waitForFinished(kProcessTimeoutMs));
         EXPECT_EQ(client->exitCode(), 0);
@@ -170,10 +170,12 @@ TEST(ServerAway, EventsMadeWhileTheServerIsStoppedAreDeliveredOnce)
     std::this_thread::sleep_for(std::chrono::milliseconds(1200));
     server.run("start");
     ASSERT_TRUE(client->waitForFinished(kProcessTimeoutMs));
-    // Every event written, none left waiting, after the server went away once.
-    const std::string expected = "handed " + std::to_string(kGames * kEventsPerGame) + " written "
-        + std::to_string(kGames * kEventsPerGame) + " waiting 0 spooled 1 stopped -";
-    EXPECT_EQ(client->readAllStandardOutput().trimmed().toStdString(), expected);
+    // Every event written, none left waiting, after the server went away
+    // once and some events waited in the spool.
+    const QString said = QString::fromUtf8(client->readAllStandardOutput().trimmed());
+    const QString expected = QString("^handed %1 written %1 waiting 0 spooled 1 peak [1-9][0-9]* stopped -$")
+                                 .arg(kGames * kEventsPerGame);
+    EXPECT_TRUE(QRegularExpression(expected).match(said).hasMatch()) << said.toStdString();
     Records after(storeFromSpec("postgresql:" + settings, {}));
     EXPECT_EQ(eventsPerChild(after.store())[child.id], kGames * kEventsPerGame);
 }

@@ -7,15 +7,17 @@
 // usage: quendo-records-load --database SPEC --child ID --games N
 //            [--pause-ms MS] [--drain-seconds S] [--stop-after-drop]
 //
-// Prints "handed N written N waiting N spooled N stopped REASON" at the end:
-// the events handed to the writer, those it said written, those still in
-// the spool, and how often the server went away.
+// Prints "handed N written N waiting N spooled N peak N stopped REASON" at
+// the end: the events handed to the writer, those it said written, those
+// still in the spool, how often the server went away, and the most events
+// that waited in the spool at once.
 // --stop-after-drop hands a deal and one drop, prints "written ID" once the
 // writer says the drop is durable, and then waits to be killed.
 
 #include "records/GameRecording.h"
 #include "records/Records.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -110,6 +112,10 @@ int main(int argc, char** argv)
     };
     std::atomic<long> spooled{0};
     callbacks.spooling = [&](const std::string&) { ++spooled; };
+    std::atomic<long> peak{0};
+    callbacks.waitingChanged = [&](std::int64_t waiting) {
+        peak = std::max(peak.load(), static_cast<long>(waiting));
+    };
     callbacks.stopped = [&](const std::string& reason) {
         std::lock_guard lock(lines);
         stopReason = reason;
@@ -160,8 +166,8 @@ int main(int argc, char** argv)
     const long waiting = static_cast<long>(writer->waitingInSpool());
     writer.reset();
     std::lock_guard lock(lines);
-    std::printf("handed %ld written %ld waiting %ld spooled %ld stopped %s\n", handed, written.load(), waiting,
-                spooled.load(),
+    std::printf("handed %ld written %ld waiting %ld spooled %ld peak %ld stopped %s\n", handed, written.load(),
+                waiting, spooled.load(), peak.load(),
                 stopReason.empty() ? "-" : stopReason.c_str());
     return stopReason.empty() ? 0 : 1;
 }
