@@ -59,7 +59,7 @@ void RecordWriter::run(std::stop_token stop)
             countWaiting();
             serverAway_ = waiting_.load() > 0;
             nextTry_ = std::chrono::steady_clock::now();
-        } catch (const StoreError&) {
+        } catch (const std::exception&) {
             spool_.reset();
         }
     }
@@ -112,6 +112,10 @@ void RecordWriter::write(std::vector<GameRecordEvent>& batch)
         else
             stopRecording(error.what());
         return;
+    } catch (const std::exception& error) {
+        // Out of memory and the like: the thread must live on for the game.
+        stopRecording(error.what());
+        return;
     }
     if (callbacks_.written)
         for (const GameRecordEvent& event : batch)
@@ -122,7 +126,7 @@ void RecordWriter::spool(const std::vector<GameRecordEvent>& batch, const std::s
 {
     try {
         spool_->put(batch);
-    } catch (const StoreError& error) {
+    } catch (const std::exception& error) {
         stopRecording(error.what());
         return;
     }
@@ -155,9 +159,11 @@ void RecordWriter::deliverSpool()
         }
         serverAway_ = false;
         retryWait_ = timing_.firstRetry;
-    } catch (const StoreError& error) {
+    } catch (const StoreError&) {
         retryWait_ = std::min(retryWait_ * 2, timing_.longestRetry);
         nextTry_ = std::chrono::steady_clock::now() + retryWait_;
+    } catch (const std::exception& error) {
+        stopRecording(error.what());
     }
 }
 

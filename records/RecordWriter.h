@@ -14,7 +14,7 @@
 //
 // The callbacks run on the writer thread: a window passes them on to its own
 // thread (QMetaObject::invokeMethod with a queued connection) and must not
-// block in them. A callback must not call back into the writer.
+// block in them. A callback must not throw, nor call back into the writer.
 
 #include "records/EventSpool.h"
 #include "records/RecordStore.h"
