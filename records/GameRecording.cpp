@@ -1,15 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/GameRecording.h"
 
+#include "records/UtcClock.h"
 #include "records/Uuid.h"
-
-#include <chrono>
-
-std::int64_t utcNowMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 GameRecording::GameRecording(std::string childId, std::string machine, Clock clock)
     : childId_(std::move(childId))

@@ -36,6 +36,3 @@ private:
     std::string gameId_;
     std::int64_t dealtAtMs_ = 0;
 };
-
-// UTC milliseconds since 1970 from the system clock.
-std::int64_t utcNowMs();

@@ -43,17 +43,23 @@ std::string rightAligned(const std::string& text, std::size_t width)
     return std::string(text.size() < width ? width - text.size() : 0, ' ') + text;
 }
 
-std::string wrongSyllables(const WordFigures& word, const char* countBefore, const char* countAfter,
-                           const char* between)
+// "GAT (2), LI" for the table; "GAT 2; LI 1" for CSV, every count given.
+std::string tableSyllables(const WordFigures& word)
 {
     std::string text;
     for (const SyllableCount& s : word.wrongSyllables) {
-        if (!text.empty())
-            text += between;
-        text += s.syllable;
-        if (s.count > 1 || *countAfter == '\0')
-            text += countBefore + std::to_string(s.count) + countAfter;
+        text += (text.empty() ? "" : ", ") + s.syllable;
+        if (s.count > 1)
+            text += " (" + std::to_string(s.count) + ")";
     }
+    return text;
+}
+
+std::string csvSyllables(const WordFigures& word)
+{
+    std::string text;
+    for (const SyllableCount& s : word.wrongSyllables)
+        text += (text.empty() ? "" : "; ") + s.syllable + " " + std::to_string(s.count);
     return text;
 }
 
@@ -75,7 +81,7 @@ std::string reportText(const Child& child, const ChildReport& report)
     for (const WordFigures& word : report.words) {
         text += padded(word.word, wordWidth) + "  " + rightAligned(std::to_string(word.games), gamesHeading.size())
             + "  " + rightAligned(std::to_string(word.rightFirstTime), rightHeading.size()) + "  "
-            + wrongSyllables(word, " (", ")", ", ");
+            + tableSyllables(word);
         while (!text.empty() && text.back() == ' ')
             text.pop_back();
         text += '\n';
@@ -88,7 +94,7 @@ std::string reportCsv(const ChildReport& report)
     std::string csv = csvLine({"word", "games", "right_first_time", "wrong_syllables"});
     for (const WordFigures& word : report.words)
         csv += csvLine({word.word, std::to_string(word.games), std::to_string(word.rightFirstTime),
-                        wrongSyllables(word, " ", "", "; ")});
+                        csvSyllables(word)});
     return csv;
 }
 

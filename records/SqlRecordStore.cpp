@@ -2,18 +2,12 @@
 #include "records/SqlRecordStore.h"
 
 #include "records/RecordQueries.h"
+#include "records/UtcClock.h"
 
 #include <algorithm>
-#include <chrono>
 #include <set>
 
 namespace {
-
-std::int64_t nowMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 SqlValue optionalText(const std::string& text, bool present)
 {
@@ -33,7 +27,7 @@ void SqlRecordStore::addChild(const Child& child)
     SqlConnection& db = *connection(Access::ToCreate);
     db.transaction([&] {
         db.execute("INSERT INTO children (id, name, picture, added_ms) VALUES ($1, $2, $3, $4)",
-                   {child.id, child.name, child.picture, nowMs()});
+                   {child.id, child.name, child.picture, utcNowMs()});
         db.execute("INSERT INTO child_settings (child_id, practise_all_words, adaptive) VALUES ($1, $2, $3)",
                    {child.id, true, true});
     });
