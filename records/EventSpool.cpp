@@ -20,11 +20,8 @@ SqliteConnection* EventSpool::open(bool create)
     const bool exists = stat(path_.c_str(), &info) == 0;
     if (!exists && !create)
         return nullptr;
-    if (!exists) {
-        const auto slash = path_.rfind('/');
-        if (slash != std::string::npos && slash > 0)
-            makeRecordFolder(path_.substr(0, slash));
-    }
+    if (!exists)
+        makeRecordFile(path_);
     auto opened = std::make_unique<SqliteConnection>(path_, SqliteOpen::CreateIfMissing);
     opened->execute("CREATE TABLE IF NOT EXISTS spooled_events ("
                     " id TEXT PRIMARY KEY, at_ms INTEGER NOT NULL, event TEXT NOT NULL)");

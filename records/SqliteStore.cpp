@@ -39,6 +39,16 @@ void makeRecordFolder(const std::string& folder)
                          "Cannot make the record folder " + folder + ": " + std::strerror(errno));
 }
 
+void makeRecordFile(const std::string& path)
+{
+    makeRecordFolder(folderOf(path));
+    // Children's records are the user's alone; SQLite gives its log files
+    // the same rights as the file. An empty file is an empty database.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kPrivateFile);
+    if (fd >= 0)
+        ::close(fd);
+}
+
 SqliteStore::SqliteStore(std::string path, SqliteOptions options)
     : path_(std::move(path))
     , options_(options)
@@ -57,14 +67,8 @@ SqlConnection* SqliteStore::connection(Access access)
         return connection_.get();
     if (access != Access::ToCreate && !exists())
         return nullptr;
-    if (access == Access::ToCreate && !exists()) {
-        makeRecordFolder(folderOf(path_));
-        // Children's records are the user's alone; SQLite gives its log
-        // files the same rights as the file.
-        const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kPrivateFile);
-        if (fd >= 0)
-            ::close(fd);
-    }
+    if (access == Access::ToCreate && !exists())
+        makeRecordFile(path_);
     auto opened = std::make_unique<SqliteConnection>(
         path_, access == Access::ToCreate ? SqliteOpen::CreateIfMissing : SqliteOpen::ExistingOnly, options_);
     upgradeRecordSchema(*opened);

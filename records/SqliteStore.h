@@ -31,3 +31,6 @@ private:
 // Creates the folder and any missing folders above it, readable by the user
 // alone (children's records). Throws StoreError when it cannot.
 void makeRecordFolder(const std::string& folder);
+// Creates an empty record file, and its folder, readable by the user alone,
+// unless it exists. Throws StoreError when the folder cannot be made.
+void makeRecordFile(const std::string& path);

@@ -106,8 +106,9 @@ INSTANTIATE_TEST_SUITE_P(Stores, WriterTable, ::testing::Values(StoreKind::Sqlit
                          [](const auto& info) { return storeKindName(info.param); });
 
 // A fresh install has no record: asking for the children, starting a writer
-// and stopping it make no file and no folder.
-TEST(RecordWriter, AFreshInstallOpensAndMakesNothing)
+// and stopping it make no file and no folder. The first child makes both,
+// for the user's eyes alone.
+TEST(RecordWriter, AFreshInstallOpensAndMakesNothingUntilTheFirstChild)
 {
     TempFolder home;
     const std::string data = home.path() + "data";
@@ -120,6 +121,12 @@ TEST(RecordWriter, AFreshInstallOpensAndMakesNothing)
     records.startWriter({})->waitUntilWritten();
     struct stat info {};
     EXPECT_NE(stat(data.c_str(), &info), 0) << "the data folder was made";
+
+    records.store().addChild(testChild("Prima"));
+    ASSERT_EQ(stat((data + "/quendo").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    ASSERT_EQ(stat((data + "/quendo/progress.sqlite").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 TEST(RecordWriter, AnEventWithoutKeysIsRefusedAtOnce)
