@@ -105,9 +105,12 @@ void PostgresConnection::connect()
         throw StoreError(StoreFailure::Unreachable, "Cannot reach the record server: out of memory");
     if (PQstatus(conn_) != CONNECTION_OK) {
         // Also a refused role or password: the events wait in the spool
-        // until the administrator has put it right.
-        throw StoreError(StoreFailure::Unreachable,
-                         "Cannot reach the record server: " + firstLine(PQerrorMessage(conn_)));
+        // until the administrator has put it right. The next statement
+        // tries again from nothing.
+        const std::string reason = firstLine(PQerrorMessage(conn_));
+        PQfinish(conn_);
+        conn_ = nullptr;
+        throw StoreError(StoreFailure::Unreachable, "Cannot reach the record server: " + reason);
     }
     // Notices (such as "relation already exists, skipping") stay off the
     // terminal.

@@ -112,9 +112,10 @@ TEST(RecordWriter, AFreshInstallOpensAndMakesNothingUntilTheFirstChild)
 {
     TempFolder home;
     const std::string data = home.path() + "data";
+    const std::string homePath = home.path();
     RecordsEnvironment environment;
     environment.xdgDataHome = data.c_str();
-    environment.home = home.path().c_str();
+    environment.home = homePath.c_str();
     Records records(configuredStore(environment));
     EXPECT_TRUE(records.store().children().empty());
     EXPECT_TRUE(records.store().themes().empty());
