@@ -6,30 +6,21 @@
 #include <algorithm>
 #include <map>
 
-namespace {
-
-std::int64_t singleNumber(SqlConnection& connection, const std::string& sql, const SqlParams& params)
-{
-    std::int64_t n = 0;
-    connection.query(sql, params, [&](const SqlRow& row) { n = row.integer(0); });
-    return n;
-}
-
-} // namespace
-
 ChildReport queryChildReport(SqlConnection& connection, const std::string& childId)
 {
     ChildReport report;
     const SqlParams child = {childId};
-    report.gamesPlayed
-        = singleNumber(connection, "SELECT count(*) FROM events WHERE child_id = $1 AND kind = 'deal'", child);
-    report.gamesWon = singleNumber(
-        connection, "SELECT count(DISTINCT game_id) FROM events WHERE child_id = $1 AND kind = 'won'", child);
-    report.timePlayedMs = singleNumber(connection,
-                                       "SELECT COALESCE(SUM(span), 0) FROM"
-                                       " (SELECT max(at_ms) - min(at_ms) AS span FROM events"
-                                       "  WHERE child_id = $1 GROUP BY game_id) AS games",
-                                       child);
+    // One pass over the child's games in events_child_game.
+    connection.query("SELECT count(*), COALESCE(SUM(dealt), 0), COALESCE(SUM(won), 0), COALESCE(SUM(span), 0) FROM"
+                     " (SELECT max(CASE WHEN kind = 'deal' THEN 1 ELSE 0 END) AS dealt,"
+                     "  max(CASE WHEN kind = 'won' THEN 1 ELSE 0 END) AS won,"
+                     "  max(at_ms) - min(at_ms) AS span"
+                     "  FROM events WHERE child_id = $1 GROUP BY game_id) AS games",
+                     child, [&](const SqlRow& row) {
+                         report.gamesPlayed = row.integer(1);
+                         report.gamesWon = row.integer(2);
+                         report.timePlayedMs = row.integer(3);
+                     });
 
     std::map<std::string, WordFigures> words;
     // Right first time: the first drop on the word's row of that game.
@@ -37,7 +28,7 @@ ChildReport queryChildReport(SqlConnection& connection, const std::string& child
         "SELECT w.word, count(*),"
         " SUM(CASE WHEN (SELECT d.is_right FROM events d"
         "  WHERE d.game_id = w.game_id AND d.row_index = w.row_index AND d.kind = 'drop'"
-        "  ORDER BY d.since_deal_ms, d.at_ms, d.id LIMIT 1) THEN 1 ELSE 0 END)"
+        "  ORDER BY d.since_deal_ms, d.at_ms LIMIT 1) THEN 1 ELSE 0 END)"
         " FROM dealt_words w WHERE w.child_id = $1 GROUP BY w.word",
         child, [&](const SqlRow& row) {
             WordFigures& figures = words[row.text(0)];

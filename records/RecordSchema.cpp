@@ -49,11 +49,16 @@ std::vector<std::string> versionOne(const Types& t)
         " since_deal_ms BIGINT,"
         " duration_ms BIGINT,"
         " language TEXT)",
-        // A child's events by time: the per-week figures, the export, and
-        // the cascade when a child is forgotten.
+        // A child's events by time: the per-week figures and the export.
         "CREATE INDEX events_child_time ON events (child_id, at_ms)",
+        // A child's games: played, won, and how long each lasted, read from
+        // the index alone; also the cascade when a child is forgotten.
+        "CREATE INDEX events_child_game ON events (child_id, game_id, kind, at_ms)",
         // The first drop on a row of a game: right first time or not.
-        "CREATE INDEX events_game_row ON events (game_id, row_index, since_deal_ms)",
+        "CREATE INDEX events_game_row ON events (game_id, row_index, kind, since_deal_ms, at_ms, is_right)",
+        // The wrong syllables dropped on each word of a child.
+        "CREATE INDEX events_wrong_drops ON events (child_id, word, syllable)"
+        " WHERE kind = 'drop' AND NOT is_right",
         "CREATE TABLE dealt_words ("
         " event_id " + uuid + " NOT NULL REFERENCES events (id) ON DELETE CASCADE,"
         " row_index INTEGER NOT NULL,"
@@ -66,7 +71,7 @@ std::vector<std::string> versionOne(const Types& t)
         " PRIMARY KEY (event_id, row_index))",
         // Per child and word, newest last: where a word came up, its last
         // games, and the class view of every child's words.
-        "CREATE INDEX dealt_words_child_word ON dealt_words (child_id, word, at_ms)",
+        "CREATE INDEX dealt_words_child_word ON dealt_words (child_id, word, at_ms, game_id, row_index)",
         "INSERT INTO schema_version (version) VALUES (0)",
     };
 }
