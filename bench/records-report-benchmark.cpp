@@ -58,8 +58,8 @@ std::vector<GameRecordEvent> game(const Child& child, std::int64_t atMs, std::mt
     std::vector<DealtWord> words;
     for (int row = 0; row < kRows; ++row) {
         const int w = static_cast<int>(random() % kWords);
-        words.push_back({"s" + std::to_string(w) + "-r" + std::to_string(w), "s" + std::to_string(w),
-                         "r" + std::to_string(w)});
+        words.push_back(
+            {"s" + std::to_string(w) + "-r" + std::to_string(w), "s" + std::to_string(w), "r" + std::to_string(w)});
     }
     events.back().words = words;
     for (int row = 1; row <= kRows; ++row) {

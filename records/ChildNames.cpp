@@ -2,25 +2,18 @@
 #include "records/ChildNames.h"
 
 #include "core/AsciiCase.h"
+#include "core/Trim.h"
 #include "records/TextEncoding.h"
 
 namespace {
 
 constexpr std::size_t kShortestIdPrefix = 8;
 
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 } // namespace
 
 CleanName cleanChildName(std::string_view typed)
 {
-    while (!typed.empty() && isSpace(typed.front()))
-        typed.remove_prefix(1);
-    while (!typed.empty() && isSpace(typed.back()))
-        typed.remove_suffix(1);
+    typed = trim(typed);
     CleanName clean;
     if (typed.empty()) {
         clean.fault = "the name is empty";

@@ -11,13 +11,12 @@
 namespace {
 
 constexpr std::array<std::string_view, 12> kNameHeadings = {
-    "name", "first name", "firstname", "child", "nome", "nome bambino",
-    "bambino", "alunno", "prenom", "prénom", "nombre", "vorname",
+    "name",    "first name", "firstname", "child",  "nome",   "nome bambino",
+    "bambino", "alunno",     "prenom",    "prénom", "nombre", "vorname",
 };
 constexpr std::array<std::string_view, 5> kPictureHeadings = {"picture", "immagine", "figura", "image", "bild"};
 
-template <std::size_t N>
-bool isHeading(const std::string& field, const std::array<std::string_view, N>& headings)
+template <std::size_t N> bool isHeading(const std::string& field, const std::array<std::string_view, N>& headings)
 {
     const std::string cleaned = toLowerAscii(cleanChildName(field).name);
     return std::find(headings.begin(), headings.end(), cleaned) != headings.end();
@@ -25,9 +24,8 @@ bool isHeading(const std::string& field, const std::array<std::string_view, N>& 
 
 bool isBlank(const CsvRecord& record)
 {
-    return std::all_of(record.fields.begin(), record.fields.end(), [](const std::string& field) {
-        return field.find_first_not_of(" \t") == std::string::npos;
-    });
+    return std::all_of(record.fields.begin(), record.fields.end(),
+                       [](const std::string& field) { return field.find_first_not_of(" \t") == std::string::npos; });
 }
 
 } // namespace
@@ -50,7 +48,8 @@ ClassList readClassList(std::string_view bytes)
                 const auto picture = std::find_if(record.fields.begin(), record.fields.end(),
                                                   [](const std::string& f) { return isHeading(f, kPictureHeadings); });
                 pictureColumn = picture != record.fields.end()
-                    ? static_cast<std::size_t>(picture - record.fields.begin()) : record.fields.size();
+                    ? static_cast<std::size_t>(picture - record.fields.begin())
+                    : record.fields.size();
                 continue;
             }
         }
@@ -60,9 +59,8 @@ ClassList readClassList(std::string_view bytes)
             list.skipped.push_back({record.line, typed, clean.fault});
             continue;
         }
-        const auto earlier = std::find_if(list.entries.begin(), list.entries.end(), [&](const ClassListEntry& e) {
-            return sameChildName(e.name, clean.name);
-        });
+        const auto earlier = std::find_if(list.entries.begin(), list.entries.end(),
+                                          [&](const ClassListEntry& e) { return sameChildName(e.name, clean.name); });
         if (earlier != list.entries.end()) {
             list.skipped.push_back(
                 {record.line, clean.name, "already on line " + std::to_string(earlier->line) + " of the list"});

@@ -26,10 +26,7 @@ private:
 
 class Reader {
 public:
-    explicit Reader(const std::string& text)
-        : text_(text)
-    {
-    }
+    explicit Reader(const std::string& text) : text_(text) {}
     std::string text()
     {
         const auto colon = text_.find(':', at_);

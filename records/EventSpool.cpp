@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/EventSpool.h"
 
+#include "core/Platform.h"
 #include "records/EventCodec.h"
 #include "records/SqliteStore.h"
 #include "records/StoreError.h"
 
-#include <sys/stat.h>
-
-EventSpool::EventSpool(std::string path)
-    : path_(std::move(path))
+EventSpool::EventSpool(std::string path) : path_(std::move(path))
 {
 }
 
@@ -16,8 +14,7 @@ SqliteConnection* EventSpool::open(bool create)
 {
     if (connection_)
         return connection_.get();
-    struct stat info {};
-    const bool exists = stat(path_.c_str(), &info) == 0;
+    const bool exists = pathExists(path_);
     if (!exists && !create)
         return nullptr;
     if (!exists)

@@ -5,10 +5,8 @@
 #include "records/Uuid.h"
 
 GameRecording::GameRecording(std::string childId, std::string machine, Clock clock)
-    : childId_(std::move(childId))
-    , machine_(std::move(machine))
-    , clock_(clock ? std::move(clock) : Clock(utcNowMs))
-    , gameId_(newUuid())
+    : childId_(std::move(childId)), machine_(std::move(machine)), clock_(clock ? std::move(clock) : Clock(utcNowMs)),
+      gameId_(newUuid())
 {
 }
 

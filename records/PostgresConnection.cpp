@@ -72,8 +72,7 @@ std::vector<const char*> pointersTo(const SqlParams& params, const std::vector<s
 
 } // namespace
 
-PostgresConnection::PostgresConnection(ConnectionParameters parameters)
-    : parameters_(std::move(parameters))
+PostgresConnection::PostgresConnection(ConnectionParameters parameters) : parameters_(std::move(parameters))
 {
     bool hasTimeout = false;
     for (const auto& [key, value] : parameters_)
@@ -114,7 +113,8 @@ void PostgresConnection::connect()
     }
     // Notices (such as "relation already exists, skipping") stay off the
     // terminal.
-    PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        conn_, [](void*, const char*) {}, nullptr);
 }
 
 void PostgresConnection::ensureConnected()
@@ -128,8 +128,8 @@ namespace {
 [[noreturn]] void throwFor(pg_conn* conn, const PGresult* result)
 {
     const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-    const std::string message
-        = firstLine(result && *PQresultErrorMessage(result) ? PQresultErrorMessage(result) : PQerrorMessage(conn));
+    const std::string message =
+        firstLine(result && *PQresultErrorMessage(result) ? PQresultErrorMessage(result) : PQerrorMessage(conn));
     if (PQstatus(conn) != CONNECTION_OK)
         throw StoreError(StoreFailure::Unreachable, "The record server went away: " + message);
     const std::string code = state ? state : "";
@@ -145,8 +145,8 @@ std::int64_t PostgresConnection::execute(const std::string& sql, const SqlParams
     ensureConnected();
     const std::vector<std::string> texts = textOf(params);
     const std::vector<const char*> values = pointersTo(params, texts);
-    Result result(PQexecParams(conn_, sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(),
-                               nullptr, nullptr, 0));
+    Result result(
+        PQexecParams(conn_, sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
     const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
         throwFor(conn_, result.get());
@@ -182,8 +182,7 @@ void PostgresConnection::query(const std::string& sql, const SqlParams& params,
                 // The rest of the result must still be read off the connection.
                 thrown = std::current_exception();
             }
-        } else if (status != PGRES_SINGLE_TUPLE && status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK
-                   && !failed) {
+        } else if (status != PGRES_SINGLE_TUPLE && status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK && !failed) {
             failed = std::move(result);
         }
     }

@@ -4,8 +4,7 @@
 #include "records/RecordSchema.h"
 
 PostgresStore::PostgresStore(ConnectionParameters parameters, std::string description)
-    : parameters_(std::move(parameters))
-    , description_(std::move(description))
+    : parameters_(std::move(parameters)), description_(std::move(description))
 {
 }
 

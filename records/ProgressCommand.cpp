@@ -116,12 +116,9 @@ void checkUsage(const CommandLine& line)
         std::size_t operands;
         const char* takes;
     } commands[] = {
-        {"children", 0, "no name"},
-        {"add", 1, "one name (quote a name with spaces)"},
-        {"import", 1, "one file"},
-        {"report", 1, "one name"},
-        {"export", 0, "no name"},
-        {"forget", 1, "one name"},
+        {"children", 0, "no name"}, {"add", 1, "one name (quote a name with spaces)"},
+        {"import", 1, "one file"},  {"report", 1, "one name"},
+        {"export", 0, "no name"},   {"forget", 1, "one name"},
         {"status", 0, "no name"},
     };
     const std::string& c = line.command;
@@ -142,10 +139,8 @@ void checkUsage(const CommandLine& line)
 class Progress {
 public:
     Progress(const CommandLine& line, const ProgressContext& context, std::ostream& out)
-        : line_(line)
-        , context_(context)
-        , out_(out)
-        , records_(line.database ? storeFromSpec(*line.database, context.environment)
+        : line_(line), context_(context), out_(out),
+          records_(line.database ? storeFromSpec(*line.database, context.environment)
                                  : configuredStore(context.environment))
     {
     }
@@ -210,8 +205,9 @@ private:
         const std::string& path = line_.operands[0];
         const RegularFileContent file = readRegularFile(path, kLargestClassList);
         if (file.error)
-            throw Exception("Cannot read " + path + ": "
-                            + (file.error == EFBIG ? std::string("larger than a class list") : std::strerror(file.error)));
+            throw Exception(
+                "Cannot read " + path + ": "
+                + (file.error == EFBIG ? std::string("larger than a class list") : std::strerror(file.error)));
         ClassList list;
         try {
             list = readClassList(std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())));
@@ -242,8 +238,8 @@ private:
                 store().addChild(child);
             } catch (const StoreError&) {
                 // The record stopped taking children half-way: say who is in.
-                out_ << "Added " << added.size() << (added.size() == 1 ? " child" : " children")
-                     << " from " << path << " before the failure\n";
+                out_ << "Added " << added.size() << (added.size() == 1 ? " child" : " children") << " from " << path
+                     << " before the failure\n";
                 for (const std::string& a : added)
                     out_ << "  added   " << a << '\n';
                 throw;
@@ -287,7 +283,8 @@ private:
         for (const Child& child : store().children())
             names[child.id] = child.name;
         out_ << exportCsvHeader();
-        store().forEachEvent([&](const GameRecordEvent& event) { out_ << exportCsvLines(event, names[event.childId]); });
+        store().forEachEvent(
+            [&](const GameRecordEvent& event) { out_ << exportCsvLines(event, names[event.childId]); });
     }
 
     void forget()

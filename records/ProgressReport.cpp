@@ -77,7 +77,8 @@ std::string reportText(const Child& child, const ChildReport& report)
         wordWidth = std::max(wordWidth, displayWidth(word.word));
     const std::string gamesHeading = "games";
     const std::string rightHeading = "right first time";
-    text += "\n" + padded("word", wordWidth) + "  " + gamesHeading + "  " + rightHeading + "  wrong syllables dropped\n";
+    text +=
+        "\n" + padded("word", wordWidth) + "  " + gamesHeading + "  " + rightHeading + "  wrong syllables dropped\n";
     for (const WordFigures& word : report.words) {
         text += padded(word.word, wordWidth) + "  " + rightAligned(std::to_string(word.games), gamesHeading.size())
             + "  " + rightAligned(std::to_string(word.rightFirstTime), rightHeading.size()) + "  "
@@ -93,8 +94,8 @@ std::string reportCsv(const ChildReport& report)
 {
     std::string csv = csvLine({"word", "games", "right_first_time", "wrong_syllables"});
     for (const WordFigures& word : report.words)
-        csv += csvLine({word.word, std::to_string(word.games), std::to_string(word.rightFirstTime),
-                        csvSyllables(word)});
+        csv +=
+            csvLine({word.word, std::to_string(word.games), std::to_string(word.rightFirstTime), csvSyllables(word)});
     return csv;
 }
 
@@ -104,7 +105,7 @@ std::string utcTimeText(std::int64_t ms)
     const std::int64_t rest = ((ms % kMsPerSecond) + kMsPerSecond) % kMsPerSecond;
     std::tm utc{};
     gmtime_r(&seconds, &utc);
-    char text[40];
+    char text[64];
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
                   utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(rest));
     return text;
@@ -112,14 +113,15 @@ std::string utcTimeText(std::int64_t ms)
 
 std::string exportCsvHeader()
 {
-    return csvLine({"event", "child", "child_name", "machine", "time_utc", "kind", "game", "row", "word",
-                    "syllable", "rest", "right", "ms_since_deal", "duration_ms", "language"});
+    return csvLine({"event", "child", "child_name", "machine", "time_utc", "kind", "game", "row", "word", "syllable",
+                    "rest", "right", "ms_since_deal", "duration_ms", "language"});
 }
 
 std::string exportCsvLines(const GameRecordEvent& event, const std::string& childName)
 {
-    std::vector<std::string> fields = {event.id,  event.childId, childName, event.machine, utcTimeText(event.atMs),
-                                       eventKindName(event.kind), event.gameId};
+    std::vector<std::string> fields = {event.id,      event.childId,           childName,
+                                       event.machine, utcTimeText(event.atMs), eventKindName(event.kind),
+                                       event.gameId};
     const auto line = [&](const std::vector<std::string>& rest) {
         std::vector<std::string> all = fields;
         all.insert(all.end(), rest.begin(), rest.end());

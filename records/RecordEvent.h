@@ -19,7 +19,12 @@ struct Child {
     bool operator==(const Child&) const = default;
 };
 
-enum class EventKind { Deal, Drop, Preview, Won };
+enum class EventKind {
+    Deal,
+    Drop,
+    Preview,
+    Won
+};
 
 // One row of a deal, in row order: the word key and its two parts.
 struct DealtWord {

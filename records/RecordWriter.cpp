@@ -13,14 +13,9 @@ constexpr int kDeliveryBatch = 500;
 
 } // namespace
 
-RecordWriter::RecordWriter(StoreOpener openStore, SpoolOpener openSpool, WriterCallbacks callbacks,
-                           WriterTiming timing)
-    : openStore_(std::move(openStore))
-    , openSpool_(std::move(openSpool))
-    , callbacks_(std::move(callbacks))
-    , timing_(timing)
-    , retryWait_(timing.firstRetry)
-    , thread_([this](std::stop_token stop) { run(stop); })
+RecordWriter::RecordWriter(StoreOpener openStore, SpoolOpener openSpool, WriterCallbacks callbacks, WriterTiming timing)
+    : openStore_(std::move(openStore)), openSpool_(std::move(openSpool)), callbacks_(std::move(callbacks)),
+      timing_(timing), retryWait_(timing.firstRetry), thread_([this](std::stop_token stop) { run(stop); })
 {
 }
 

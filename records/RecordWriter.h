@@ -56,8 +56,7 @@ public:
 
     // Both openers run on the writer thread, at its first need of them, so
     // a fresh install opens nothing. openSpool is empty for a local file.
-    RecordWriter(StoreOpener openStore, SpoolOpener openSpool, WriterCallbacks callbacks,
-                 WriterTiming timing = {});
+    RecordWriter(StoreOpener openStore, SpoolOpener openSpool, WriterCallbacks callbacks, WriterTiming timing = {});
     // Writes what was handed over (to the spool if the server is away), then
     // ends the thread.
     ~RecordWriter();

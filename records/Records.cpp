@@ -38,8 +38,7 @@ std::string machineName()
     return name;
 }
 
-Records::Records(StoreChoice choice)
-    : choice_(std::move(choice))
+Records::Records(StoreChoice choice) : choice_(std::move(choice))
 {
 }
 

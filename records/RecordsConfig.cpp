@@ -2,6 +2,7 @@
 #include "records/RecordsConfig.h"
 
 #include "core/Exceptions.h"
+#include "core/FilePath.h"
 
 #include <ini.h>
 
@@ -35,8 +36,7 @@ bool isFile(const std::string& path)
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-template <std::size_t N>
-bool isOneOf(const std::string& key, const std::array<std::string_view, N>& keys)
+template <std::size_t N> bool isOneOf(const std::string& key, const std::array<std::string_view, N>& keys)
 {
     for (std::string_view k : keys)
         if (key == k)
@@ -98,8 +98,8 @@ std::optional<std::string> findServerSettings(const RecordsEnvironment& environm
     if (!userFolder.empty() && isFile(userFolder + std::string(kSettingsName)))
         return userFolder + std::string(kSettingsName);
 
-    const std::string dirs = environment.xdgConfigDirs && *environment.xdgConfigDirs
-        ? environment.xdgConfigDirs : "/etc/xdg";
+    const std::string dirs =
+        environment.xdgConfigDirs && *environment.xdgConfigDirs ? environment.xdgConfigDirs : "/etc/xdg";
     std::size_t start = 0;
     while (start <= dirs.size()) {
         std::size_t end = dirs.find(':', start);
@@ -143,7 +143,7 @@ StoreChoice serverChoice(const std::string& settingsFile, const RecordsEnvironme
     choice.settingsFile = settingsFile;
     choice.server = readServerSettings(settingsFile);
     const std::string folder = recordFolder(environment);
-    choice.spoolPath = folder.empty() ? std::string() : folder + "/spool.sqlite";
+    choice.spoolPath = folder.empty() ? std::string() : joinPath(folder, "spool.sqlite");
     return choice;
 }
 
@@ -163,7 +163,7 @@ StoreChoice configuredStore(const RecordsEnvironment& environment)
     const std::string folder = recordFolder(environment);
     if (folder.empty())
         throw Exception("No place for the record: HOME is not set");
-    return fileChoice(folder + "/progress.sqlite");
+    return fileChoice(joinPath(folder, "progress.sqlite"));
 }
 
 StoreChoice storeFromSpec(const std::string& spec, const RecordsEnvironment& environment)

@@ -24,7 +24,10 @@
 #include <string>
 
 struct StoreChoice {
-    enum class Kind { Sqlite, Postgres };
+    enum class Kind {
+        Sqlite,
+        Postgres
+    };
     Kind kind = Kind::Sqlite;
     // Kind::Sqlite: the record file.
     std::string sqlitePath;

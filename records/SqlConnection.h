@@ -22,10 +22,7 @@ using SqlParams = std::vector<SqlValue>;
 // number in decimal, a boolean as "t" or "f"; SQLite's as "1" or "0").
 class SqlRow {
 public:
-    explicit SqlRow(std::vector<std::optional<std::string>> columns)
-        : columns_(std::move(columns))
-    {
-    }
+    explicit SqlRow(std::vector<std::optional<std::string>> columns) : columns_(std::move(columns)) {}
     bool isNull(int column) const { return !columns_.at(column).has_value(); }
     // Empty text for NULL.
     const std::string& text(int column) const;
@@ -38,7 +35,10 @@ private:
     std::vector<std::optional<std::string>> columns_;
 };
 
-enum class SqlDialect { Sqlite, Postgres };
+enum class SqlDialect {
+    Sqlite,
+    Postgres
+};
 
 class SqlConnection {
 public:

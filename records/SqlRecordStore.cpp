@@ -163,8 +163,9 @@ std::vector<Theme> SqlRecordStore::themes()
     SqlConnection* db = connection(Access::ToRead);
     if (!db)
         return themes;
-    db->query("SELECT id, name FROM themes", {},
-              [&](const SqlRow& row) { themes.push_back({row.text(0), row.text(1), {}}); });
+    db->query("SELECT id, name FROM themes", {}, [&](const SqlRow& row) {
+        themes.push_back({row.text(0), row.text(1), {}});
+    });
     for (Theme& theme : themes) {
         db->query("SELECT word FROM theme_words WHERE theme_id = $1", {theme.id},
                   [&](const SqlRow& row) { theme.words.push_back(row.text(0)); });

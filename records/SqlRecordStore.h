@@ -26,7 +26,11 @@ protected:
     // ToRead and ToChange may give nullptr when there is no database yet (a
     // fresh install): there is nothing to read, and nothing to change.
     // ToCreate makes it, for the first child or theme.
-    enum class Access { ToRead, ToChange, ToCreate };
+    enum class Access {
+        ToRead,
+        ToChange,
+        ToCreate
+    };
     // The connection, its schema current. Throws StoreError.
     virtual SqlConnection* connection(Access access) = 0;
 

@@ -43,8 +43,7 @@ StoreError sqliteError(int code, const std::string& path, const std::string& det
     }
 }
 
-SqliteConnection::SqliteConnection(const std::string& path, SqliteOpen open, const SqliteOptions& options)
-    : path_(path)
+SqliteConnection::SqliteConnection(const std::string& path, SqliteOpen open, const SqliteOptions& options) : path_(path)
 {
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (open == SqliteOpen::CreateIfMissing)
@@ -97,8 +96,8 @@ sqlite3_stmt* SqliteConnection::prepared(const std::string& sql)
     }
     sqlite3_stmt* statement = nullptr;
     const std::string text = withSqliteParameters(sql);
-    const int rc = sqlite3_prepare_v3(db_, text.c_str(), static_cast<int>(text.size() + 1),
-                                      SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    const int rc = sqlite3_prepare_v3(db_, text.c_str(), static_cast<int>(text.size() + 1), SQLITE_PREPARE_PERSISTENT,
+                                      &statement, nullptr);
     if (rc != SQLITE_OK)
         fail(rc, "");
     statements_.emplace(sql, statement);

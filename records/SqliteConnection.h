@@ -23,7 +23,10 @@ struct SqliteOptions {
     long long maxPageCount = 0;
 };
 
-enum class SqliteOpen { ExistingOnly, CreateIfMissing };
+enum class SqliteOpen {
+    ExistingOnly,
+    CreateIfMissing
+};
 
 class SqliteConnection : public SqlConnection {
 public:

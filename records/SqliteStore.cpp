@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/SqliteStore.h"
 
+#include "core/Platform.h"
 #include "records/RecordSchema.h"
 #include "records/StoreError.h"
 
@@ -49,16 +50,13 @@ void makeRecordFile(const std::string& path)
         ::close(fd);
 }
 
-SqliteStore::SqliteStore(std::string path, SqliteOptions options)
-    : path_(std::move(path))
-    , options_(options)
+SqliteStore::SqliteStore(std::string path, SqliteOptions options) : path_(std::move(path)), options_(options)
 {
 }
 
 bool SqliteStore::exists() const
 {
-    struct stat info {};
-    return stat(path_.c_str(), &info) == 0;
+    return pathExists(path_);
 }
 
 SqlConnection* SqliteStore::connection(Access access)

@@ -18,11 +18,7 @@ enum class StoreFailure {
 
 class StoreError : public Exception {
 public:
-    StoreError(StoreFailure failure, const std::string& message)
-        : Exception(message)
-        , failure_(failure)
-    {
-    }
+    StoreError(StoreFailure failure, const std::string& message) : Exception(message), failure_(failure) {}
     StoreFailure failure() const { return failure_; }
 
 private:

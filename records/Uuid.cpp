@@ -4,9 +4,8 @@
 #include "core/Exceptions.h"
 
 #include <array>
-#include <cerrno>
 #include <cstdint>
-#include <sys/random.h>
+#include <random>
 
 namespace {
 
@@ -26,15 +25,17 @@ bool isDashPosition(std::size_t i)
 std::string newUuid()
 {
     std::array<std::uint8_t, 16> bytes{};
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = getrandom(bytes.data() + got, bytes.size() - got, 0);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw Exception("No random numbers for a new record key");
+    try {
+        // The system's own source of randomness (getrandom on Linux), not a
+        // seeded generator: keys from many machines must never meet.
+        thread_local std::random_device source;
+        for (std::size_t i = 0; i < bytes.size(); i += sizeof(unsigned int)) {
+            const unsigned int word = source();
+            for (std::size_t k = 0; k < sizeof(unsigned int) && i + k < bytes.size(); ++k)
+                bytes[i + k] = static_cast<std::uint8_t>(word >> (8 * k));
         }
-        got += static_cast<std::size_t>(n);
+    } catch (const std::exception&) {
+        throw Exception("No random numbers for a new record key");
     }
     bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40); // version 4
     bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80); // RFC 4122 variant

@@ -37,8 +37,9 @@ std::unique_ptr<QProcess> startClient(const TempFolder& folder, const std::strin
 
 QStringList clientArguments(const TestStores& stores, const Child& child, int games)
 {
-    return {"--database", QString::fromStdString(stores.databaseSpec()), "--child", QString::fromStdString(child.id),
-            "--games", QString::number(games)};
+    return {"--database", QString::fromStdString(stores.databaseSpec()),
+            "--child",    QString::fromStdString(child.id),
+            "--games",    QString::number(games)};
 }
 
 std::map<std::string, int> eventsPerChild(RecordStore& store)
@@ -96,7 +97,8 @@ TEST_P(ProcessFault, ClientsWritingAtOnceStoreEveryEventOnce)
         store_->addChild(children.back());
     }
     for (int i = 0; i < kClients; ++i)
-        clients.push_back(startClient(stores_->folder(), std::to_string(i), clientArguments(*stores_, children[i], kGames)));
+        clients.push_back(
+            startClient(stores_->folder(), std::to_string(i), clientArguments(*stores_, children[i], kGames)));
     const std::string expected = "handed " + std::to_string(kGames * kEventsPerGame) + " written "
         + std::to_string(kGames * kEventsPerGame) + " waiting 0 spooled 0 peak 0 stopped -";
     for (auto& client : clients) {
@@ -154,8 +156,9 @@ TEST(ServerAway, EventsMadeWhileTheServerIsStoppedAreDeliveredOnce)
         GTEST_SKIP() << "QUENDO_TEST_POSTGRES is not set: no PostgreSQL server for this case";
     OwnServer server;
     TempFolder folder;
-    const std::string settings = folder.write(
-        "records.conf", "[postgresql]\nhost = " + server.socketFolder() + "\ndbname = quendo_test\nuser = quendo_test\n");
+    const std::string settings =
+        folder.write("records.conf",
+                     "[postgresql]\nhost = " + server.socketFolder() + "\ndbname = quendo_test\nuser = quendo_test\n");
     Records records(storeFromSpec("postgresql:" + settings, {}));
     const Child child = testChild("Gaia");
     records.store().addChild(child);
@@ -163,8 +166,8 @@ TEST(ServerAway, EventsMadeWhileTheServerIsStoppedAreDeliveredOnce)
     constexpr int kGames = 4;
     auto client = startClient(folder, "away",
                               {"--database", QString::fromStdString("postgresql:" + settings), "--child",
-                               QString::fromStdString(child.id), "--games", QString::number(kGames), "--pause-ms",
-                               "25", "--drain-seconds", "60"});
+                               QString::fromStdString(child.id), "--games", QString::number(kGames), "--pause-ms", "25",
+                               "--drain-seconds", "60"});
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
     server.run("stop");
     std::this_thread::sleep_for(std::chrono::milliseconds(1200));
@@ -173,8 +176,8 @@ TEST(ServerAway, EventsMadeWhileTheServerIsStoppedAreDeliveredOnce)
     // Every event written, none left waiting, after the server went away
     // once and some events waited in the spool.
     const QString said = QString::fromUtf8(client->readAllStandardOutput().trimmed());
-    const QString expected = QString("^handed %1 written %1 waiting 0 spooled 1 peak [1-9][0-9]* stopped -$")
-                                 .arg(kGames * kEventsPerGame);
+    const QString expected =
+        QString("^handed %1 written %1 waiting 0 spooled 1 peak [1-9][0-9]* stopped -$").arg(kGames * kEventsPerGame);
     EXPECT_TRUE(QRegularExpression(expected).match(said).hasMatch()) << said.toStdString();
     Records after(storeFromSpec("postgresql:" + settings, {}));
     EXPECT_EQ(eventsPerChild(after.store())[child.id], kGames * kEventsPerGame);

@@ -69,20 +69,23 @@ TEST_P(ProgressCommand, AddsReportsAndForgetsAChild)
 
     const Outcome report = run({"report", "ANNA"});
     EXPECT_EQ(report.status, kProgressOk) << report.err;
-    EXPECT_EQ(report.out, "Anna (a-pe): 1 game, 1 won, 5 min 25 s played\n"
-                          "\n"
-                          "word    games  right first time  wrong syllables dropped\n"
-                          "ca-sa       1                 0  GAT (2)\n"
-                          "gat-to      1                 1\n");
-    EXPECT_EQ(run({"report", "Anna", "--csv"}).out, "word,games,right_first_time,wrong_syllables\r\n"
-                                                    "ca-sa,1,0,GAT 2\r\n"
-                                                    "gat-to,1,1,\r\n");
+    EXPECT_EQ(report.out,
+              "Anna (a-pe): 1 game, 1 won, 5 min 25 s played\n"
+              "\n"
+              "word    games  right first time  wrong syllables dropped\n"
+              "ca-sa       1                 0  GAT (2)\n"
+              "gat-to      1                 1\n");
+    EXPECT_EQ(run({"report", "Anna", "--csv"}).out,
+              "word,games,right_first_time,wrong_syllables\r\n"
+              "ca-sa,1,0,GAT 2\r\n"
+              "gat-to,1,1,\r\n");
     const Outcome exported = run({"export"});
     EXPECT_EQ(exported.out.substr(0, exported.out.find('\n')),
               "event,child,child_name,machine,time_utc,kind,game,row,word,syllable,rest,right,ms_since_deal,"
               "duration_ms,language\r");
-    EXPECT_NE(exported.out.find(",Anna,lab,1970-01-01T00:01:05.000Z,deal," + game.gameId() + ",2,gat-to,gat,to,,,,it\r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        exported.out.find(",Anna,lab,1970-01-01T00:01:05.000Z,deal," + game.gameId() + ",2,gat-to,gat,to,,,,it\r\n"),
+        std::string::npos)
         << exported.out;
     EXPECT_NE(exported.out.find(",drop," + game.gameId() + ",1,ca-sa,GAT,,no,65000,,\r\n"), std::string::npos);
 
@@ -97,18 +100,21 @@ TEST_P(ProgressCommand, AddsReportsAndForgetsAChild)
 TEST_P(ProgressCommand, ImportsAClassListAndSaysWhatItSkipped)
 {
     run({"add", "Luca"});
-    const std::string list = stores_->folder().write(
-        "classe.csv", "\xEF\xBB\xBFNome;Immagine\r\n\"Zo\xC3\xAB\";casa\r\n\r\nLuca;\r\nNicol\xF2;\r\n"
-                      "\"De Rossi; Marta\";a-pe\r\nzo\xC3\xAB;\r\nPiero;drago\r\n");
+    const std::string list =
+        stores_->folder().write("classe.csv",
+                                "\xEF\xBB\xBFNome;Immagine\r\n\"Zo\xC3\xAB\";casa\r\n\r\nLuca;\r\nNicol\xF2;\r\n"
+                                "\"De Rossi; Marta\";a-pe\r\nzo\xC3\xAB;\r\nPiero;drago\r\n");
     const Outcome r = run({"import", list});
     EXPECT_EQ(r.status, kProgressOk) << r.err;
-    EXPECT_EQ(r.out, "Added 3 children, skipped 3 from " + list + "\n"
-                     "  added   Zo\xC3\xAB (ca-sa)\n"
-                     "  added   Nicol\xC3\xB2 (gat-to)\n"
-                     "  added   De Rossi; Marta (a-pe)\n"
-                     "  skipped line 7, \"zo\xC3\xAB\": already on line 2 of the list\n"
-                     "  skipped line 4, Luca: already a child\n"
-                     "  skipped line 8, Piero: No shipped picture is called \"drago\"\n");
+    EXPECT_EQ(r.out,
+              "Added 3 children, skipped 3 from " + list
+                  + "\n"
+                    "  added   Zo\xC3\xAB (ca-sa)\n"
+                    "  added   Nicol\xC3\xB2 (gat-to)\n"
+                    "  added   De Rossi; Marta (a-pe)\n"
+                    "  skipped line 7, \"zo\xC3\xAB\": already on line 2 of the list\n"
+                    "  skipped line 4, Luca: already a child\n"
+                    "  skipped line 8, Piero: No shipped picture is called \"drago\"\n");
     EXPECT_EQ(run({"import", stores_->folder().write("bad.csv", "Anna\n\"Bruno\n")}).err,
               "quendo-progress: " + stores_->folder().path() + "bad.csv: Line 2: a quote is never closed\n");
 }
@@ -124,8 +130,9 @@ TEST_P(ProgressCommand, ANameTwoChildrenShareIsRefusedWithBothListed)
     store->addChild(second);
     const Outcome r = run({"forget", "sofia"});
     EXPECT_EQ(r.status, kProgressFailed);
-    EXPECT_EQ(r.err, "quendo-progress: \"sofia\" names 2 children: Sofia (ca-sa, " + first.id + "), Sofia (gat-to, "
-                         + second.id + "); give the id instead\n");
+    EXPECT_EQ(r.err,
+              "quendo-progress: \"sofia\" names 2 children: Sofia (ca-sa, " + first.id + "), Sofia (gat-to, "
+                  + second.id + "); give the id instead\n");
     EXPECT_EQ(run({"forget", "22222222"}).out, "Forgot Sofia (gat-to): 0 games, 0 events removed\n");
 }
 

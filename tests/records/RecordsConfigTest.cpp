@@ -25,11 +25,14 @@ std::string messageOf(const std::function<void()>& work)
 TEST(RecordsConfig, ASettingsFileNamesTheServer)
 {
     TempFolder folder;
-    const std::string path = folder.write("records.conf", "# the lab\n[postgresql]\nhost = db.scuola.lan\nport = 5433\n"
-                                                          "dbname = quendo\nuser = lab\npassfile = /etc/quendo/pgpass\n");
-    const ConnectionParameters expected = {
-        {"host", "db.scuola.lan"}, {"port", "5433"}, {"dbname", "quendo"}, {"user", "lab"},
-        {"passfile", "/etc/quendo/pgpass"}};
+    const std::string path = folder.write("records.conf",
+                                          "# the lab\n[postgresql]\nhost = db.scuola.lan\nport = 5433\n"
+                                          "dbname = quendo\nuser = lab\npassfile = /etc/quendo/pgpass\n");
+    const ConnectionParameters expected = {{"host", "db.scuola.lan"},
+                                           {"port", "5433"},
+                                           {"dbname", "quendo"},
+                                           {"user", "lab"},
+                                           {"passfile", "/etc/quendo/pgpass"}};
     EXPECT_EQ(readServerSettings(path), expected);
 }
 

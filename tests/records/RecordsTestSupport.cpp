@@ -47,8 +47,7 @@ std::map<std::string, std::string> parsedConnection(const std::string& conninfo)
 } // namespace
 
 TestDatabase::TestDatabase()
-    : server_(testServer().value())
-    , name_("quendo_t_" + newUuid().substr(0, 8) + newUuid().substr(24))
+    : server_(testServer().value()), name_("quendo_t_" + newUuid().substr(0, 8) + newUuid().substr(24))
 {
     PostgresConnection admin({{"dbname", server_}});
     admin.execute("CREATE DATABASE " + name_);
@@ -81,8 +80,7 @@ void TestDatabase::writeSettings(const std::string& path) const
     out << "dbname = " << name_ << "\n";
 }
 
-TestStores::TestStores(StoreKind kind)
-    : kind_(kind)
+TestStores::TestStores(StoreKind kind) : kind_(kind)
 {
     if (kind_ == StoreKind::Postgres) {
         database_ = std::make_unique<TestDatabase>();

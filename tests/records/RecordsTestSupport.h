@@ -15,7 +15,10 @@
 #include <optional>
 #include <string>
 
-enum class StoreKind { Sqlite, Postgres };
+enum class StoreKind {
+    Sqlite,
+    Postgres
+};
 
 std::string storeKindName(StoreKind kind);
 
@@ -63,11 +66,11 @@ private:
 };
 
 // Skips the test when a PostgreSQL case has no server; use in SetUp.
-#define SKIP_WITHOUT_SERVER(kind)                                                                                    \
-    do {                                                                                                             \
-        if ((kind) == StoreKind::Postgres && !testServer())                                                         \
-            GTEST_SKIP() << "QUENDO_TEST_POSTGRES is not set: no PostgreSQL server for this case"                   \
-                            " (tools/dev.sh test starts one)";                                                       \
+#define SKIP_WITHOUT_SERVER(kind)                                                                                      \
+    do {                                                                                                               \
+        if ((kind) == StoreKind::Postgres && !testServer())                                                            \
+            GTEST_SKIP() << "QUENDO_TEST_POSTGRES is not set: no PostgreSQL server for this case"                      \
+                            " (tools/dev.sh test starts one)";                                                         \
     } while (0)
 
 // A child with a new id.

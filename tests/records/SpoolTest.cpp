@@ -98,7 +98,10 @@ TEST(Spool, EventsForAServerThatDoesNotAnswerWaitInTheSpool)
     GameRecording game("7d9f8f3e-0000-4000-8000-000000000001", "lab");
     {
         RecordWriter writer(
-            [&] { return std::make_unique<PostgresStore>(ConnectionParameters{{"host", folder.path() + "nowhere"}, {"dbname", "x"}}, "nowhere"); },
+            [&] {
+                return std::make_unique<PostgresStore>(
+                    ConnectionParameters{{"host", folder.path() + "nowhere"}, {"dbname", "x"}}, "nowhere");
+            },
             [&] { return std::make_unique<EventSpool>(spoolPath); }, callbacks);
         writer.record(game.deal({}, "it"));
         writer.waitUntilWritten();

@@ -141,7 +141,12 @@ TEST(RecordWriter, AnEventWithoutKeysIsRefusedAtOnce)
 
 namespace {
 
-enum class Fault { Corrupt, Locked, ReadOnly, Full };
+enum class Fault {
+    Corrupt,
+    Locked,
+    ReadOnly,
+    Full
+};
 
 struct FaultCase {
     Fault fault;

@@ -113,9 +113,7 @@ int main(int argc, char** argv)
     std::atomic<long> spooled{0};
     callbacks.spooling = [&](const std::string&) { ++spooled; };
     std::atomic<long> peak{0};
-    callbacks.waitingChanged = [&](std::int64_t waiting) {
-        peak = std::max(peak.load(), static_cast<long>(waiting));
-    };
+    callbacks.waitingChanged = [&](std::int64_t waiting) { peak = std::max(peak.load(), static_cast<long>(waiting)); };
     callbacks.stopped = [&](const std::string& reason) {
         std::lock_guard lock(lines);
         stopReason = reason;
@@ -166,8 +164,7 @@ int main(int argc, char** argv)
     const long waiting = static_cast<long>(writer->waitingInSpool());
     writer.reset();
     std::lock_guard lock(lines);
-    std::printf("handed %ld written %ld waiting %ld spooled %ld peak %ld stopped %s\n", handed, written.load(),
-                waiting, spooled.load(), peak.load(),
-                stopReason.empty() ? "-" : stopReason.c_str());
+    std::printf("handed %ld written %ld waiting %ld spooled %ld peak %ld stopped %s\n", handed, written.load(), waiting,
+                spooled.load(), peak.load(), stopReason.empty() ? "-" : stopReason.c_str());
     return stopReason.empty() ? 0 : 1;
 }
