@@ -6,7 +6,8 @@
 #                       the game
 #   tools/dev.sh words  the same, then start the word editor quendo-words
 #   tools/dev.sh test   install what the game and its tests need, build
-#                       everything, run every test
+#                       everything, start a throw-away PostgreSQL server for
+#                       the records tests, run every test, stop the server
 #   tools/dev.sh test-sanitized
 #                       the same tests built with AddressSanitizer, UBSan and
 #                       LeakSanitizer in their own folder (build-asan); any
@@ -28,8 +29,9 @@ packages=(
   fonts-liberation
   qt6-multimedia-dev libqt6multimedia6 libespeak-ng-dev espeak-ng-data
   qt6-tools-dev qt6-l10n-tools
+  libsqlite3-dev libpq-dev
 )
-test_packages=(libgtest-dev libjpeg-turbo-progs desktop-file-utils appstream dpkg-dev strace lintian)
+test_packages=(libgtest-dev libjpeg-turbo-progs desktop-file-utils appstream dpkg-dev strace lintian postgresql)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"
@@ -68,7 +70,23 @@ configure_and_build_all() {
   cmake --build "$build" || fail "the build failed"
 }
 
+# The records tests run against a real PostgreSQL server: one of their own,
+# on a Unix socket in a scratch folder (no TCP port), gone when this script
+# ends, also when it fails. QUENDO_TEST_POSTGRES tells the tests where.
+start_test_server() {
+  step "Starting a PostgreSQL server for the records tests"
+  server_dir=$(mktemp -d "${TMPDIR:-/tmp}/quendo-pg.XXXXXX")
+  # Run as root, the server runs as postgres, which must reach the folder.
+  chmod 0711 "$server_dir"
+  trap 'bash "$here/tools/records/pg-cluster.sh" remove "$server_dir/pg" >/dev/null 2>&1 || true; rm -rf "$server_dir"' EXIT
+  QUENDO_TEST_POSTGRES=$(bash "$here/tools/records/pg-cluster.sh" start "$server_dir/pg") \
+    || fail "the PostgreSQL server for the tests did not start"
+  export QUENDO_TEST_POSTGRES
+  echo "QUENDO_TEST_POSTGRES=$QUENDO_TEST_POSTGRES"
+}
+
 run_tests() {
+  start_test_server
   QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(nproc)"
 }
 
