@@ -46,8 +46,10 @@ struct PicturePrefetch::Batch {
         std::atomic<bool> stop = false;
     };
 
-    Batch(const DecodeSettings& decodeSettings, std::size_t budgetBytes, PicturePrefetch::Decode decodeFunction)
-        : settings(decodeSettings), budget(budgetBytes), decode(std::move(decodeFunction))
+    Batch(const DecodeSettings& decodeSettings, std::size_t budgetBytes, PicturePrefetch::Read readFunction,
+          PicturePrefetch::Decode decodeFunction)
+        : settings(decodeSettings), budget(budgetBytes), read(std::move(readFunction)),
+          decode(std::move(decodeFunction))
     {
     }
 
@@ -165,6 +167,7 @@ struct PicturePrefetch::Batch {
 
     const DecodeSettings settings;
     const std::size_t budget;
+    const PicturePrefetch::Read read;
     const PicturePrefetch::Decode decode;
 
 private:
@@ -253,7 +256,7 @@ void decodeInAdvance(PicturePrefetch::Batch& batch, const std::string& path)
         return;
     PrefetchedPicture result;
     try {
-        result.bytes = readWholeFile(path);
+        result.bytes = batch.read(path);
     } catch (...) {
         return;
     }
@@ -281,7 +284,8 @@ void decodeInAdvance(PicturePrefetch::Batch& batch, const std::string& path)
 PicturePrefetch::PicturePrefetch(QObject* parent)
     : QObject(parent), decode_([](const QByteArray& jpeg, const DecodeSettings& settings,
                                   const ProgressOptions& progress) { return decodePicture(jpeg, settings, progress); }),
-      batch_(std::make_shared<Batch>(DecodeSettings{}, defaultBudgetBytes, decode_))
+      read_([](const std::string& path) { return readWholeFile(path); }),
+      batch_(std::make_shared<Batch>(DecodeSettings{}, defaultBudgetBytes, read_, decode_))
 {
     pool_.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
     pool_.setThreadPriority(QThread::LowestPriority);
@@ -298,7 +302,7 @@ void PicturePrefetch::start(const std::vector<std::string>& paths, const DecodeS
 {
     pool_.clear();
     batch_->cancel();
-    batch_ = std::make_shared<Batch>(settings, budget_, decode_);
+    batch_ = std::make_shared<Batch>(settings, budget_, read_, decode_);
     std::set<std::string> started;
     if (ready && !ready->picture.isNull() && std::find(paths.begin(), paths.end(), ready->path) != paths.end()) {
         batch_->enqueueDone(ready->path, PrefetchedPicture{ready->bytes, ready->picture, {}});

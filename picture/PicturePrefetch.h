@@ -87,6 +87,10 @@ public:
     using Decode =
         std::function<QImage(const QByteArray& jpeg, const DecodeSettings& settings, const ProgressOptions& progress)>;
     void setDecode(Decode decode) { decode_ = std::move(decode); }
+    // Reads a file whole in advance, throwing when it cannot: readWholeFile
+    // unless a test wants a slow share. From the next start() on.
+    using Read = std::function<QByteArray(const std::string& path)>;
+    void setRead(Read read) { read_ = std::move(read); }
 
     // Forgets the previous batch (its results and memory go; what is still
     // queued or running for it is cancelled) and starts decoding these
@@ -123,5 +127,6 @@ private:
     QThreadPool pool_;
     std::size_t budget_ = defaultBudgetBytes;
     Decode decode_;
+    Read read_;
     std::shared_ptr<Batch> batch_;
 };

@@ -5,7 +5,7 @@
 // decodes in advance are slow.
 
 #include "BoardFixture.h"
-#include "HeldDecode.h"
+#include "HeldWork.h"
 #include "JpegMaker.h"
 #include "TestFiles.h"
 #include "core/Exceptions.h"
@@ -281,7 +281,7 @@ TEST_F(SlowAdvanceDecoding, BoardAnswersWhileTheDecodesAreHeld)
     const std::vector<std::string> words = {"ca-sa.jpg", "lu-na.jpg", "ma-re.jpg", "pa-ne.jpg"};
     addPictures(words);
     openWindow();
-    HeldDecode held;
+    HeldWork held;
     window_->picturePrefetch()->setDecode(held.decode());
     deal({"ca-sa.jpg", "lu-na.jpg", "ma-re.jpg", "pa-ne.jpg", "ca-sa.jpg", "lu-na.jpg", "ma-re.jpg", "pa-ne.jpg",
           "ca-sa.jpg", "lu-na.jpg"});

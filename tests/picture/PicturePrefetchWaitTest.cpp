@@ -2,14 +2,15 @@
 // A load on the GUI thread never waits long for the decodes in advance: a
 // worker's decode, however slow, is waited for at most runningDecodeWait,
 // and a file a worker has not read and made room for yet is not waited for
-// at all. The decodes are held by the test, so nothing here is timed.
+// at all. The reads and decodes are held by the test, so nothing is timed.
 
-#include "HeldDecode.h"
+#include "HeldWork.h"
 #include "JpegMaker.h"
 #include "TestFiles.h"
 #include "picture/PictureImage.h"
 #include "picture/PicturePrefetch.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,8 +34,8 @@ QByteArray contentOf(const std::string& path)
 class PrefetchWait : public testing::Test {
 protected:
     TempFolder folder;
-    HeldDecode held;
     PicturePrefetch prefetch;
+    HeldWork held; // let go before the prefetch waits for its workers
 };
 
 } // namespace
@@ -50,7 +51,9 @@ TEST_F(PrefetchWait, LoadStopsWaitingForARunningDecode)
     prefetch.start({path});
     held.waitUntilHeld();
 
+    const auto asked = std::chrono::steady_clock::now();
     EXPECT_FALSE(prefetch.take(path, bytes, {}).has_value());
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, PicturePrefetch::runningDecodeWait);
     EXPECT_FALSE(held.outwaited());
     ASSERT_TRUE(prefetch.waitForDone());
     EXPECT_EQ(held.stopped(), 1);
@@ -61,27 +64,21 @@ TEST_F(PrefetchWait, LoadStopsWaitingForARunningDecode)
     EXPECT_EQ(prefetch.find(path, bytes, {})->picture.cacheKey(), own.cacheKey());
 }
 
-// Photos larger than the budget allows at once queue for memory: the one
-// waiting is still the load's to take, at once, and never decoded in
-// advance; the one decoding goes on and is kept.
-TEST_F(PrefetchWait, FileWaitingForMemoryIsTakenOverAtOnce)
+// A file on a slow share is not decoding while its worker reads it: the
+// load takes it over without waiting even the bound, and the worker, once it
+// has read it, leaves it.
+TEST_F(PrefetchWait, FileBeingReadIsTakenOverAtOnce)
 {
-    const std::string first = folder.write("uno.jpg", jpegText(200));
-    const std::string second = folder.write("due.jpg", jpegText(20));
-    const std::size_t oneDecoding = contentOf(first).size() + 60 * 40 + 60 * 40 * 3;
-    prefetch.setBudget(2 * oneDecoding - 1);
-    prefetch.setDecode(held.decode());
-    prefetch.start({first, second});
+    const std::string path = folder.write("foto.jpg", jpegText(200));
+    prefetch.setRead(held.read());
+    prefetch.start({path});
     held.waitUntilHeld();
-    const bool firstHeld = held.held(contentOf(first));
-    const std::string& decoding = firstHeld ? first : second;
-    const std::string& waiting = firstHeld ? second : first;
 
-    EXPECT_FALSE(prefetch.take(waiting, contentOf(waiting), {}).has_value());
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_FALSE(prefetch.take(path, contentOf(path), {}).has_value());
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, PicturePrefetch::runningDecodeWait);
     EXPECT_FALSE(held.outwaited());
     held.release();
     ASSERT_TRUE(prefetch.waitForDone());
-    EXPECT_EQ(held.decodes(), 1);
-    EXPECT_FALSE(prefetch.find(waiting, contentOf(waiting), {}).has_value());
-    EXPECT_TRUE(prefetch.find(decoding, contentOf(decoding), {}).has_value());
+    EXPECT_FALSE(prefetch.find(path, contentOf(path), {}).has_value());
 }
