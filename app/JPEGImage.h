@@ -156,7 +156,7 @@ public:
     // A picture or a failure found in advance by the prefetch counts only
     // when the file's bytes are still those it was decoded from; a failure
     // is then thrown here, as the decode would. A decode of the file that
-    // the prefetch is running is waited for rather than done again.
+    // the prefetch is running is waited for, briefly, rather than done again.
     void setFileName(const std::string& name);
 
     // The pictures decoded in advance; none by default. Not owned; may be

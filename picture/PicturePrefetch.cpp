@@ -28,68 +28,90 @@ struct DecodeRoom {
 // What one start() asked for. Each worker holds it while it runs, so a batch
 // that was replaced lives on only until its last running decode stops.
 struct PicturePrefetch::Batch {
-    // Where each file of the batch stands. A load takes a queued file over,
-    // which then counts as done here.
+    // Where each file of the batch stands. A file is queued until its worker
+    // has read it and set room aside for it; a load takes a queued file
+    // over, or one whose decode it stopped waiting for, which then counts as
+    // done here.
     enum class Stage {
         queued,
         decoding,
         done
     };
 
-    Batch(const DecodeSettings& decodeSettings, std::size_t budgetBytes) : settings(decodeSettings), budget(budgetBytes)
+    struct File {
+        Stage stage = Stage::queued;
+        // Set when the file's decode is no longer wanted: a load stopped
+        // waiting for it, or the batch is over. The decode reads it at every
+        // row.
+        std::atomic<bool> stop = false;
+    };
+
+    Batch(const DecodeSettings& decodeSettings, std::size_t budgetBytes, PicturePrefetch::Read readFunction,
+          PicturePrefetch::Decode decodeFunction)
+        : settings(decodeSettings), budget(budgetBytes), read(std::move(readFunction)),
+          decode(std::move(decodeFunction))
     {
     }
 
     void enqueue(const std::string& path)
     {
         const std::lock_guard lock(mutex);
-        stages.emplace(path, Stage::queued);
+        files.try_emplace(path);
     }
 
-    // A worker's claim on a queued file; false when a load took it over or
-    // the batch is over.
-    bool claim(const std::string& path)
+    // A file whose picture is known already, kept within the budget.
+    void enqueueDone(const std::string& path, PrefetchedPicture result)
     {
         const std::lock_guard lock(mutex);
-        const auto stage = stages.find(path);
-        if (cancelled.load() || stage == stages.end() || stage->second != Stage::queued)
-            return false;
-        stage->second = Stage::decoding;
-        return true;
+        files[path].stage = Stage::done;
+        keepLocked(path, std::move(result));
     }
 
-    // Sets room aside for a decode before it starts. When the room is taken
-    // by decodes still running, waits for them; false, leaving the picture
-    // to the load, when it would not fit even then, or the batch is over.
-    bool reserve(const DecodeRoom& room)
+    // Whether a worker should still read the file: not once a load took it
+    // over, nor when the batch is over.
+    bool stillQueued(const std::string& path) const
+    {
+        const std::lock_guard lock(mutex);
+        const auto file = files.find(path);
+        return !cancelled.load() && file != files.end() && file->second.stage == Stage::queued;
+    }
+
+    // A worker's claim on a file it has read: sets room aside for the decode
+    // and marks the file decoding. When the room is taken by decodes still
+    // running, waits for them with the file still queued. Gives what the
+    // decode must watch to stop; null, leaving the picture to the load, when
+    // a load took the file over, the picture would not fit even once the
+    // others end, or the batch is over.
+    const std::atomic<bool>* claim(const std::string& path, const DecodeRoom& room)
     {
         std::unique_lock lock(mutex);
         for (;;) {
-            if (cancelled.load())
-                return false;
+            const auto file = files.find(path);
+            if (cancelled.load() || file == files.end() || file->second.stage != Stage::queued)
+                return nullptr;
             if (room.whole() <= budget - reserved) {
                 reserved += room.whole();
                 ++running;
-                return true;
+                file->second.stage = Stage::decoding;
+                return &file->second.stop;
             }
             if (running == 0 || room.whole() > budget - keptBytes)
-                return false;
+                return nullptr;
             changed.wait(lock);
         }
     }
 
-    // Ends a claimed file: gives back its room, when it had some, and keeps
-    // its result, when given, in what it really takes: the room was an
+    // Ends a claimed decode: gives back its room and keeps its result, when
+    // given and still wanted, in what it really takes: the room was an
     // estimate made from the file's frame header.
-    void finish(const std::string& path, const DecodeRoom* room, std::optional<PrefetchedPicture> result)
+    void finish(const std::string& path, const DecodeRoom& room, std::optional<PrefetchedPicture> result)
     {
         const std::lock_guard lock(mutex);
-        if (room != nullptr) {
-            reserved -= room->whole();
-            --running;
-        }
-        stages[path] = Stage::done;
-        if (result && !cancelled.load())
+        reserved -= room.whole();
+        --running;
+        File& file = files.at(path);
+        file.stage = Stage::done;
+        if (result && !file.stop.load() && !cancelled.load())
             keepLocked(path, std::move(*result));
         changed.notify_all();
     }
@@ -98,24 +120,30 @@ struct PicturePrefetch::Batch {
     void keep(const std::string& path, PrefetchedPicture result)
     {
         const std::lock_guard lock(mutex);
-        if (stages.count(path) == 1 && !cancelled.load())
+        if (files.count(path) == 1 && !cancelled.load())
             keepLocked(path, std::move(result));
     }
 
-    // The result for path once it is not being decoded; a queued file is
-    // taken over by the caller.
-    std::optional<PrefetchedPicture> take(const std::string& path)
+    // The result for path once no worker decodes it. A queued file is taken
+    // over by the caller; a running decode is waited for up to wait, then
+    // taken over too and told to stop.
+    std::optional<PrefetchedPicture> take(const std::string& path, std::chrono::milliseconds wait)
     {
         std::unique_lock lock(mutex);
-        for (;;) {
-            const auto stage = stages.find(path);
-            if (stage == stages.end() || cancelled.load())
-                return std::nullopt;
-            if (stage->second == Stage::queued)
-                stage->second = Stage::done;
-            if (stage->second == Stage::done)
-                break;
-            changed.wait(lock);
+        const auto found = files.find(path);
+        if (found == files.end() || cancelled.load())
+            return std::nullopt;
+        File& file = found->second;
+        const auto ended = [&] { return file.stage != Stage::decoding || cancelled.load(); };
+        if (!changed.wait_for(lock, wait, ended)) {
+            file.stop.store(true);
+            file.stage = Stage::done;
+        }
+        if (cancelled.load())
+            return std::nullopt;
+        if (file.stage == Stage::queued) {
+            file.stage = Stage::done;
+            changed.notify_all(); // its worker may be waiting for room
         }
         return findLocked(path);
     }
@@ -132,12 +160,15 @@ struct PicturePrefetch::Batch {
     {
         const std::lock_guard lock(mutex);
         cancelled.store(true);
+        for (auto& [path, file] : files)
+            file.stop.store(true);
         changed.notify_all();
     }
 
     const DecodeSettings settings;
     const std::size_t budget;
-    std::atomic<bool> cancelled = false; // read by the decodes at every row
+    const PicturePrefetch::Read read;
+    const PicturePrefetch::Decode decode;
 
 private:
     static std::size_t sizeOf(const PrefetchedPicture& result)
@@ -170,8 +201,9 @@ private:
     }
 
     mutable std::mutex mutex;
-    std::condition_variable changed;                  // a file done, room given back, the batch over
-    std::map<std::string, Stage> stages;              // guarded by mutex
+    std::condition_variable changed;                  // a file done or taken over, room given back, the batch over
+    std::atomic<bool> cancelled = false;              // written under mutex
+    std::map<std::string, File> files;                // never erased: a decode holds its file's stop; guarded by mutex
     std::map<std::string, PrefetchedPicture> results; // guarded by mutex
     std::size_t reserved = 0;                         // kept results and running decodes; guarded by mutex
     std::size_t keptBytes = 0;                        // kept results alone; guarded by mutex
@@ -215,42 +247,45 @@ DecodeRoom roomFor(const QByteArray& jpeg, const DecodeSettings& settings)
 }
 
 // A file that cannot be read, or a decode that runs out of memory or is
-// cancelled, leaves no result: the load then reads and decodes for itself
-// and meets the same failure there. So does a picture beyond the budget.
+// stopped, leaves no result: the load then reads and decodes for itself and
+// meets the same failure there. So does a picture beyond the budget.
 void decodeInAdvance(PicturePrefetch::Batch& batch, const std::string& path)
 {
     runInBackground();
-    if (!batch.claim(path))
+    if (!batch.stillQueued(path))
         return;
     PrefetchedPicture result;
     try {
-        result.bytes = readWholeFile(path);
+        result.bytes = batch.read(path);
     } catch (...) {
-        batch.finish(path, nullptr, std::nullopt);
         return;
     }
+    if (result.bytes.isEmpty())
+        return;
     const DecodeRoom room = roomFor(result.bytes, batch.settings);
-    if (result.bytes.isEmpty() || !batch.reserve(room)) {
-        batch.finish(path, nullptr, std::nullopt);
+    const std::atomic<bool>* stop = batch.claim(path, room);
+    if (stop == nullptr)
         return;
-    }
     try {
         ProgressOptions progress;
-        progress.cancel = &batch.cancelled;
-        result.picture = decodePicture(result.bytes, batch.settings, progress);
+        progress.cancel = stop;
+        result.picture = batch.decode(result.bytes, batch.settings, progress);
     } catch (const EJPEGException& error) {
         result.failure = error.what();
     } catch (...) {
-        batch.finish(path, &room, std::nullopt);
+        batch.finish(path, room, std::nullopt);
         return;
     }
-    batch.finish(path, &room, std::move(result));
+    batch.finish(path, room, std::move(result));
 }
 
 } // namespace
 
 PicturePrefetch::PicturePrefetch(QObject* parent)
-    : QObject(parent), batch_(std::make_shared<Batch>(DecodeSettings{}, defaultBudgetBytes))
+    : QObject(parent), decode_([](const QByteArray& jpeg, const DecodeSettings& settings,
+                                  const ProgressOptions& progress) { return decodePicture(jpeg, settings, progress); }),
+      read_([](const std::string& path) { return readWholeFile(path); }),
+      batch_(std::make_shared<Batch>(DecodeSettings{}, defaultBudgetBytes, read_, decode_))
 {
     pool_.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
     pool_.setThreadPriority(QThread::LowestPriority);
@@ -267,11 +302,10 @@ void PicturePrefetch::start(const std::vector<std::string>& paths, const DecodeS
 {
     pool_.clear();
     batch_->cancel();
-    batch_ = std::make_shared<Batch>(settings, budget_);
+    batch_ = std::make_shared<Batch>(settings, budget_, read_, decode_);
     std::set<std::string> started;
     if (ready && !ready->picture.isNull() && std::find(paths.begin(), paths.end(), ready->path) != paths.end()) {
-        batch_->enqueue(ready->path);
-        batch_->finish(ready->path, nullptr, PrefetchedPicture{ready->bytes, ready->picture, {}});
+        batch_->enqueueDone(ready->path, PrefetchedPicture{ready->bytes, ready->picture, {}});
         started.insert(ready->path);
     }
     for (const std::string& path : paths) {
@@ -307,7 +341,7 @@ std::optional<PrefetchedPicture> PicturePrefetch::take(const std::string& path, 
 {
     if (!(settings == batch_->settings))
         return std::nullopt;
-    return ifFrom(batch_->take(path), bytes);
+    return ifFrom(batch_->take(path, runningDecodeWait), bytes);
 }
 
 void PicturePrefetch::keep(const ReadyPicture& ready, const DecodeSettings& settings)

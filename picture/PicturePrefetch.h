@@ -4,8 +4,13 @@
 // core, at low priority), so that the first time a row is pointed at its
 // picture is ready. The picture control asks for a result at each load and
 // uses it only when the file's bytes are still those it was decoded from.
-// A load that comes first waits for a decode already running, or takes a
-// queued file over and hands its picture back: no file is decoded twice.
+// A load that comes first takes a queued file over and hands its picture
+// back. It waits for a decode already running, but briefly
+// (runningDecodeWait), then decodes the file itself and the worker's decode
+// stops. A file counts as running only once its worker has read it and set
+// its memory aside: one still being read from a slow share, or waiting for
+// memory that other decodes hold, is queued, and the load takes it over at
+// once.
 //
 // Lives on the GUI thread; the workers touch no widget and hand their results
 // over through a store under a mutex. A failure met in advance is kept, not
@@ -18,12 +23,15 @@
 // would with no prefetch.
 
 #include "picture/DecodeSettings.h"
+#include "picture/JpegDecoder.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QObject>
 #include <QThreadPool>
+#include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,6 +70,28 @@ public:
     void setBudget(std::size_t bytes) { budget_ = bytes; }
     std::size_t budget() const { return budget_; }
 
+    // The longest a load waits for a worker's decode of its file. Up to a
+    // tenth of a second the picture still seems to come with the pointer,
+    // the usual limit for a response a person takes as instant, and a
+    // running decode often has less than that left: a board picture takes a
+    // few milliseconds, a 12 MP photo about a third of a second in all. A
+    // longer wait buys little and can grow without end: the worker runs at
+    // the lowest priority, which a busy machine may starve, or has a 48 MP
+    // photo just begun. Decoding again then costs the hover at most this
+    // much beyond decoding at once, and no second core: the worker stops.
+    static constexpr std::chrono::milliseconds runningDecodeWait{100};
+
+    // Decodes a file's bytes in advance: decodePicture unless a test wants
+    // a slow decode. It must give up with DecodeCancelled soon after
+    // progress.cancel is set, as decodePicture does. From the next start() on.
+    using Decode =
+        std::function<QImage(const QByteArray& jpeg, const DecodeSettings& settings, const ProgressOptions& progress)>;
+    void setDecode(Decode decode) { decode_ = std::move(decode); }
+    // Reads a file whole in advance, throwing when it cannot: readWholeFile
+    // unless a test wants a slow share. From the next start() on.
+    using Read = std::function<QByteArray(const std::string& path)>;
+    void setRead(Read read) { read_ = std::move(read); }
+
     // Forgets the previous batch (its results and memory go; what is still
     // queued or running for it is cancelled) and starts decoding these
     // files with these settings. A path given twice is decoded once. A
@@ -77,9 +107,10 @@ public:
     // came from exactly these bytes; otherwise nothing.
     std::optional<PrefetchedPicture> find(const std::string& path, const QByteArray& bytes,
                                           const DecodeSettings& settings) const;
-    // The same for a load: when path is being decoded now, waits for it,
-    // which is sooner than decoding it again; when it is still queued, it
-    // is left to the caller, who may hand the picture over with keep().
+    // The same for a load: when path is being decoded now, waits for it up
+    // to runningDecodeWait, which is mostly sooner than decoding it again;
+    // when it is still queued, or the wait ran out, it is left to the
+    // caller, who may hand the picture over with keep().
     std::optional<PrefetchedPicture> take(const std::string& path, const QByteArray& bytes,
                                           const DecodeSettings& settings);
     // A picture decoded elsewhere for a file of this batch, with its
@@ -95,5 +126,7 @@ public:
 private:
     QThreadPool pool_;
     std::size_t budget_ = defaultBudgetBytes;
+    Decode decode_;
+    Read read_;
     std::shared_ptr<Batch> batch_;
 };

@@ -127,7 +127,12 @@ const char* EspeakSpeech::voiceOf(SpeechLanguage language)
     return "it";
 }
 
-EspeakSpeech::EspeakSpeech(VoiceOf voices) : voices_(voices)
+PcmSound EspeakSpeech::synthesizedByEngine(const std::string& voice, const std::string& input, bool phonemeInput)
+{
+    return engine().spoken(voice, input, phonemeInput);
+}
+
+EspeakSpeech::EspeakSpeech(VoiceOf voices, Synthesize synthesize) : voices_(voices), synthesize_(std::move(synthesize))
 {
 }
 
@@ -156,7 +161,7 @@ PcmSound EspeakSpeech::synthesized(const Request& request)
             return found->second;
     }
     const auto& [voice, phonemeInput, input] = request;
-    PcmSound sound = engine().spoken(voice, input, phonemeInput);
+    PcmSound sound = synthesize_(voice, input, phonemeInput);
     std::lock_guard guard(cacheLock_);
     if (cache_.size() >= kCacheLimit)
         cache_.clear();

@@ -15,6 +15,7 @@
 
 #include "sound/Speech.h"
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -29,7 +30,12 @@ public:
     // letters for a child learning them), fr, de and es.
     static const char* voiceOf(SpeechLanguage language);
 
-    explicit EspeakSpeech(VoiceOf voices = &EspeakSpeech::voiceOf);
+    // Makes the sound of an input in a voice; phonemeInput as the engine
+    // takes it. The engine's own unless a test counts the calls.
+    using Synthesize = std::function<PcmSound(const std::string& voice, const std::string& input, bool phonemeInput)>;
+    static PcmSound synthesizedByEngine(const std::string& voice, const std::string& input, bool phonemeInput);
+
+    explicit EspeakSpeech(VoiceOf voices = &EspeakSpeech::voiceOf, Synthesize synthesize = &synthesizedByEngine);
 
     // Starts the engine on a worker thread, so the first word comes at once.
     static void prepareInBackground();
@@ -46,6 +52,7 @@ private:
     PcmSound synthesized(const Request& request);
 
     VoiceOf voices_;
+    Synthesize synthesize_;
     std::mutex cacheLock_;
     std::map<Request, PcmSound> cache_;
 };

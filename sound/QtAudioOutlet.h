@@ -34,6 +34,8 @@ public:
 
     // Whether sounds reach a device at all.
     bool hasDevice();
+    // Whether a sound was ever handed to the device: never without one.
+    bool sinkOpened() const { return sink_ != nullptr; }
 
     void play(const PcmSound& sound) override;
     void playNext(const PcmSound& sound) override;

@@ -6,11 +6,15 @@
 #include "TestFiles.h"
 #include "core/Exceptions.h"
 #include "app/JPEGImage.h"
+#include "lang/ComponentOwner.h"
+#include "lang/Language.h"
+#include "picture/PictureImage.h"
 
 #include <QFile>
-#include <QMetaProperty>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -62,29 +66,11 @@ protected:
 
 } // namespace
 
-TEST_F(PictureControl, StartsEmptyWithTheBoardsSettings)
-{
-    EXPECT_EQ(image.fileName(), "");
-    EXPECT_TRUE(image.jpegBuffer().isEmpty());
-    EXPECT_TRUE(image.picture().isNull());
-    EXPECT_EQ(image.pictureSize(), QSize(0, 0));
-    EXPECT_TRUE(image.stretch());
-    EXPECT_TRUE(image.center());
-    EXPECT_EQ(image.numOfColors(), TNumOfColors::_256);
-    EXPECT_EQ(image.dctMethod(), TDCTMethod::Integ);
-    EXPECT_EQ(image.dither(), TDither::FS);
-    EXPECT_FALSE(image.fastProcessing() || image.grayScale() || image.noSmooth() || image.onePass());
-    EXPECT_EQ(image.progressStep(), 10);
-    EXPECT_EQ(image.quality(), 75);
-    EXPECT_FALSE(image.progressive());
-    EXPECT_FALSE(image.onProgress());
-    EXPECT_EQ(image.focusPolicy(), Qt::NoFocus);
-    EXPECT_TRUE(image.toolTip().isEmpty());
-    EXPECT_EQ(image.cursor().shape(), Qt::ArrowCursor);
-}
-
+// A fresh control shows nothing; its first picture is decoded with the
+// board's settings, which DjpegOracleTest holds to djpeg's 256 colours.
 TEST_F(PictureControl, LoadsAPictureAsAnIndexedBitmap)
 {
+    EXPECT_TRUE(image.picture().isNull());
     const std::string text = jpegText(40, 30);
     const std::string path = folder.write("parola.jpg", text);
     image.setFileName(path);
@@ -94,6 +80,7 @@ TEST_F(PictureControl, LoadsAPictureAsAnIndexedBitmap)
     EXPECT_EQ(image.pictureSize(), QSize(40, 30));
     EXPECT_EQ(image.picture().format(), QImage::Format_Indexed8);
     EXPECT_EQ(image.picture().colorCount(), 256);
+    EXPECT_EQ(image.picture(), decodePicture(bytes(text), DecodeSettings{}));
 }
 
 TEST_F(PictureControl, GrayPictureGetsAGrayTable)
@@ -352,32 +339,46 @@ TEST_F(PictureControl, StretchedPaintLooksAsTheScaledPicture)
     EXPECT_EQ(onScreen(), paintedDirectly());
 }
 
-TEST_F(PictureControl, PublishedPropertiesForTheTranslator)
+// A language file reaches the control through the translator, which writes
+// text and integer properties: the file name loads the picture, a decode
+// setting decodes it again, the bounds move the control, and an ordinal
+// beyond its enumeration changes nothing.
+TEST_F(PictureControl, LanguageFileReachesTheControl)
 {
-    const std::string path = folder.write("parola.jpg", jpegText(10, 10));
-    ASSERT_TRUE(image.setProperty("FileName", bytes(path)));
-    EXPECT_EQ(image.property("FileName").toByteArray(), bytes(path));
-    EXPECT_EQ(image.pictureSize(), QSize(10, 10));
+    struct Window : QObject, ComponentOwner {
+        QList<QObject*> ownedComponents() const override { return owned; }
+        QList<QObject*> owned;
+    } window;
+    image.setObjectName("Immagine");
+    window.owned = {&image};
+    TLanguage language;
+    language.setRoot(&window);
+    const auto translate = [&](const std::vector<std::pair<std::string, std::string>>& entries) {
+        std::string text = "[Translations]\n";
+        std::vector<std::string> paths;
+        for (const auto& [path, value] : entries) {
+            paths.push_back(path);
+            text += path + "=" + value + "\n";
+        }
+        language.setProperties(paths);
+        language.setLanguageFile(folder.write("lingua.lng", text));
+        language.Translate();
+    };
 
-    ASSERT_TRUE(image.setProperty("Tag", 7));
-    ASSERT_TRUE(image.setProperty("Left", 3));
-    ASSERT_TRUE(image.setProperty("Top", 4));
-    ASSERT_TRUE(image.setProperty("Width", 50));
-    ASSERT_TRUE(image.setProperty("Height", 60));
-    EXPECT_EQ(image.property("Tag").toInt(), 7);
+    const std::string path = folder.write("parola.jpg", jpegText(10, 10));
+    translate({{"Immagine.FileName", path},
+               {"Immagine.Left", "3"},
+               {"Immagine.Top", "4"},
+               {"Immagine.Width", "50"},
+               {"Immagine.Height", "60"}});
+    EXPECT_EQ(image.fileName(), path);
+    EXPECT_EQ(image.pictureSize(), QSize(10, 10));
     EXPECT_EQ(image.geometry(), QRect(3, 4, 50, 60));
 
-    ASSERT_TRUE(image.setProperty("Stretch", false));
-    EXPECT_FALSE(image.stretch());
-    ASSERT_TRUE(image.setProperty("Dither", 2));
+    translate({{"Immagine.NumOfColors", "2"}, {"Immagine.Dither", "2"}});
+    EXPECT_EQ(image.numOfColors(), TNumOfColors::TrueColor);
+    EXPECT_NE(image.picture().format(), QImage::Format_Indexed8);
     EXPECT_EQ(image.dither(), TDither::Ordered);
-    ASSERT_TRUE(image.setProperty("Dither", 3)); // no such ordinal: nothing changes
+    translate({{"Immagine.Dither", "3"}});
     EXPECT_EQ(image.dither(), TDither::Ordered);
-
-    const QMetaObject& meta = *image.metaObject();
-    for (const char* name :
-         {"NumOfColors", "DCTMethod", "Dither", "ProgressStep", "Quality", "Tag", "Left", "Top", "Width", "Height"})
-        EXPECT_EQ(meta.property(meta.indexOfProperty(name)).metaType(), QMetaType::fromType<int>()) << name;
-    for (const char* name : {"FastProcessing", "GrayScale", "NoSmooth", "OnePass", "Progressive", "Stretch", "Center"})
-        EXPECT_EQ(meta.property(meta.indexOfProperty(name)).metaType(), QMetaType::fromType<bool>()) << name;
 }

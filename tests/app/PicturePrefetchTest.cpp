@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures decoded in advance: used only when the file is still the same, a
 // failure kept for the load that meets it, a new batch or the end of the
-// prefetch dropping what was not done.
+// prefetch dropping what was not done, and a board that answers while the
+// decodes in advance are slow.
 
+#include "BoardFixture.h"
+#include "HeldWork.h"
 #include "JpegMaker.h"
 #include "TestFiles.h"
 #include "core/Exceptions.h"
 #include "app/JPEGImage.h"
+#include "app/Panel.h"
 #include "picture/PicturePrefetch.h"
 
 #include <gtest/gtest.h>
@@ -115,9 +119,10 @@ TEST_F(Prefetch, ChangedFileIsDecodedAgain)
 }
 
 // The pointer may come onto rows before their pictures are decoded in
-// advance: a load waits for a decode already running and takes over one
-// still queued, handing its picture back. Either way each file is decoded
-// once, so the picture the load shows is the one the prefetch keeps.
+// advance: a load waits for a decode already running, or decodes the file
+// itself when that takes too long, and takes over one still queued, handing
+// its picture back. Either way the picture the load shows is the one the
+// prefetch keeps.
 TEST_F(Prefetch, LoadsDuringTheAdvanceDecodingDecodeNothingTwice)
 {
     std::vector<std::string> paths;
@@ -263,4 +268,32 @@ TEST_F(Prefetch, TheBudgetCountsTheDecodesRunning)
         });
         EXPECT_EQ(kept, c.kept) << "budget " << c.budget;
     }
+}
+
+// A deal whose decodes in advance take as long as they like (large photos on
+// a slow share, a machine too busy for the low-priority workers): every
+// hover shows its row's picture and a drop counts, while no held decode is
+// ever let go.
+class SlowAdvanceDecoding : public BoardFixture {};
+
+TEST_F(SlowAdvanceDecoding, BoardAnswersWhileTheDecodesAreHeld)
+{
+    const std::vector<std::string> words = {"ca-sa.jpg", "lu-na.jpg", "ma-re.jpg", "pa-ne.jpg"};
+    addPictures(words);
+    openWindow();
+    HeldWork held;
+    window_->picturePrefetch()->setDecode(held.decode());
+    deal({"ca-sa.jpg", "lu-na.jpg", "ma-re.jpg", "pa-ne.jpg", "ca-sa.jpg", "lu-na.jpg", "ma-re.jpg", "pa-ne.jpg",
+          "ca-sa.jpg", "lu-na.jpg"});
+    held.waitUntilHeld();
+
+    for (int row = 1; row <= 4; ++row) {
+        hover(restPanel(row));
+        EXPECT_EQ(pictureShown(), words[row - 1]);
+        EXPECT_TRUE(window_->picture()->showsDecodedBuffer());
+    }
+    drag(tile(1), slot(1));
+    EXPECT_EQ(caption(kScorePanel), "1");
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_FALSE(held.outwaited());
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QVariant>
 #include <string>
 #include <vector>
 
@@ -195,37 +196,36 @@ TEST_F(TranslatorTest, OnTranslateMayReplaceOrEmptyTheNewValue)
     EXPECT_EQ(tree.esci.caption, "<EXIT>");
 }
 
-TEST_F(TranslatorTest, ValueOf1024CharactersArrivesCutTo1023)
+// Each kind of property takes the value as its kind reads text: bytes as
+// they are, a QString decoded, an integer converted (IntegerTextTest has the
+// syntax), a list cut at the separator; a widget's own Width wins over
+// QWidget's read-only width. A value arrives cut to 1023 characters.
+TEST_F(TranslatorTest, EachKindOfPropertyTakesItsValue)
 {
     const std::string longValue(1023, 'a');
-    translateWith({"Principale.Esci.Caption"}, "[Translations]\nPrincipale.Esci.Caption=" + longValue + "b\n");
-    EXPECT_EQ(tree.esci.caption.toStdString(), longValue);
-}
-
-TEST_F(TranslatorTest, StringPropertiesTakeTheValueUnchanged)
-{
-    translateWith({"Principale.Esci.Caption", "Principale.Esci.Hint"},
-                  "[Translations]\nPrincipale.Esci.Caption=Fran\xC3\xA7"
-                  "ais; a,b\n"
-                  "Principale.Esci.Hint=Espa\xC3\xB1ol\n");
-    EXPECT_EQ(tree.esci.caption,
-              "Fran\xC3\xA7"
-              "ais; a,b");
-    EXPECT_EQ(tree.esci.hint, QString::fromUtf8("Español"));
-}
-
-// A widget's own Width wins over QWidget's read-only width.
-TEST_F(TranslatorTest, IntegerPropertyOfTheMostDerivedClassIsWritten)
-{
-    translateWith({"Principale.Control.width"}, "[Translations]\nPrincipale.Control.width=120\n");
-    EXPECT_EQ(tree.control.width(), 120);
-}
-
-// The conversion itself has its own table (IntegerTextTest).
-TEST_F(TranslatorTest, IntegerPropertiesTakeTheConvertedValue)
-{
-    translateWith({"Principale.Esci.Tag"}, "[Translations]\nPrincipale.Esci.Tag=$1F\n");
-    EXPECT_EQ(tree.esci.tag, 31);
+    const std::string french = "Fran\xC3\xA7"
+                               "ais; a,b";
+    const struct {
+        const char* entry;
+        std::string value;
+        QObject* component;
+        const char* property;
+        QVariant expected;
+    } cases[] = {
+        {"Principale.Esci.Caption", french, &tree.esci, "Caption", QByteArray::fromStdString(french)},
+        {"Principale.Esci.Caption", longValue + "b", &tree.esci, "Caption", QByteArray::fromStdString(longValue)},
+        {"Principale.Esci.Hint", "Espa\xC3\xB1ol", &tree.esci, "Hint", QString::fromUtf8("Español")},
+        {"Principale.Esci.Tag", "$1F", &tree.esci, "Tag", 31},
+        {"Principale.Control.width", "120", &tree.control, "Width", 120},
+        {"Principale.Esci.Lines", "a, b,,c,", &tree.esci, "Lines",
+         QVariant::fromValue(QByteArrayList{"a", "b", "", "c"})},
+        {"Principale.Esci.Items", ",\xC3\xA7", &tree.esci, "Items", QStringList{"", QString::fromUtf8("ç")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + "=" + c.value.substr(0, 16));
+        translateWith({c.entry}, std::string("[Translations]\n") + c.entry + "=" + c.value + "\n");
+        EXPECT_EQ(c.component->property(c.property), c.expected);
+    }
 }
 
 // The error leaves Translate at once: earlier entries stay, later ones and
@@ -246,14 +246,6 @@ TEST_F(TranslatorTest, InvalidIntegerStopsTheTranslation)
     EXPECT_EQ(tree.esci.caption, "EXIT");
     EXPECT_EQ(tree.panel35.caption, "GIOCA");
     EXPECT_EQ(log.calls.back(), "translate 1.5");
-}
-
-TEST_F(TranslatorTest, StringListValuesAreCutAtTheSeparator)
-{
-    translateWith({"Principale.Esci.Lines", "Principale.Esci.Items"},
-                  "[Translations]\nPrincipale.Esci.Lines=a, b,,c,\nPrincipale.Esci.Items=,\xC3\xA7\n");
-    EXPECT_EQ(tree.esci.lines, (QByteArrayList{"a", "b", "", "c"}));
-    EXPECT_EQ(tree.esci.items, (QStringList{"", QString::fromUtf8("ç")}));
 }
 
 TEST_F(TranslatorTest, SeparatorOfThreeCharactersCutsOnlyWhereAllThreeStand)

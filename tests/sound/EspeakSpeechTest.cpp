@@ -6,6 +6,8 @@
 #include "sound/EspeakSpeech.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 TEST(EspeakSpeech, SyllablesAndWordsAreAudibleSpeech)
 {
@@ -36,12 +38,34 @@ TEST(EspeakSpeech, LowerCaseSyllableIsNotSpelledOut)
     EXPECT_LT(syllable.seconds() * 2, letters.seconds());
 }
 
+// Words repeat all through a game: each request reaches the engine once and
+// comes back unchanged. Text and phonemes of the same letters are different
+// requests, and so are two voices.
 TEST(EspeakSpeech, SpokenAgainComesFromTheCacheUnchanged)
 {
-    EspeakSpeech speech;
+    std::vector<std::string> synthesized;
+    EspeakSpeech speech(&EspeakSpeech::voiceOf,
+                        [&synthesized](const std::string& voice, const std::string& input, bool phonemeInput) {
+                            synthesized.push_back(voice + (phonemeInput ? " phonemes " : " text ") + input);
+                            return EspeakSpeech::synthesizedByEngine(voice, input, phonemeInput);
+                        });
     EspeakSpeech::prepareInBackground();
     const PcmSound first = speech.spoken("mela", SpeechLanguage::Italian);
+    EXPECT_FALSE(first.empty());
     EXPECT_EQ(speech.spoken("mela", SpeechLanguage::Italian), first);
+    EXPECT_EQ(synthesized, std::vector<std::string>{"it text mela"});
+
+    speech.spoken("mela", SpeechLanguage::French);
+    speech.spokenSyllable("ca", SpeechLanguage::Italian);
+    speech.spoken("ca", SpeechLanguage::Italian);
+    speech.spokenSyllable("ca", SpeechLanguage::Italian);
+    speech.spoken("ca", SpeechLanguage::Italian);
+    speech.spoken("mela", SpeechLanguage::French);
+    ASSERT_EQ(synthesized.size(), 4u);
+    EXPECT_EQ(synthesized[1], "fr text mela");
+    EXPECT_EQ(synthesized[2].rfind("it phonemes ", 0), 0u) << synthesized[2];
+    EXPECT_EQ(synthesized[3], "it text ca");
+
     EXPECT_TRUE(speech.spoken("", SpeechLanguage::Italian).empty());
 }
 
