@@ -1,27 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/WindowPlacement.h"
 
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
-
-namespace {
-
-// How long after the first restore the window manager may still change
-// the frame it puts round the window.
-constexpr int kFrameSettleMilliseconds = 1500;
-
-} // namespace
 
 QRect clientBounds(const QRect& outer, const QMargins& frame)
 {
     return outer.marginsRemoved(frame);
 }
 
-WindowPlacement::WindowPlacement(QWidget& window, const QRect& outerBounds)
-    : QObject(&window), window_(window), outer_(outerBounds)
+WindowPlacement::WindowPlacement(QWidget& window, const QRect& outerBounds, std::chrono::milliseconds settle)
+    : QObject(&window), window_(window), outer_(outerBounds), settle_(settle)
 {
+    // A window's position is its frame's, its size the client area's; with
+    // no frame yet, the client area takes the whole outer size.
     window_.move(outer_.topLeft());
     window_.resize(outer_.size());
     window_.installEventFilter(this);
@@ -37,26 +30,32 @@ void WindowPlacement::place()
         window_.setGeometry(client);
 }
 
+void WindowPlacement::placeSoon()
+{
+    // Once the window has handled the event that asked for it, so that the
+    // placement is not undone by what follows in the same event.
+    QMetaObject::invokeMethod(this, &WindowPlacement::place, Qt::QueuedConnection);
+}
+
 bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != &window_)
         return false;
     switch (event->type()) {
-    case QEvent::WindowStateChange: {
-        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-        const bool restored = (change->oldState() & Qt::WindowMaximized) && window_.windowState() == Qt::WindowNoState;
-        if (restored && !restoredOnce_) {
+    case QEvent::WindowStateChange:
+        if (!restoredOnce_ && (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized)
+            && window_.windowState() == Qt::WindowNoState) {
             restoredOnce_ = true;
-            following_ = true;
-            QTimer::singleShot(0, this, &WindowPlacement::place);
-            QTimer::singleShot(kFrameSettleMilliseconds, this, [this] { following_ = false; });
+            following_.setRemainingTime(settle_);
+            // The window manager may have restored the window before it
+            // said so; should it report nothing more, this places it.
+            placeSoon();
         }
         break;
-    }
     case QEvent::Move:
     case QEvent::Resize:
-        if (following_)
-            QTimer::singleShot(0, this, &WindowPlacement::place);
+        if (isFollowing())
+            placeSoon();
         break;
     default:
         break;
