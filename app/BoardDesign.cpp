@@ -5,7 +5,6 @@
 
 namespace {
 
-const QColor kBoardColor(192, 220, 192);
 const QColor kFrameColor(255, 255, 255);
 const QColor kWordLineColor(192, 192, 192);
 const QColor kScoreColor(240, 251, 255);

@@ -17,6 +17,8 @@
 
 // The board's size in the design: every bound below is on a board of it.
 inline const QSize kBoardDesignSize(738, 465);
+// The board's colour, which the rows' panels share.
+inline const QColor kBoardColor(192, 220, 192);
 inline constexpr int kFlagStripeCount = 3;
 
 // What a control is for on the window.

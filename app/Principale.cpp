@@ -52,8 +52,6 @@ const std::vector<std::string> kTranslatedProperties = {"Principale.Esci.Caption
                                                         "Principale.Panel34.Caption", "Principale.Panel35.Caption",
                                                         "Principale.Caption"};
 
-const QColor kBoardColor(192, 220, 192);
-
 } // namespace
 
 TPrincipale::TPrincipale(std::string folder, QWidget* parent)
