@@ -108,10 +108,15 @@ void Board::recordControl(QObject* control, QWidget* container, const QSize& con
 void Board::relayout()
 {
     // Hidden while its controls move, so that a size change shows as one
-    // repaint. This also takes the keyboard focus away, as it always did.
+    // repaint. Hiding takes the keyboard focus away; the control that had it
+    // gets it back once the board shows again, so a player on the keyboard
+    // goes on where they were.
     const bool wasShown = isVisible();
-    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    if (focused && isAncestorOf(focused))
         focused->clearFocus();
+    else
+        focused = nullptr;
     if (wasShown)
         hide();
     for (const Record& record : records_) {
@@ -132,6 +137,8 @@ void Board::relayout()
     }
     if (wasShown)
         show();
+    if (focused && focused->isVisible() && focused->isEnabled())
+        focused->setFocus(Qt::OtherFocusReason);
 }
 
 void Board::paintEvent(QPaintEvent* event)

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/BoardAccessibility.h"
 
+#include "app/BoardControls.h"
 #include "app/FlagFocus.h"
 #include "app/Panel.h"
-#include "app/Principale.h"
 #include "core/Text.h"
 #include "game/Game.h"
 #include "game/WordParts.h"
@@ -55,31 +55,32 @@ void BoardAccessibility::installInterfaces()
     Q_UNUSED(installed);
 }
 
-BoardAccessibility::BoardAccessibility(TPrincipale& window, FlagFocus& flag) : window_(window)
+BoardAccessibility::BoardAccessibility(const BoardControls& controls, Game& game) : controls_(controls), game_(game)
 {
     for (int k = 1; k <= kRowCount; ++k) {
-        describe(window_.tile(k), QAccessible::Button, QStringLiteral("tessera %1, sillaba da collocare").arg(k));
-        describe(window_.slot(k), QAccessible::StaticText, QStringLiteral("casella vuota della riga %1").arg(k));
-        describe(window_.restPanel(k), QAccessible::StaticText, QStringLiteral("resto della parola, riga %1").arg(k));
+        describe(controls_.tile(k), QAccessible::Button, QStringLiteral("tessera %1, sillaba da collocare").arg(k));
+        describe(controls_.slot(k), QAccessible::StaticText, QStringLiteral("casella vuota della riga %1").arg(k));
+        describe(controls_.restPanel(k), QAccessible::StaticText, QStringLiteral("resto della parola, riga %1").arg(k));
     }
-    describe(window_.playPanel(), QAccessible::Button, QStringLiteral("nuova partita"));
-    describe(window_.exitPanel(), QAccessible::Button, QStringLiteral("esci dal gioco"));
-    describe(window_.wordLine(), QAccessible::StaticText, QStringLiteral("parola da completare"));
-    describe(window_.scorePanel(), QAccessible::StaticText, QStringLiteral("parole trovate"));
+    describe(controls_.playPanel(), QAccessible::Button, QStringLiteral("nuova partita"));
+    describe(controls_.exitPanel(), QAccessible::Button, QStringLiteral("esci dal gioco"));
+    describe(controls_.wordLine(), QAccessible::StaticText, QStringLiteral("parola da completare"));
+    describe(controls_.scorePanel(), QAccessible::StaticText, QStringLiteral("parole trovate"));
+    FlagFocus& flag = *controls_.flagFocus();
     flag.setAccessibleName(QStringLiteral("lingua"));
     flag.setAccessibleDescription(QStringLiteral("apre l'elenco delle lingue"));
-    window_.picture()->setAccessibleName(QString::fromLatin1(kPictureName));
-    window_.game().addListener(*this);
+    controls_.picture()->setAccessibleName(QString::fromLatin1(kPictureName));
+    game_.addListener(*this);
 }
 
 BoardAccessibility::~BoardAccessibility()
 {
-    window_.game().removeListener(*this);
+    game_.removeListener(*this);
 }
 
 void BoardAccessibility::dealt()
 {
-    namePicture(window_.game().gameWords()[0]);
+    namePicture(game_.gameWords()[0]);
 }
 
 void BoardAccessibility::previewShown(int, const std::string& gameWord)
@@ -89,6 +90,6 @@ void BoardAccessibility::previewShown(int, const std::string& gameWord)
 
 void BoardAccessibility::namePicture(const std::string& gameWord)
 {
-    window_.picture()->setAccessibleName(QString::fromLatin1(kPictureName) + QStringLiteral(": ")
-                                         + displayText(firstSyllableOf(gameWord) + restOf(gameWord)));
+    controls_.picture()->setAccessibleName(QString::fromLatin1(kPictureName) + QStringLiteral(": ")
+                                           + displayText(firstSyllableOf(gameWord) + restOf(gameWord)));
 }

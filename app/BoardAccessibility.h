@@ -10,8 +10,8 @@
 
 #include "game/GameEvents.h"
 
-class FlagFocus;
-class TPrincipale;
+class BoardControls;
+class Game;
 
 class BoardAccessibility : public GameEvents {
 public:
@@ -19,8 +19,8 @@ public:
     // before the first control exists, since readers keep what they learn.
     static void installInterfaces();
 
-    // REQUIRES: window, its game and flag outlive this.
-    BoardAccessibility(TPrincipale& window, FlagFocus& flag);
+    // REQUIRES: controls and game outlive this.
+    BoardAccessibility(const BoardControls& controls, Game& game);
     ~BoardAccessibility() override;
 
     void dealt() override;
@@ -29,5 +29,6 @@ public:
 private:
     void namePicture(const std::string& gameWord);
 
-    TPrincipale& window_;
+    const BoardControls& controls_;
+    Game& game_;
 };

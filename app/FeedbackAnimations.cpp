@@ -2,10 +2,10 @@
 #include "app/FeedbackAnimations.h"
 
 #include "app/Board.h"
+#include "app/BoardControls.h"
 #include "app/Celebration.h"
 #include "app/GlowOverlay.h"
 #include "app/Panel.h"
-#include "app/Principale.h"
 #include "app/ReturningTile.h"
 #include "game/Game.h"
 
@@ -20,9 +20,10 @@ const GlowOverlay::Look kHintPulse{QColor(255, 176, 0), 1100, GlowOverlay::Shape
 
 } // namespace
 
-FeedbackAnimations::FeedbackAnimations(TPrincipale& window, QObject* parent) : QObject(parent), window_(window)
+FeedbackAnimations::FeedbackAnimations(const BoardControls& controls, const Game& game, QObject* parent)
+    : QObject(parent), controls_(controls), game_(game)
 {
-    window_.board()->installEventFilter(this);
+    controls_.board()->installEventFilter(this);
 }
 
 void FeedbackAnimations::dealt()
@@ -39,24 +40,24 @@ void FeedbackAnimations::tileTaken(int, const std::string&)
 void FeedbackAnimations::rightDrop(int row, int, const std::string&, const std::string&)
 {
     finishMoveFeedback();
-    keep(GlowOverlay::start(window_.slot(row), kRightGlow));
+    keep(GlowOverlay::start(controls_.slot(row), kRightGlow));
 }
 
 void FeedbackAnimations::wrongDrop(int row, int tile)
 {
     finishMoveFeedback();
-    keep(ReturningTile::start(window_.board(), window_.tile(tile), window_.slot(row)));
-    keep(GlowOverlay::start(window_.slot(row), kWrongFlash));
+    keep(ReturningTile::start(controls_.board(), controls_.tile(tile), controls_.slot(row)));
+    keep(GlowOverlay::start(controls_.slot(row), kWrongFlash));
     if (!misses_.countMiss(row))
         return;
-    if (const auto completing = window_.game().tileCompleting(row))
-        keep(GlowOverlay::start(window_.tile(*completing), kHintPulse));
+    if (const auto completing = game_.tileCompleting(row))
+        keep(GlowOverlay::start(controls_.tile(*completing), kHintPulse));
 }
 
 void FeedbackAnimations::gameWon()
 {
     delete celebration_;
-    celebration_ = Celebration::start(window_.pictureFrame());
+    celebration_ = Celebration::start(controls_.pictureFrame());
 }
 
 void FeedbackAnimations::finishAll()
@@ -88,7 +89,7 @@ void FeedbackAnimations::keep(QWidget* effect)
 
 bool FeedbackAnimations::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == window_.board() && event->type() == QEvent::Resize)
+    if (watched == controls_.board() && event->type() == QEvent::Resize)
         finishAll();
     return QObject::eventFilter(watched, event);
 }

@@ -19,15 +19,16 @@
 #include <QObject>
 #include <QPointer>
 
+class BoardControls;
 class Celebration;
-class TPrincipale;
+class Game;
 
 class FeedbackAnimations : public QObject, public GameEvents {
     Q_OBJECT
 
 public:
-    // REQUIRES: window outlives this; its controls exist.
-    FeedbackAnimations(TPrincipale& window, QObject* parent = nullptr);
+    // REQUIRES: controls and game outlive this; the controls exist.
+    FeedbackAnimations(const BoardControls& controls, const Game& game, QObject* parent = nullptr);
 
     void dealt() override;
     void tileTaken(int tile, const std::string& syllable) override;
@@ -47,7 +48,8 @@ private:
     void finishMoveFeedback();
     void keep(QWidget* effect);
 
-    TPrincipale& window_;
+    const BoardControls& controls_;
+    const Game& game_;
     MissTally misses_;
     QList<QPointer<QWidget>> moveFeedback_;
     QPointer<Celebration> celebration_;

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/KeyboardPlay.h"
 
+#include "app/BoardControls.h"
 #include "app/FlagFocus.h"
 #include "app/Panel.h"
-#include "app/Principale.h"
 #include "app/QuendoApplication.h"
 #include "app/TilePlacement.h"
+#include "app/WindowCommands.h"
 #include "game/Game.h"
 
 #include <QApplication>
@@ -44,33 +45,34 @@ int around(int from, int step)
 
 } // namespace
 
-KeyboardPlay::KeyboardPlay(TPrincipale& window, TilePlacement& placement, FlagFocus& flag)
-    : window_(window), placement_(placement), flag_(flag)
+KeyboardPlay::KeyboardPlay(QWidget& window, const BoardControls& controls, Game& game, TilePlacement& placement,
+                           WindowCommands& commands)
+    : window_(window), controls_(controls), game_(game), placement_(placement), commands_(commands)
 {
-    window_.game().addListener(*this);
+    game_.addListener(*this);
     addShortcuts();
     for (int k = 1; k <= kRowCount; ++k) {
-        window_.tile(k)->installEventFilter(this);
-        window_.slot(k)->installEventFilter(this);
+        controls_.tile(k)->installEventFilter(this);
+        controls_.slot(k)->installEventFilter(this);
     }
-    for (QObject* control : {static_cast<QObject*>(window_.playPanel()), static_cast<QObject*>(window_.exitPanel()),
-                             static_cast<QObject*>(&flag_), static_cast<QObject*>(&window_)})
+    for (QObject* control : {static_cast<QObject*>(controls_.playPanel()), static_cast<QObject*>(controls_.exitPanel()),
+                             static_cast<QObject*>(controls_.flagFocus()), static_cast<QObject*>(&window_)})
         control->installEventFilter(this);
 }
 
 KeyboardPlay::~KeyboardPlay()
 {
-    window_.game().removeListener(*this);
+    game_.removeListener(*this);
 }
 
 void KeyboardPlay::addShortcuts()
 {
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)}) {
         auto* deal = new QShortcut(keys, &window_);
-        connect(deal, &QShortcut::activated, this, [this] { runEventHandler([this] { window_.Panel35Click(); }); });
+        connect(deal, &QShortcut::activated, this, [this] { runEventHandler([this] { commands_.deal(); }); });
     }
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &window_);
-    connect(quit, &QShortcut::activated, this, [this] { runEventHandler([this] { window_.Panel36Click(); }); });
+    connect(quit, &QShortcut::activated, this, [this] { runEventHandler([this] { commands_.quit(); }); });
 }
 
 void KeyboardPlay::dealt()
@@ -89,9 +91,9 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event)
     if (watched == &window_)
         return keyWithNothingFocused(key);
     for (int k = 1; k <= kRowCount; ++k) {
-        if (watched == window_.tile(k))
+        if (watched == controls_.tile(k))
             return tileKey(k, key);
-        if (watched == window_.slot(k))
+        if (watched == controls_.slot(k))
             return slotKey(k, key);
     }
     return activationKey(watched, key);
@@ -148,12 +150,12 @@ bool KeyboardPlay::activationKey(QObject* watched, QKeyEvent* key)
 {
     if (!isActivation(key))
         return false;
-    if (watched == window_.playPanel())
-        runEventHandler([this] { window_.Panel35Click(); });
-    else if (watched == window_.exitPanel())
-        runEventHandler([this] { window_.Panel36Click(); });
-    else if (watched == &flag_)
-        runEventHandler([this] { window_.RichiamaLingua1MouseUp(); });
+    if (watched == controls_.playPanel())
+        runEventHandler([this] { commands_.deal(); });
+    else if (watched == controls_.exitPanel())
+        runEventHandler([this] { commands_.quit(); });
+    else if (watched == controls_.flagFocus())
+        runEventHandler([this] { commands_.openLanguageList(); });
     else
         return false;
     return true;
@@ -161,7 +163,8 @@ bool KeyboardPlay::activationKey(QObject* watched, QKeyEvent* key)
 
 bool KeyboardPlay::keyWithNothingFocused(QKeyEvent* key)
 {
-    // A re-layout takes the focus away; an arrow brings it back to the game.
+    // With nothing focused (the control that had it was hidden, say), an
+    // arrow brings the focus back to the game.
     if (QApplication::focusWidget() || !arrowStep(key))
         return false;
     if (const int tile = tileWithSyllable(0, 1)) {
@@ -173,11 +176,11 @@ bool KeyboardPlay::keyWithNothingFocused(QKeyEvent* key)
 
 int KeyboardPlay::tileWithSyllable(int after, int step) const
 {
-    const auto& texts = window_.game().state().tileTexts;
+    const auto& texts = game_.state().tileTexts;
     int tile = after ? after : (step > 0 ? kRowCount : 1);
     for (int i = 0; i < kRowCount; ++i) {
         tile = around(tile, step);
-        if (window_.tile(tile)->isEnabled() && !texts[static_cast<std::size_t>(tile - 1)].empty())
+        if (controls_.tile(tile)->isEnabled() && !texts[static_cast<std::size_t>(tile - 1)].empty())
             return tile;
     }
     return 0;
@@ -188,7 +191,7 @@ int KeyboardPlay::openSlot(int after, int step) const
     int row = after ? after : (step > 0 ? kRowCount : 1);
     for (int i = 0; i < kRowCount; ++i) {
         row = around(row, step);
-        if (window_.slot(row)->isEnabled())
+        if (controls_.slot(row)->isEnabled())
             return row;
     }
     return 0;
@@ -196,20 +199,20 @@ int KeyboardPlay::openSlot(int after, int step) const
 
 void KeyboardPlay::focusTile(int tile)
 {
-    window_.tile(tile)->setFocus(Qt::OtherFocusReason);
+    controls_.tile(tile)->setFocus(Qt::OtherFocusReason);
 }
 
 void KeyboardPlay::focusSlot(int row)
 {
-    window_.slot(row)->setFocus(Qt::OtherFocusReason);
+    controls_.slot(row)->setFocus(Qt::OtherFocusReason);
 }
 
 void KeyboardPlay::focusAfterDrop(int droppedTile)
 {
     if (const int next = tileWithSyllable(droppedTile, 1))
         focusTile(next);
-    else if (window_.playPanel()->isVisible())
-        window_.playPanel()->setFocus(Qt::OtherFocusReason);
+    else if (controls_.playPanel()->isVisible())
+        controls_.playPanel()->setFocus(Qt::OtherFocusReason);
     else
         focusTile(droppedTile);
 }

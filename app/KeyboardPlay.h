@@ -14,18 +14,21 @@
 
 #include <QObject>
 
-class FlagFocus;
+class BoardControls;
+class Game;
 class QKeyEvent;
 class QWidget;
-class TPrincipale;
 class TilePlacement;
+class WindowCommands;
 
 class KeyboardPlay : public QObject, public GameEvents {
     Q_OBJECT
 
 public:
-    // REQUIRES: window, its game, placement and flag outlive this.
-    KeyboardPlay(TPrincipale& window, TilePlacement& placement, FlagFocus& flag);
+    // The window takes the shortcuts and the keys typed while nothing has the
+    // focus. REQUIRES: everything given outlives this.
+    KeyboardPlay(QWidget& window, const BoardControls& controls, Game& game, TilePlacement& placement,
+                 WindowCommands& commands);
     ~KeyboardPlay() override;
 
     void dealt() override;
@@ -51,7 +54,9 @@ private:
     // syllable, or the play panel when the game is over.
     void focusAfterDrop(int droppedTile);
 
-    TPrincipale& window_;
+    QWidget& window_;
+    const BoardControls& controls_;
+    Game& game_;
     TilePlacement& placement_;
-    FlagFocus& flag_;
+    WindowCommands& commands_;
 };

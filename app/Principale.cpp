@@ -23,6 +23,7 @@
 #include "app/TapToPlace.h"
 #include "app/TileDragController.h"
 #include "app/TilePlacement.h"
+#include "app/WindowPlacement.h"
 #include "game/Game.h"
 #include "game/PersonalFolder.h"
 #include "lang/Language.h"
@@ -35,22 +36,14 @@
 #include <QApplication>
 #include <QResizeEvent>
 #include <QShortcut>
-#include <QTimer>
-#include <QWindow>
-#include <QWindowStateChangeEvent>
 #include <vector>
 
 namespace {
 
-const QRect kDesignWindowBounds(40, 17, 747, 502); // outer bounds, frame included
-const QSize kBoardDesignSize(738, 465);
+// The design's outer bounds of the restored window, frame included.
+const QRect kDesignWindowBounds(40, 17, 747, 502);
 // Below half the design size nothing on the board can be read.
-// Left of the letter-case check box, in the space under the word line.
-const QRect kSoundToggleBounds(600, 380, 26, 24);
 const QSize kMinimumClientSize((kBoardDesignSize.width() + 1) / 2, (kBoardDesignSize.height() + 1) / 2);
-// How long after the first restore the window manager may still change
-// the frame it puts round the window.
-constexpr int kFrameSettleMilliseconds = 1500;
 // The design's caption: the title, then the project's address.
 const std::string kCaptionAddress = "  https://quendo.example.org";
 
@@ -59,44 +52,19 @@ const std::vector<std::string> kTranslatedProperties = {"Principale.Esci.Caption
                                                         "Principale.Panel34.Caption", "Principale.Panel35.Caption",
                                                         "Principale.Caption"};
 
-const QColor kBoardColor(192, 220, 192);
-const QColor kFrameColor(255, 255, 255);
-const QColor kWordLineColor(192, 192, 192);
-const QColor kScoreColor(240, 251, 255);
-const QColor kButtonColor(240, 202, 166);
-
-constexpr int kRowPoints = 16;    // height -21
-constexpr int kScorePoints = 14;  // height -19
-constexpr int kButtonPoints = 20; // height -27
-
-// The rows' columns: tile, slot, rest panel.
-constexpr int kTileLeft = 6;
-constexpr int kTileWidth = 67;
-constexpr int kSlotLeft = 88;
-constexpr int kSlotWidth = 65;
-constexpr int kRestLeft = 160;
-constexpr int kRestWidth = 241;
-
-constexpr int kRowTop = 11;
-constexpr int kRowPitch = 40;
-constexpr int kRowHeight = 38;
-
-QRect rowBounds(int left, int row, int width)
-{
-    return QRect(left, kRowTop + kRowPitch * (row - 1), width, kRowHeight);
-}
-
 } // namespace
 
 TPrincipale::TPrincipale(std::string folder, QWidget* parent)
-    : QWidget(parent), programFolder_(std::move(folder)), screen_(*this), game_(std::make_unique<Game>(screen_))
+    : QWidget(parent), programFolder_(std::move(folder)),
+      screen_(*this, [this](const std::string& word) { return picturePathOf(word); }),
+      game_(std::make_unique<Game>(screen_))
 {
     BoardAccessibility::installInterfaces();
     setObjectName(QStringLiteral("Principale"));
     setFont(designFont(kWindowFontPoints, false));
     setCaption(QByteArray::fromStdString(applicationTitle() + kCaptionAddress));
     createControls();
-    setTabOrderAndFocus();
+    setTabOrder();
 
     auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
     connect(closeKey, &QShortcut::activated, this, &QWidget::close);
@@ -108,8 +76,7 @@ TPrincipale::TPrincipale(std::string folder, QWidget* parent)
 
     setMinimumSize(kMinimumClientSize);
     // The design places the restored window; it opens maximized.
-    move(kDesignWindowBounds.topLeft());
-    resize(kDesignWindowBounds.size());
+    placement_ = new WindowPlacement(*this, kDesignWindowBounds);
     runEventHandler([this] { FormCreate(); });
 }
 
@@ -118,7 +85,7 @@ TPrincipale::~TPrincipale()
     accessibility_.reset();
     taps_.reset();
     keyboard_.reset();
-    placement_.reset();
+    tilePlacement_.reset();
     // The controls go before the game whose catalogue the memo shows.
     delete board_;
 }
@@ -134,19 +101,6 @@ void TPrincipale::own(QObject* component)
     components_.append(component);
 }
 
-Panel* TPrincipale::createPanel(const QByteArray& name, const QRect& bounds, const QColor& color, int points,
-                                const char* caption)
-{
-    auto* panel = new Panel(board_);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setGeometry(bounds);
-    panel->setColor(color);
-    setDesignFont(panel, points, true);
-    panel->setCaption(caption);
-    own(panel);
-    return panel;
-}
-
 void TPrincipale::createControls()
 {
     board_ = new Board(kBoardDesignSize, this);
@@ -155,66 +109,8 @@ void TPrincipale::createControls()
     board_->setFocusPolicy(Qt::NoFocus);
     own(board_);
 
-    const std::array<QColor, kFlagStripeCount> flag = {QColor(0, 128, 0), QColor(255, 255, 255), QColor(255, 0, 0)};
-    const std::array<int, kFlagStripeCount> stripeLefts = {359, 370, 382};
-    for (int i = 0; i < kFlagStripeCount; ++i) {
-        stripes_[i] = new FlagStripe(QStringLiteral("RichiamaLingua%1").arg(i + 1), QRect(stripeLefts[i], 424, 12, 28),
-                                     flag[i], this);
-        board_->addStripe(stripes_[i]);
-        own(stripes_[i]);
-    }
-
-    createRowPanels();
-    struct SinglePanel {
-        BoardRole role;
-        QRect bounds;
-        QColor color;
-        int points;
-        const char* caption;
-    };
-    const SinglePanel singles[] = {
-        {BoardRole::WordLine, QRect(408, 331, 321, 38), kWordLineColor, kRowPoints, ""},
-        {BoardRole::ScoreCaption, QRect(6, 419, 171, 38), kScoreColor, kScorePoints, "HAI TROVATO"},
-        {BoardRole::Score, QRect(176, 419, 33, 38), kScoreColor, kScorePoints, ""},
-        {BoardRole::WordsCaption, QRect(208, 419, 137, 38), kScoreColor, kScorePoints, "PAROLE"},
-        {BoardRole::Play, QRect(408, 418, 233, 39), kButtonColor, kButtonPoints, "GIOCA"},
-    };
-    for (const SinglePanel& single : singles) {
-        const BoardPanel panel{single.role};
-        panels_[panelNumber(panel) - 1] = createPanel(QByteArray::fromStdString(designName(panel)), single.bounds,
-                                                      single.color, single.points, single.caption);
-    }
-
-    memo_ = new MemoBox(game_->catalogue(), board_);
-    memo_->setObjectName(QStringLiteral("Memo1"));
-    memo_->setGeometry(208, 264, 505, 41);
-    setDesignFont(memo_, kWindowFontPoints, false);
-    memo_->hide();
-    own(memo_);
-
-    exit_ = createPanel("Esci", QRect(648, 418, 81, 39), kButtonColor, kButtonPoints, "ESCI");
-
-    languages_ = new LanguageComboBox(board_);
-    languages_->setObjectName(QStringLiteral("SceltaLingua"));
-    languages_->setGeometry(360, 248, 275, 39);
-    setDesignFont(languages_, kButtonPoints, true);
-    languages_->setText("italiano");
-    languages_->hide();
-    own(languages_);
-
-    letterCase_ = new CaseCheckBox(board_);
-    letterCase_->setObjectName(QStringLiteral("MaiuscoloMinuscolo"));
-    letterCase_->setGeometry(632, 384, 97, 17);
-    setDesignFont(letterCase_, kWindowFontPoints, false);
-    letterCase_->setProperty("Caption", QByteArray("a --> A"));
-    letterCase_->setChecked(true);
-    own(letterCase_);
-
-    // An addition to the design, so no language file addresses it and it
-    // stays out of the owned components.
-    soundToggle_ = new SoundToggle(board_);
-    soundToggle_->setObjectName(QStringLiteral("SoundToggle"));
-    soundToggle_->setGeometry(kSoundToggleBounds);
+    for (const ControlDesign& design : boardDesign())
+        createControl(design);
 
     language1_ = new TLanguage(this);
     language1_->setObjectName(QStringLiteral("Language1"));
@@ -222,53 +118,105 @@ void TPrincipale::createControls()
     own(language1_);
 
     board_->fillContainer(picture_);
+    flagFocus_ = new FlagFocus({stripes_.begin(), stripes_.end()}, board_);
+    board_->keepOutOfLayout(flagFocus_);
 }
 
-void TPrincipale::createRowPanels()
+void TPrincipale::createControl(const ControlDesign& design)
 {
-    // Windowed controls stack in creation order, the later above the earlier:
-    // the tiles, then the slots, then the rest panels, with the picture frame
-    // right after the first tile.
-    for (int number = 1; number <= 3 * kRowCount; ++number) {
-        const BoardPanel role = panelOfNumber(number);
-        const QByteArray name = QByteArray::fromStdString(designName(role));
-        Panel* panel = nullptr;
-        switch (role.role) {
-        case BoardRole::Tile:
-            panel = createPanel(name, rowBounds(kTileLeft, role.index, kTileWidth), kBoardColor, kRowPoints);
-            break;
-        case BoardRole::Slot:
-            panel = createPanel(name, rowBounds(kSlotLeft, role.index, kSlotWidth), kBoardColor, kRowPoints);
-            panel->setCaptionAlignment(Qt::AlignRight);
-            break;
-        default:
-            panel = createPanel(name, rowBounds(kRestLeft, role.index, kRestWidth), kBoardColor, kRowPoints);
-            panel->setCaptionAlignment(Qt::AlignLeft);
-            break;
-        }
-        panel->setEnabled(false);
-        panels_[number - 1] = panel;
-
-        if (number == 1) {
-            frame_ = createPanel("ImmagineContenitore", QRect(408, 11, 321, 318), kFrameColor, kWindowFontPoints);
-            setDesignFont(frame_, kWindowFontPoints, false);
-            picture_ = new TJPEGImage(frame_);
-            picture_->setObjectName(QStringLiteral("Immagine"));
-            picture_->setGeometry(1, 1, 319, 316);
-            own(picture_);
-        }
+    QWidget* control = nullptr;
+    switch (design.kind) {
+    case ControlKind::Stripe: {
+        auto* stripe = new FlagStripe(design.name, design.bounds, design.color, this);
+        board_->addStripe(stripe);
+        stripes_.at(design.stripe - 1) = stripe;
+        own(stripe);
+        return;
     }
+    case ControlKind::Panel:
+        control = createPanel(design);
+        break;
+    case ControlKind::Picture:
+        control = picture_ = new TJPEGImage(frame_);
+        break;
+    case ControlKind::Memo:
+        control = memo_ = new MemoBox(game_->catalogue(), board_);
+        break;
+    case ControlKind::ComboBox:
+        control = languages_ = new LanguageComboBox(board_);
+        languages_->setText(design.text);
+        break;
+    case ControlKind::CheckBox:
+        control = letterCase_ = new CaseCheckBox(board_);
+        letterCase_->setProperty("Caption", QByteArray(design.text));
+        letterCase_->setChecked(true);
+        break;
+    case ControlKind::SoundToggle:
+        control = soundToggle_ = new SoundToggle(board_);
+        break;
+    }
+    control->setObjectName(design.name);
+    control->setGeometry(design.bounds);
+    if (design.points > 0)
+        setDesignFont(control, design.points, design.bold);
+    control->setEnabled(design.enabled);
+    if (!design.shown)
+        control->hide();
+    // The loudspeaker is an addition to the design: no language file
+    // addresses it, so it stays out of the owned components.
+    if (design.role != ControlRole::SoundToggle)
+        own(control);
 }
 
-void TPrincipale::setTabOrderAndFocus()
+Panel* TPrincipale::createPanel(const ControlDesign& design)
 {
-    languages_->setFocusPolicy(Qt::StrongFocus);
-    memo_->setFocusPolicy(Qt::StrongFocus);
-    letterCase_->setFocusPolicy(Qt::StrongFocus);
-    setTabOrder(languages_, memo_);
-    setTabOrder(memo_, letterCase_);
-    soundToggle_->setFocusPolicy(Qt::TabFocus);
-    setTabOrder(letterCase_, soundToggle_);
+    auto* panel = new Panel(board_);
+    panel->setColor(design.color);
+    panel->setCaption(design.text);
+    panel->setCaptionAlignment(design.alignment);
+    switch (design.role) {
+    case ControlRole::GamePanel:
+        panels_.at(panelNumber(design.panel) - 1) = panel;
+        break;
+    case ControlRole::PictureFrame:
+        frame_ = panel;
+        break;
+    case ControlRole::ExitPanel:
+        exit_ = panel;
+        break;
+    default:
+        break;
+    }
+    return panel;
+}
+
+void TPrincipale::setTabOrder()
+{
+    // Tab goes down the tiles, then to the play panel, the exit panel and the
+    // flag, then through the design's own order, the language list, the memo
+    // and the check box, and the loudspeaker closes the round. Panels take
+    // the focus from the keyboard only, so the mouse never leaves an outline
+    // behind; hidden and disabled controls are passed over.
+    struct Stop {
+        QWidget* control;
+        Qt::FocusPolicy policy;
+    };
+    std::vector<Stop> order;
+    for (int number = 1; number <= kRowCount; ++number)
+        order.push_back({tile(number), Qt::TabFocus});
+    order.insert(order.end(),
+                 {{playPanel(), Qt::TabFocus},
+                  {exit_, Qt::TabFocus},
+                  {flagFocus_, Qt::TabFocus},
+                  {languages_, Qt::StrongFocus},
+                  {memo_, Qt::StrongFocus},
+                  {letterCase_, Qt::StrongFocus},
+                  {soundToggle_, Qt::TabFocus}});
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i].control->setFocusPolicy(order[i].policy);
+        if (i > 0)
+            QWidget::setTabOrder(order[i - 1].control, order[i].control);
+    }
 }
 
 void TPrincipale::bindSound()
@@ -285,25 +233,11 @@ void TPrincipale::bindSound()
 
 void TPrincipale::bindPlayWithoutDragging()
 {
-    flagFocus_ = new FlagFocus({stripes_.begin(), stripes_.end()}, board_);
-    board_->keepOutOfLayout(flagFocus_);
-
-    // Tab goes down the tiles, then to the play panel, the exit panel and the
-    // flag, in front of the design's own order. Panels take the focus from
-    // the keyboard only, so the mouse never leaves an outline behind.
-    QList<QWidget*> order;
-    for (int number = 1; number <= kRowCount; ++number)
-        order.append(tile(number));
-    order += {playPanel(), exit_, flagFocus_, languages_};
-    for (int i = 0; i + 1 < order.size(); ++i) {
-        order[i]->setFocusPolicy(qobject_cast<Panel*>(order[i]) ? Qt::TabFocus : order[i]->focusPolicy());
-        setTabOrder(order[i], order[i + 1]);
-    }
-
-    placement_ = std::make_unique<TilePlacement>(*this);
-    keyboard_ = std::make_unique<KeyboardPlay>(*this, *placement_, *flagFocus_);
-    taps_ = std::make_unique<TapToPlace>(*this, *placement_, *drag_);
-    accessibility_ = std::make_unique<BoardAccessibility>(*this, *flagFocus_);
+    tilePlacement_ = std::make_unique<TilePlacement>(*this, *game_);
+    WindowCommands& commands = *this;
+    keyboard_ = std::make_unique<KeyboardPlay>(*this, *this, *game_, *tilePlacement_, commands);
+    taps_ = std::make_unique<TapToPlace>(*this, *this, *tilePlacement_, *drag_);
+    accessibility_ = std::make_unique<BoardAccessibility>(*this, *game_);
 }
 
 void TPrincipale::FormCreate()
@@ -322,9 +256,24 @@ void TPrincipale::Panel36Click()
     close();
 }
 
+void TPrincipale::deal()
+{
+    Panel35Click();
+}
+
+void TPrincipale::quit()
+{
+    Panel36Click();
+}
+
+void TPrincipale::openLanguageList()
+{
+    RichiamaLingua1MouseUp();
+}
+
 void TPrincipale::RichiamaLingua1MouseUp()
 {
-    openLanguageList(*languages_, programFolder_);
+    ::openLanguageList(*languages_, programFolder_);
 }
 
 void TPrincipale::SceltaLinguaChange()
@@ -379,7 +328,7 @@ void TPrincipale::bindGame()
     dealPictures_ = std::make_unique<DealPictures>(*game_, *picture_, *prefetch_,
                                                    [this](const std::string& word) { return picturePathOf(word); });
     game_->addListener(*dealPictures_);
-    animations_ = new FeedbackAnimations(*this, this);
+    animations_ = new FeedbackAnimations(*this, *game_, this);
     game_->addListener(*animations_);
 
     connect(playPanel(), &Panel::clicked, this, [this] { runEventHandler([this] { Panel35Click(); }); });
@@ -403,14 +352,6 @@ void TPrincipale::bindGame()
                     [this, row] { runEventHandler([this, row] { RowMouseMove(row); }); });
         }
     }
-}
-
-int TPrincipale::tileNumberOf(QObject* widget) const
-{
-    for (int number = 1; number <= kRowCount; ++number)
-        if (tile(number) == widget)
-            return number;
-    return 0;
 }
 
 void TPrincipale::refitBoard()
@@ -449,44 +390,13 @@ void TPrincipale::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     runEventHandler([this] { FormResize(); });
-    if (placingDesignBounds_ && windowState() == Qt::WindowNoState)
-        takeDesignBounds();
 }
 
 void TPrincipale::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) {
-        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-        const bool restored = (change->oldState() & Qt::WindowMaximized) && windowState() == Qt::WindowNoState;
-        if (restored && !designBoundsTaken_) {
-            designBoundsTaken_ = true;
-            placingDesignBounds_ = true;
-            // The window manager applies its own restore geometry first, and
-            // may report the restored window's frame only afterwards.
-            QTimer::singleShot(0, this, &TPrincipale::takeDesignBounds);
-            QTimer::singleShot(kFrameSettleMilliseconds, this, [this] { placingDesignBounds_ = false; });
-        }
-    } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
         focusFirstControl();
-    }
-}
-
-void TPrincipale::takeDesignBounds()
-{
-    // The design bounds include the frame: the client area is what the
-    // frame the window manager reports now leaves inside them.
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QRect client = kDesignWindowBounds.marginsRemoved(frame);
-    if (geometry() != client)
-        setGeometry(client);
-}
-
-void TPrincipale::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    if (placingDesignBounds_ && windowState() == Qt::WindowNoState)
-        takeDesignBounds();
 }
 
 void TPrincipale::focusFirstControl()

@@ -5,9 +5,15 @@
 // controls to the game and to the language choice; the rules live there.
 //
 // Controls keep their design names as object names, since language files
-// address them by those names; the accessors here name their roles.
+// address them by those names; the accessors here name their roles. The
+// controls are made from the board's design (BoardDesign); the window's
+// helpers see them through BoardControls and ask for the panels' actions
+// through WindowCommands, never through the window itself.
 
+#include "app/BoardControls.h"
+#include "app/BoardDesign.h"
 #include "app/ScreenBoard.h"
+#include "app/WindowCommands.h"
 #include "game/BoardRoles.h"
 #include "game/Catalogue.h"
 #include "lang/ComponentOwner.h"
@@ -42,14 +48,14 @@ class TLanguage;
 class TapToPlace;
 class TileDragController;
 class TilePlacement;
+class WindowPlacement;
+struct ControlDesign;
 
-class TPrincipale : public QWidget, public ComponentOwner {
+class TPrincipale : public QWidget, public ComponentOwner, public BoardControls, private WindowCommands {
     Q_OBJECT
     Q_PROPERTY(QByteArray Caption READ caption WRITE setCaption)
 
 public:
-    static constexpr int kFlagStripeCount = 3;
-
     // REQUIRES: folder ends with "/"; it is where the pictures and the
     // language files are looked for.
     explicit TPrincipale(std::string folder, QWidget* parent = nullptr);
@@ -64,32 +70,26 @@ public:
     // Where a catalogue word's picture is: the folder it was listed from.
     std::string picturePathOf(const std::string& gameWord) const;
 
-    // The resizing board that holds every control (PannelloPrincipale).
-    Board* board() const { return board_; }
+    // The board's controls (BoardControls).
+    Panel* panel(BoardPanel panel) const override { return panels_.at(panelNumber(panel) - 1); }
+    Board* board() const override { return board_; }
+    Panel* exitPanel() const override { return exit_; }
+    Panel* pictureFrame() const override { return frame_; }
+    TJPEGImage* picture() const override { return picture_; }
+    CaseCheckBox* letterCaseBox() const override { return letterCase_; }
+    FlagFocus* flagFocus() const override { return flagFocus_; }
+
     // The flag's stripes RichiamaLingua1 ... 3, numbered from 1.
     FlagStripe* flagStripe(int stripe) const { return stripes_.at(stripe - 1); }
-    Panel* panel(BoardPanel panel) const { return panels_.at(panelNumber(panel) - 1); }
     // The design's Panel<number>, 1 ... kPanelCount.
     Panel* designPanel(int number) const { return panels_.at(number - 1); }
-    Panel* tile(int number) const { return panel({BoardRole::Tile, number}); }
-    Panel* slot(int row) const { return panel({BoardRole::Slot, row}); }
-    Panel* restPanel(int row) const { return panel({BoardRole::Rest, row}); }
-    Panel* wordLine() const { return panel({BoardRole::WordLine}); }
-    Panel* scorePanel() const { return panel({BoardRole::Score}); }
-    Panel* playPanel() const { return panel({BoardRole::Play}); }
-    Panel* pictureFrame() const { return frame_; }                // ImmagineContenitore
-    TJPEGImage* picture() const { return picture_; }              // Immagine
     MemoBox* catalogueMemo() const { return memo_; }              // Memo1, hidden
-    Panel* exitPanel() const { return exit_; }                    // Esci
     LanguageComboBox* languageList() const { return languages_; } // SceltaLingua
-    CaseCheckBox* letterCaseBox() const { return letterCase_; }   // MaiuscoloMinuscolo
     TLanguage* translator() const { return language1_; }          // Language1
     // The deal's pictures decoded in advance.
     PicturePrefetch* picturePrefetch() const { return prefetch_; }
-    // Where the keyboard focus stands for the flag.
-    FlagFocus* flagFocus() const { return flagFocus_; }
     // The tile taken up by the keyboard or a tap, if any.
-    const TilePlacement& tilePlacement() const { return *placement_; }
+    const TilePlacement& tilePlacement() const { return *tilePlacement_; }
 
     // The game played on the board.
     // The game, with its catalogue listed.
@@ -122,34 +122,30 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
 
 private:
+    // The panels' actions, asked for by the keyboard (WindowCommands).
+    void deal() override;
+    void quit() override;
+    void openLanguageList() override;
+
     void createControls();
-    void createRowPanels();
-    Panel* createPanel(const QByteArray& name, const QRect& bounds, const QColor& color, int points,
-                       const char* caption = "");
+    void createControl(const ControlDesign& design);
+    Panel* createPanel(const ControlDesign& design);
     void own(QObject* component);
-    void setTabOrderAndFocus();
+    void setTabOrder();
     void bindSound();
     void refitBoard();
     void buildCatalogue();
-    void takeDesignBounds();
     void focusFirstControl();
     void bindLanguageChoice();
     void bindGame();
     // Play by keyboard and by tapping, and what screen readers are told.
     void bindPlayWithoutDragging();
-    // The number of a tile widget, or 0 for anything else.
-    int tileNumberOf(QObject* widget) const;
 
     std::string programFolder_;
     QByteArray caption_;
     QList<QObject*> components_;
-    bool designBoundsTaken_ = false;
-    // Set for a while after the first restore, to follow the frame the
-    // window manager reports.
-    bool placingDesignBounds_ = false;
 
     Catalogue catalogue_;
     // The catalogue being listed while the window opens; the memo takes it
@@ -172,14 +168,15 @@ private:
     PicturePrefetch* prefetch_ = nullptr;
     std::unique_ptr<DealPictures> dealPictures_;
     FlagFocus* flagFocus_ = nullptr;
+    SoundToggle* soundToggle_ = nullptr;
+    WindowPlacement* placement_ = nullptr;
 
     // Listeners of the game: they go before it.
-    std::unique_ptr<TilePlacement> placement_;
+    std::unique_ptr<TilePlacement> tilePlacement_;
     std::unique_ptr<KeyboardPlay> keyboard_;
     std::unique_ptr<TapToPlace> taps_;
     std::unique_ptr<BoardAccessibility> accessibility_;
     FeedbackAnimations* animations_ = nullptr;
-    SoundToggle* soundToggle_ = nullptr;
     std::unique_ptr<QtAudioOutlet> outlet_;
     std::unique_ptr<EspeakSpeech> speech_;
     std::unique_ptr<FeedbackSounds> sounds_;

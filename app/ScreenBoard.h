@@ -1,15 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game's view of the board: the window's panels, check box and picture.
+// The game's view of the board: its panels, check box and picture.
 
 #include "game/BoardView.h"
 
-class TPrincipale;
+#include <functional>
+#include <string>
+
+class BoardControls;
 
 class ScreenBoard : public BoardView {
 public:
-    // REQUIRES: window outlives this; its controls exist before the first call.
-    explicit ScreenBoard(TPrincipale& window) : window_(window) {}
+    // Where a word's picture file is.
+    using PicturePathOf = std::function<std::string(const std::string& gameWord)>;
+
+    // REQUIRES: controls outlive this; they exist before the first call, so
+    // the game may be made before the window's controls are.
+    ScreenBoard(const BoardControls& controls, PicturePathOf picturePathOf)
+        : controls_(controls), picturePathOf_(std::move(picturePathOf))
+    {
+    }
 
     std::string caption(BoardPanel panel) const override;
     void setCaption(BoardPanel panel, const std::string& caption) override;
@@ -20,5 +30,6 @@ public:
     std::string pictureFileStamp(const std::string& gameWord) const override;
 
 private:
-    TPrincipale& window_;
+    const BoardControls& controls_;
+    PicturePathOf picturePathOf_;
 };

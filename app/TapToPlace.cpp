@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TapToPlace.h"
 
+#include "app/BoardControls.h"
 #include "app/Panel.h"
-#include "app/Principale.h"
 #include "app/TileDragController.h"
 #include "app/TilePlacement.h"
 
@@ -10,13 +10,14 @@
 #include <QEvent>
 #include <QWidget>
 
-TapToPlace::TapToPlace(TPrincipale& window, TilePlacement& placement, TileDragController& drag)
-    : window_(window), placement_(placement)
+TapToPlace::TapToPlace(const QWidget& window, const BoardControls& controls, TilePlacement& placement,
+                       TileDragController& drag)
+    : window_(window), controls_(controls), placement_(placement)
 {
     connect(&drag, &TileDragController::tapped, this, &TapToPlace::tileTapped);
     connect(&drag, &TileDragController::tapRuledOut, &placement_, &TilePlacement::putBack);
     for (int row = 1; row <= kRowCount; ++row)
-        connect(window_.slot(row), &Panel::clicked, this, [this, row] { placement_.dropOn(row); });
+        connect(controls_.slot(row), &Panel::clicked, this, [this, row] { placement_.dropOn(row); });
     // Presses anywhere in the window, to put a held tile back.
     qApp->installEventFilter(this);
 }
@@ -28,16 +29,14 @@ TapToPlace::~TapToPlace()
 
 void TapToPlace::tileTapped(QWidget* tile)
 {
-    for (int number = 1; number <= kRowCount; ++number) {
-        if (window_.tile(number) != tile)
-            continue;
-        if (placement_.heldTile() == number)
-            placement_.putBack();
-        else
-            // The press that began the tap already told the game.
-            placement_.take(number, false);
+    const int number = controls_.tileNumberOf(tile);
+    if (!number)
         return;
-    }
+    if (placement_.heldTile() == number)
+        placement_.putBack();
+    else
+        // The press that began the tap already told the game.
+        placement_.take(number, false);
 }
 
 bool TapToPlace::eventFilter(QObject* watched, QEvent* event)
@@ -55,7 +54,7 @@ bool TapToPlace::eventFilter(QObject* watched, QEvent* event)
 bool TapToPlace::keepsHold(const QWidget* pressed) const
 {
     for (int k = 1; k <= kRowCount; ++k) {
-        if (pressed == window_.tile(k) || (pressed == window_.slot(k) && pressed->isEnabled()))
+        if (pressed == controls_.tile(k) || (pressed == controls_.slot(k) && pressed->isEnabled()))
             return true;
     }
     return false;

@@ -8,7 +8,7 @@
 
 #include <QObject>
 
-class TPrincipale;
+class BoardControls;
 class TileDragController;
 class TilePlacement;
 class QWidget;
@@ -17,8 +17,10 @@ class TapToPlace : public QObject {
     Q_OBJECT
 
 public:
-    // REQUIRES: window, placement and drag outlive this.
-    TapToPlace(TPrincipale& window, TilePlacement& placement, TileDragController& drag);
+    // Presses in window put a held tile back. REQUIRES: window, controls,
+    // placement and drag outlive this.
+    TapToPlace(const QWidget& window, const BoardControls& controls, TilePlacement& placement,
+               TileDragController& drag);
     ~TapToPlace() override;
 
 protected:
@@ -29,6 +31,7 @@ private:
     // A tile, or an open slot: the places that keep a held tile held.
     bool keepsHold(const QWidget* pressed) const;
 
-    TPrincipale& window_;
+    const QWidget& window_;
+    const BoardControls& controls_;
     TilePlacement& placement_;
 };

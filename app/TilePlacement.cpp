@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TilePlacement.h"
 
+#include "app/BoardControls.h"
 #include "app/Panel.h"
-#include "app/Principale.h"
 #include "app/QuendoApplication.h"
 #include "game/Game.h"
 
-TilePlacement::TilePlacement(TPrincipale& window) : window_(window)
+TilePlacement::TilePlacement(const BoardControls& controls, Game& game) : controls_(controls), game_(game)
 {
-    window_.game().addListener(*this);
+    game_.addListener(*this);
 }
 
 TilePlacement::~TilePlacement()
 {
-    window_.game().removeListener(*this);
+    game_.removeListener(*this);
 }
 
 void TilePlacement::take(int tile, bool tellGame)
@@ -22,7 +22,7 @@ void TilePlacement::take(int tile, bool tellGame)
     held_ = tile;
     mark(tile, true);
     if (tellGame)
-        runEventHandler([this, tile] { window_.game().takeTile(tile); });
+        runEventHandler([this, tile] { game_.takeTile(tile); });
 }
 
 int TilePlacement::dropOn(int row)
@@ -31,7 +31,7 @@ int TilePlacement::dropOn(int row)
     if (!tile)
         return 0;
     putBack();
-    runEventHandler([this, row, tile] { window_.SlotDragDrop(row, window_.tile(tile)); });
+    runEventHandler([this, row, tile] { game_.drop(row, tile); });
     return tile;
 }
 
@@ -45,5 +45,5 @@ void TilePlacement::putBack()
 
 void TilePlacement::mark(int tile, bool held)
 {
-    window_.tile(tile)->setHeld(held);
+    controls_.tile(tile)->setHeld(held);
 }

@@ -2,21 +2,22 @@
 #pragma once
 // A tile taken up to be placed without dragging, by the keyboard or by a
 // tap: at most one tile is held at a time and shows as held until it is
-// dropped on a slot, put back, or a new game is dealt. The drop goes through
-// the window's slot drop, so it is judged exactly as a mouse drop.
+// dropped on a slot, put back, or a new game is dealt. The drop goes to the
+// game's drop, as a mouse drop does, so it is judged exactly the same.
 
 #include "game/GameEvents.h"
 
 #include <QObject>
 
-class TPrincipale;
+class BoardControls;
+class Game;
 
 class TilePlacement : public QObject, public GameEvents {
     Q_OBJECT
 
 public:
-    // REQUIRES: window and its game outlive this.
-    explicit TilePlacement(TPrincipale& window);
+    // REQUIRES: controls and game outlive this.
+    TilePlacement(const BoardControls& controls, Game& game);
     ~TilePlacement() override;
 
     // The held tile's number, or 0.
@@ -36,6 +37,7 @@ public:
 private:
     void mark(int tile, bool held);
 
-    TPrincipale& window_;
+    const BoardControls& controls_;
+    Game& game_;
     int held_ = 0;
 };

@@ -12,6 +12,7 @@
 #include "app/FlagFocus.h"
 #include "app/LanguageComboBox.h"
 #include "app/Panel.h"
+#include "app/TilePlacement.h"
 #include "game/Game.h"
 
 #include <QAbstractItemView>
@@ -306,11 +307,25 @@ TEST_F(PlayByKeyboard, FocusIsAlwaysVisible)
     EXPECT_EQ(shownAt(box, QPoint(box->width() / 2, 0)), kFocusOutline);
 }
 
-// After a re-layout has taken the focus away, an arrow brings it back to the tiles.
-TEST_F(PlayByKeyboard, ArrowFindsTheTilesAgainAfterAReLayout)
+// A size change in the middle of a move leaves the player where they were:
+// the slot keeps the focus and the tile stays held, so the next key goes on.
+TEST_F(PlayByKeyboard, ReLayoutLeavesThePlayerWhereTheyWere)
 {
     deal(kWords, 0);
+    type(Qt::Key_Space);
+    ASSERT_EQ(focusedSlot(), 1);
     window_->resize(900, 600);
+    EXPECT_EQ(focusedSlot(), 1);
+    EXPECT_EQ(window_->tilePlacement().heldTile(), 1);
+    type(Qt::Key_Space);
+    EXPECT_EQ(caption(kScorePanel), "1");
+}
+
+// With nothing focused, an arrow brings the focus back to the tiles.
+TEST_F(PlayByKeyboard, ArrowFindsTheTilesWhenNothingHasTheFocus)
+{
+    deal(kWords, 0);
+    focused()->clearFocus();
     ASSERT_EQ(focused(), nullptr);
     QTest::keyClick(window_.get(), Qt::Key_Down);
     EXPECT_EQ(focusedTile(), 1);

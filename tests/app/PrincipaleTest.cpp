@@ -195,9 +195,11 @@ TEST(DefaultExceptionHandler, ShowsTheMessageInACriticalBoxTitledWithTheApplicat
     EXPECT_TRUE(after);
 }
 
-// A re-layout hides the board, which takes the focus away for good; the
-// next activation or a click gives it back.
-TEST(Principale, ReLayoutTakesTheFocusAwayFromTheCheckBox)
+// A re-layout hides the board while its controls move, which takes the
+// focus away; the control that had it has it again afterwards, however often
+// the size changes, so a player on the keyboard is never left with nothing
+// focused and no key that works.
+TEST(Principale, ReLayoutKeepsTheFocus)
 {
     ShownWindow shown;
     TPrincipale& window = *shown.window;
@@ -205,7 +207,13 @@ TEST(Principale, ReLayoutTakesTheFocusAwayFromTheCheckBox)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     ASSERT_TRUE(window.letterCaseBox()->hasFocus());
 
-    window.resize(900, 600);
-    EXPECT_FALSE(window.letterCaseBox()->hasFocus());
-    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    for (const QSize size : {QSize(900, 600), QSize(400, 300), QSize(738, 465)}) {
+        window.resize(size);
+        EXPECT_TRUE(window.letterCaseBox()->hasFocus()) << size.width() << "x" << size.height();
+    }
+    window.exitPanel()->setFocus(Qt::TabFocusReason);
+    window.showMaximized();
+    EXPECT_TRUE(window.exitPanel()->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_FALSE(window.isVisible()) << "the key reaches the control that kept the focus";
 }
