@@ -16,14 +16,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace {
-
-// The preview is the picture at half the size the game gets it, enough to
-// judge the framing at 1366 x 768.
-constexpr int kPreviewSide = 200;
-
-} // namespace
-
 WordEditorPane::WordEditorPane(VoiceRecorderPanel* voicePanel, QWidget* parent)
     : QWidget(parent), voicePanel_(voicePanel)
 {
