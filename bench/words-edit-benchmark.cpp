@@ -11,9 +11,9 @@
 //   handler   the wall time of the call itself (the window opened and shown,
 //             the removal, the undo), during which nothing else runs
 //   stall     the longest gap between the ticks of a 1 ms timer from the end
-//             of the call until every word in both grids shows its thumbnail:
-//             the longest the window then stays deaf to a click
-//   settled   from the start of the call until every thumbnail is shown
+//             of the call until both grids are complete and every picture is
+//             read: the longest the window then stays deaf to a click
+//   settled   from the start of the call until then
 // Medians over the rounds; the open is measured once.
 
 #include "BenchSupport.h"
@@ -60,15 +60,6 @@ std::string photoName(int index)
     return "fo-to" + letters + ".jpg";
 }
 
-bool everyThumbnailShown(const WordGrid& grid)
-{
-    for (int row = 0; row < grid.count(); ++row) {
-        if (grid.item(row)->icon().isNull())
-            return false;
-    }
-    return true;
-}
-
 struct Step {
     double handlerMs = 0;
     double stallMs = 0;
@@ -96,8 +87,7 @@ template <typename Call> Step measureStep(WordsWindow*& window, std::size_t pers
     ticker.start();
     const auto complete = [&] {
         return static_cast<std::size_t>(window->personalGrid()->count()) == personalWords
-            && window->shippedGrid()->count() > 0 && everyThumbnailShown(*window->personalGrid())
-            && everyThumbnailShown(*window->shippedGrid());
+            && window->shippedGrid()->count() > 0 && !window->controller()->checking();
     };
     while (!complete()) {
         if (clock.elapsed() > kSettleLimitMs)
