@@ -156,6 +156,11 @@ const std::string& WordEditorPane::voiceFile() const
 
 void WordEditorPane::showPicture(const QImage& picture)
 {
+    // A saved word's picture comes later, or not at all when it cannot be read.
+    if (picture.isNull()) {
+        picture_->clear();
+        return;
+    }
     picture_->setPixmap(
         QPixmap::fromImage(picture.scaled(kPreviewSide, kPreviewSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
