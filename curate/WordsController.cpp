@@ -276,10 +276,12 @@ WordsController::Outcome WordsController::editReplacing(const std::function<void
 
 void WordsController::save(const WordSplit& split)
 {
+    // A copy: a listing that comes while the teacher is asked may change the choice.
+    const std::string chosen = chosen_;
     if (!waiting_.empty())
         saveNewPhoto(split);
-    else if (!chosen_.empty())
-        renameSavedWord(chosen_, split);
+    else if (!chosen.empty())
+        renameSavedWord(chosen, split);
 }
 
 void WordsController::saveNewPhoto(const WordSplit& split)
