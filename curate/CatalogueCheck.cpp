@@ -14,12 +14,21 @@
 
 namespace {
 
-// Reads and decodes as the picture control does with the board's settings:
-// an empty file shows nothing, and a failure gives the error box's text.
-void loadPicture(const std::string& path, CatalogueEntry& entry)
+WordStatus statusOf(const Catalogue& catalogue, const std::string& name, PictureSource folder)
 {
+    if (!rowCanBeCompleted(name))
+        return WordStatus::LeftOut;
+    return catalogue.sourceOf(name) == folder ? WordStatus::Dealt : WordStatus::Replaced;
+}
+
+} // namespace
+
+// An empty file shows nothing, and a failure gives the error box's text.
+void checkPicture(CatalogueEntry& entry)
+{
+    entry.message.clear();
     try {
-        const QByteArray bytes = readWholeFile(path);
+        const QByteArray bytes = readWholeFile(entry.path);
         if (bytes.isEmpty()) {
             entry.outcome = PictureOutcome::Empty;
             return;
@@ -33,14 +42,19 @@ void loadPicture(const std::string& path, CatalogueEntry& entry)
     entry.outcome = PictureOutcome::Shown;
 }
 
-WordStatus statusOf(const Catalogue& catalogue, const std::string& name, PictureSource folder)
+CatalogueEntry judgeName(const Catalogue& catalogue, const std::string& programFolder,
+                         const std::string& personalFolder, const std::string& name, PictureSource folder)
 {
-    if (!rowCanBeCompleted(name))
-        return WordStatus::LeftOut;
-    return catalogue.sourceOf(name) == folder ? WordStatus::Dealt : WordStatus::Replaced;
+    CatalogueEntry entry;
+    entry.name = name;
+    entry.folder = folder;
+    entry.firstSyllable = firstSyllableOf(name);
+    entry.rest = restOf(name);
+    entry.status = statusOf(catalogue, name, folder);
+    entry.leftOutBecause = whyLeftOut(name);
+    entry.path = picturePathIn(folder, programFolder, personalFolder, name);
+    return entry;
 }
-
-} // namespace
 
 CatalogueReport checkCatalogue(const std::string& programFolder, const std::string& personalFolder)
 {
@@ -52,15 +66,8 @@ CatalogueReport checkCatalogue(const std::string& programFolder, const std::stri
     CatalogueReport report;
     const auto addFolder = [&](const std::vector<std::string>& names, PictureSource folder) {
         for (const std::string& name : names) {
-            CatalogueEntry entry;
-            entry.name = name;
-            entry.folder = folder;
-            entry.firstSyllable = firstSyllableOf(name);
-            entry.rest = restOf(name);
-            entry.status = statusOf(catalogue, name, folder);
-            entry.leftOutBecause = whyLeftOut(name);
-            entry.path = picturePathIn(folder, programFolder, personalFolder, name);
-            loadPicture(entry.path, entry);
+            CatalogueEntry entry = judgeName(catalogue, programFolder, personalFolder, name, folder);
+            checkPicture(entry);
             if (entry.status == WordStatus::Dealt) {
                 ++report.dealt;
                 if (entry.outcome != PictureOutcome::Shown)

@@ -56,3 +56,16 @@ struct CatalogueReport {
 // personalFolder may be empty (none). Loads every picture with the board's
 // settings, one at a time, from the path the game loads it from.
 CatalogueReport checkCatalogue(const std::string& programFolder, const std::string& personalFolder);
+
+// The two halves of the check, for a caller that reads the pictures later
+// or elsewhere (the word editor, on a thread of its own).
+//
+// One folder's copy of a name judged by the name alone: its parts, status
+// and path; its picture is not read (outcome stays Fails, with no message).
+// REQUIRES: the catalogue was made over these folders and their listings.
+CatalogueEntry judgeName(const Catalogue& catalogue, const std::string& programFolder,
+                         const std::string& personalFolder, const std::string& name, PictureSource folder);
+// Reads and decodes the entry's picture from its path, as the picture
+// control does with the board's settings; sets outcome, size and message.
+// Safe on any thread.
+void checkPicture(CatalogueEntry& entry);

@@ -7,7 +7,7 @@
 
 namespace {
 
-void judge(const CatalogueEntry& entry, ListedWord& word)
+void judge(const CatalogueEntry& entry, bool pictureRead, ListedWord& word)
 {
     switch (entry.status) {
     case WordStatus::LeftOut:
@@ -20,6 +20,8 @@ void judge(const CatalogueEntry& entry, ListedWord& word)
     case WordStatus::Dealt:
         break;
     }
+    if (!pictureRead)
+        return;
     if (entry.outcome == PictureOutcome::Fails) {
         word.problem = WordProblem::NotShown;
         word.detail = entry.message;
@@ -28,14 +30,17 @@ void judge(const CatalogueEntry& entry, ListedWord& word)
     }
 }
 
-ListedWord listed(const CatalogueEntry& entry)
+} // namespace
+
+ListedWord listedWord(const CatalogueEntry& entry, bool pictureRead)
 {
     ListedWord word;
+    word.pictureRead = pictureRead;
     word.name = entry.name;
     word.path = entry.path;
     word.caption =
         entry.status == WordStatus::LeftOut ? wordKey(entry.name) : entry.firstSyllable + "\u00B7" + entry.rest;
-    judge(entry, word);
+    judge(entry, pictureRead, word);
     return word;
 }
 
@@ -45,14 +50,12 @@ void sortByCaption(std::vector<ListedWord>& words)
                      [](const ListedWord& a, const ListedWord& b) { return a.caption < b.caption; });
 }
 
-} // namespace
-
 WordLists listWords(const CatalogueReport& report)
 {
     WordLists lists;
     for (const CatalogueEntry& entry : report.entries) {
         auto& list = entry.folder == PictureSource::PersonalFolder ? lists.personal : lists.shipped;
-        list.push_back(listed(entry));
+        list.push_back(listedWord(entry));
     }
     sortByCaption(lists.personal);
     sortByCaption(lists.shipped);

@@ -7,6 +7,7 @@
 
 #include "curate/CatalogueCheck.h"
 
+#include <QImage>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct ListedWord {
     std::string caption; // "gat·to"; the word key for a name never dealt
     WordProblem problem = WordProblem::None;
     std::string detail;
+    // Until its picture is read, a word is judged by its name alone and has
+    // no thumbnail; once read, a null thumbnail means Qt cannot show it.
+    bool pictureRead = true;
+    QImage thumbnail;
 };
 
 struct WordLists {
@@ -34,3 +39,8 @@ struct WordLists {
 
 // REQUIRES: the report was made over these folders (checkCatalogue).
 WordLists listWords(const CatalogueReport& report);
+
+// One entry as listed; with pictureRead false, its outcome is not judged.
+ListedWord listedWord(const CatalogueEntry& entry, bool pictureRead = true);
+// Orders words by caption, keeping the listing's order among equal ones.
+void sortByCaption(std::vector<ListedWord>& words);

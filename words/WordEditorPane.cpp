@@ -16,14 +16,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace {
-
-// The preview is the picture at half the size the game gets it, enough to
-// judge the framing at 1366 x 768.
-constexpr int kPreviewSide = 200;
-
-} // namespace
-
 WordEditorPane::WordEditorPane(VoiceRecorderPanel* voicePanel, QWidget* parent)
     : QWidget(parent), voicePanel_(voicePanel)
 {
@@ -164,6 +156,11 @@ const std::string& WordEditorPane::voiceFile() const
 
 void WordEditorPane::showPicture(const QImage& picture)
 {
+    // A saved word's picture comes later, or not at all when it cannot be read.
+    if (picture.isNull()) {
+        picture_->clear();
+        return;
+    }
     picture_->setPixmap(
         QPixmap::fromImage(picture.scaled(kPreviewSide, kPreviewSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }

@@ -21,6 +21,10 @@ class VoiceRecorderPanel;
 class WordEditorPane : public QWidget {
     Q_OBJECT
 public:
+    // The preview is the picture at half the size the game gets it, enough
+    // to judge the framing at 1366 x 768.
+    static constexpr int kPreviewSide = 200;
+
     // voicePanel records and plays the word's voice; the pane takes it over.
     explicit WordEditorPane(VoiceRecorderPanel* voicePanel, QWidget* parent = nullptr);
 
@@ -33,6 +37,9 @@ public:
     void showSavedWord(const QImage& picture, const WordSplit& split, const std::string& picturePath);
     // Nothing to edit: the pane invites a drop.
     void showNothing();
+    // The picture on show, when it comes after its word; scaled to fit
+    // kPreviewSide x kPreviewSide.
+    void showPicture(const QImage& picture);
 
     // The word and split the teacher settled on.
     WordSplit split() const;
@@ -55,7 +62,6 @@ signals:
     void voiceChanged();
 
 private:
-    void showPicture(const QImage& picture);
     void wordEdited(const QString& text);
     void splitMoved(const WordSplit& split);
     void showFileName(const WordSplit& split);

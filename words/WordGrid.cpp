@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/WordGrid.h"
 
-#include "core/Platform.h"
-
 #include <QEvent>
 #include <QFontMetrics>
-#include <QImageReader>
 #include <QPixmap>
 #include <QStyle>
 #include <algorithm>
 
 namespace {
 
-constexpr int kThumbnailSide = 96;
 constexpr int kNameRole = Qt::UserRole;
 
 // Room for a caption of two short lines and a reason of two, in the
@@ -20,27 +16,19 @@ constexpr int kNameRole = Qt::UserRole;
 constexpr int kCaptionLetters = 16;
 constexpr int kCaptionLines = 4;
 
-QIcon readThumbnail(const std::string& path, const QIcon& unreadable)
-{
-    QImageReader reader(QString::fromStdString(path));
-    reader.setAutoTransform(true);
-    const QImage picture = reader.read();
-    if (picture.isNull())
-        return unreadable;
-    return QIcon(QPixmap::fromImage(
-        picture.scaled(kThumbnailSide, kThumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-}
-
 } // namespace
 
-QIcon WordGrid::thumbnailOf(const std::string& path)
+QIcon WordGrid::iconOf(const ListedWord& word)
 {
-    const std::string stamp = fileStamp(path);
-    const auto known = thumbnails_.find(path);
-    if (known != thumbnails_.end() && known->second.stamp == stamp && stamp != kMissingFileStamp)
-        return known->second.icon;
-    const QIcon icon = readThumbnail(path, style()->standardIcon(QStyle::SP_MessageBoxWarning));
-    thumbnails_[path] = {stamp, icon};
+    if (!word.pictureRead)
+        return pending_;
+    if (word.thumbnail.isNull())
+        return style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    const auto known = icons_.find(word.thumbnail.cacheKey());
+    if (known != icons_.end())
+        return known->second;
+    const QIcon icon(QPixmap::fromImage(word.thumbnail));
+    icons_.emplace(word.thumbnail.cacheKey(), icon);
     return icon;
 }
 
@@ -57,6 +45,10 @@ WordGrid::WordGrid(QWidget* parent) : QListWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setTextElideMode(Qt::ElideRight);
     updateGridSize();
+    // Blank, so the caption stands where it will stand beside the thumbnail.
+    QPixmap blank(kThumbnailSide, kThumbnailSide);
+    blank.fill(Qt::transparent);
+    pending_ = QIcon(blank);
 }
 
 void WordGrid::updateGridSize()
@@ -90,23 +82,40 @@ QString WordGrid::reasonText(const ListedWord& word)
     return {};
 }
 
+void WordGrid::fill(QListWidgetItem* item, const ListedWord& word)
+{
+    const QString caption = QString::fromStdString(word.caption);
+    // The grid shows the short reason; the tooltip and screen readers get the whole of it.
+    const QString reason = reasonText(word);
+    const QString fullReason = word.detail.empty() ? reason : reason + ": " + QString::fromStdString(word.detail);
+    item->setIcon(iconOf(word));
+    item->setText(reason.isEmpty() ? caption : caption + "\n⚠ " + reason);
+    // Bytes, so a name that is not UTF-8 still finds its file.
+    item->setData(kNameRole, QByteArray::fromStdString(word.name));
+    item->setToolTip(reason.isEmpty() ? QString::fromStdString(word.name)
+                                      : QString::fromStdString(word.name) + "\n" + fullReason);
+    item->setData(Qt::AccessibleTextRole, reason.isEmpty() ? caption : caption + ". " + fullReason);
+}
+
 void WordGrid::showWords(const std::vector<ListedWord>& words)
 {
     clear();
+    std::unordered_map<qint64, QIcon> shown;
     for (const ListedWord& word : words) {
-        const QString caption = QString::fromStdString(word.caption);
-        // The grid shows the short reason; the tooltip and screen readers get the whole of it.
-        const QString reason = reasonText(word);
-        const QString fullReason = word.detail.empty() ? reason : reason + ": " + QString::fromStdString(word.detail);
-        auto* item =
-            new QListWidgetItem(thumbnailOf(word.path), reason.isEmpty() ? caption : caption + "\n⚠ " + reason);
-        // Bytes, so a name that is not UTF-8 still finds its file.
-        item->setData(kNameRole, QByteArray::fromStdString(word.name));
-        item->setToolTip(reason.isEmpty() ? QString::fromStdString(word.name)
-                                          : QString::fromStdString(word.name) + "\n" + fullReason);
-        item->setData(Qt::AccessibleTextRole, reason.isEmpty() ? caption : caption + ". " + fullReason);
+        auto* item = new QListWidgetItem;
+        fill(item, word);
         addItem(item);
+        if (!word.thumbnail.isNull())
+            shown.emplace(word.thumbnail.cacheKey(), item->icon());
     }
+    // Only the icons of the words shown are kept.
+    icons_ = std::move(shown);
+}
+
+void WordGrid::showWord(int row, const ListedWord& word)
+{
+    if (QListWidgetItem* shown = item(row))
+        fill(shown, word);
 }
 
 std::string WordGrid::selectedName() const

@@ -1,30 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/WordsWindow.h"
 
-#include "core/FilePath.h"
-
-#include "curate/CatalogueCheck.h"
-#include "curate/WordPictureAdding.h"
-#include "game/WordPictureName.h"
-#include "picture/WordPictureMaker.h"
-#include "words/SplitEditor.h"
 #include "words/VoiceRecorderPanel.h"
 #include "words/WordEditorPane.h"
-#include "curate/WordFromFileName.h"
 #include "words/WordGrid.h"
-#include "curate/WordList.h"
-#include "curate/WordSplit.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -44,17 +31,6 @@ namespace {
 constexpr double kShareOfScreen = 0.8;
 // Below this width, in logical pixels, the window takes the whole screen.
 constexpr int kComfortableWidth = 900;
-
-// The local file name as the file system spells it.
-std::string localPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
-QString shown(const std::string& bytes)
-{
-    return QString::fromStdString(bytes);
-}
 
 bool askWithMessageBox(QWidget* parent, const QString& question)
 {
@@ -88,7 +64,7 @@ WordsWindow::WordsWindow(WordsFolders folders, AudioCapture& capture, AudioOutle
 }
 
 WordsWindow::WordsWindow(WordsFolders folders, VoiceRecorderPanel* voicePanel, QWidget* parent)
-    : QMainWindow(parent), folders_(std::move(folders)), asker_(askWithMessageBox)
+    : QMainWindow(parent), asker_(askWithMessageBox)
 {
     setWindowTitle(tr("Le mie parole — Quendo"));
     setAcceptDrops(true);
@@ -125,7 +101,10 @@ WordsWindow::WordsWindow(WordsFolders folders, VoiceRecorderPanel* voicePanel, Q
 
     connect(editor_, &WordEditorPane::saveRequested, this, &WordsWindow::save);
     connect(editor_, &WordEditorPane::skipRequested, this, &WordsWindow::skipPhoto);
-    connect(personalGrid_, &QListWidget::itemSelectionChanged, this, &WordsWindow::selectionChanged);
+    controller_ = new WordsController(
+        std::move(folders), WordGrid::kThumbnailSide, WordEditorPane::kPreviewSide,
+        [this](const QString& question) { return asker_(this, question); }, this);
+    connectController();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         // A small screen, or a large scale factor, needs all of it.
@@ -134,7 +113,9 @@ WordsWindow::WordsWindow(WordsFolders folders, VoiceRecorderPanel* voicePanel, Q
         resize(share.width() < kComfortableWidth ? available : share);
     }
     splitter->setSizes({kComfortableWidth, kComfortableWidth});
-    refresh();
+    // Empty until the folders are listed in the background.
+    showList(PictureSource::PersonalFolder);
+    showList(PictureSource::ProgramFolder);
 }
 
 QWidget* WordsWindow::buildWordsSide()
@@ -205,75 +186,103 @@ void WordsWindow::buildActions()
     addShortcut(personalGrid_, QKeySequence::Delete, Qt::WidgetShortcut, &WordsWindow::removeSelected);
 }
 
+void WordsWindow::connectController()
+{
+    connect(controller_, &WordsController::listChanged, this, &WordsWindow::showList);
+    connect(controller_, &WordsController::wordChanged, this, [this](PictureSource folder, int row) {
+        const auto& words =
+            folder == PictureSource::PersonalFolder ? controller_->personalWords() : controller_->shippedWords();
+        gridOf(folder)->showWord(row, words[static_cast<std::size_t>(row)]);
+    });
+    connect(controller_, &WordsController::chosenChanged, this, &WordsWindow::showChosen);
+    connect(controller_, &WordsController::editorChanged, this, &WordsWindow::showEditor);
+    connect(controller_, &WordsController::savedPictureChanged, this,
+            [this] { editor_->showPicture(controller_->savedPicture()); });
+    connect(controller_, &WordsController::waitingChanged, this,
+            [this] { editor_->setWaiting(controller_->waitingPhotos()); });
+    connect(controller_, &WordsController::wordWanted, this, [this] { editor_->wordField()->setFocus(); });
+    connect(controller_, &WordsController::messageChanged, this, &WordsWindow::showMessage);
+    connect(personalGrid_, &QListWidget::itemSelectionChanged, this, [this] {
+        controller_->choose(personalGrid_->selectedName());
+        updateButtons();
+    });
+}
+
+WordGrid* WordsWindow::gridOf(PictureSource folder) const
+{
+    return folder == PictureSource::PersonalFolder ? personalGrid_ : shippedGrid_;
+}
+
 QString WordsWindow::message() const
 {
     return messageBar_->text();
 }
 
-void WordsWindow::tell(const QString& text, bool failure)
+void WordsWindow::showMessage()
 {
+    const QString& text = controller_->message();
     messageBar_->setText(text);
-    messageBar_->setStyleSheet(failure ? "QLabel { background: #fde2e1; color: #5c0000; padding: 0.4em; }"
-                                       : "QLabel { background: #e3f1e3; color: #0d3b0d; padding: 0.4em; }");
+    messageBar_->setStyleSheet(controller_->messageIsFailure()
+                                   ? "QLabel { background: #fde2e1; color: #5c0000; padding: 0.4em; }"
+                                   : "QLabel { background: #e3f1e3; color: #0d3b0d; padding: 0.4em; }");
     messageBar_->setVisible(!text.isEmpty());
 }
 
-bool WordsWindow::ask(const QString& question)
+void WordsWindow::showList(PictureSource folder)
 {
-    return asker_(this, question);
+    if (folder == PictureSource::PersonalFolder) {
+        const QSignalBlocker quiet(personalGrid_);
+        personalGrid_->showWords(controller_->personalWords());
+        if (!controller_->chosenName().empty())
+            personalGrid_->selectName(controller_->chosenName());
+        tabs_->setTabText(0, tr("Le mie parole (%1)").arg(controller_->personalWords().size()));
+    } else {
+        shippedGrid_->showWords(controller_->shippedWords());
+        tabs_->setTabText(1, tr("Parole del gioco (%1)").arg(controller_->shippedWords().size()));
+    }
+    updateButtons();
 }
 
-void WordsWindow::refresh()
+void WordsWindow::showChosen()
 {
-    const std::string kept = personalGrid_->selectedName();
-    const CatalogueReport report = checkCatalogue(folders_.programFolder, folders_.personalFolder);
-    const WordLists lists = listWords(report);
     {
         const QSignalBlocker quiet(personalGrid_);
-        personalGrid_->showWords(lists.personal);
-        if (!kept.empty())
-            personalGrid_->selectName(kept);
+        if (controller_->chosenName().empty())
+            personalGrid_->clearSelection();
+        else
+            personalGrid_->selectName(controller_->chosenName());
     }
-    shippedGrid_->showWords(lists.shipped);
-    tabs_->setTabText(0, tr("Le mie parole (%1)").arg(lists.personal.size()));
-    tabs_->setTabText(1, tr("Parole del gioco (%1)").arg(lists.shipped.size()));
-    selectionChanged();
+    updateButtons();
 }
 
-void WordsWindow::selectionChanged()
+void WordsWindow::showEditor()
 {
-    updateButtons();
-    if (!waiting_.empty())
-        return;
-    const std::string name = personalGrid_->selectedName();
-    if (name.empty()) {
+    switch (controller_->editorContent()) {
+    case EditorContent::Nothing:
         editor_->showNothing();
-        return;
+        break;
+    case EditorContent::NewPhoto: {
+        const WaitingPhoto& photo = controller_->photoOnShow();
+        editor_->showNewPhoto(photo.square, photo.word, controller_->waitingPhotos());
+        break;
     }
-    const std::string path = joinPath(folders_.personalFolder, name);
-    QImageReader reader(QString::fromStdString(path));
-    reader.setAutoTransform(true);
-    editor_->showSavedWord(reader.read(), splitOfName(name), path);
+    case EditorContent::SavedWord:
+        editor_->showSavedWord(controller_->savedPicture(), controller_->savedSplit(), controller_->savedPath());
+        break;
+    }
+    updateButtons();
 }
 
 void WordsWindow::updateButtons()
 {
-    const bool chosen = !personalGrid_->selectedName().empty();
-    removeButton_->setEnabled(chosen);
-    renameButton_->setEnabled(chosen && waiting_.empty());
-    undoButton_->setEnabled(lastRemoved_.has_value());
+    removeButton_->setEnabled(controller_->canRemove());
+    renameButton_->setEnabled(controller_->canRename());
+    undoButton_->setEnabled(controller_->canUndo());
 }
 
-void WordsWindow::showNextInEditor()
+void WordsWindow::refresh()
 {
-    if (waiting_.empty()) {
-        selectionChanged();
-        return;
-    }
-    const WaitingPhoto& next = waiting_.front();
-    editor_->showNewPhoto(next.square, next.word, static_cast<int>(waiting_.size()));
-    editor_->wordField()->setFocus();
-    updateButtons();
+    controller_->refresh();
 }
 
 void WordsWindow::dragEnterEvent(QDragEnterEvent* event)
@@ -309,200 +318,39 @@ void WordsWindow::chooseFiles()
 
 void WordsWindow::addPictureFiles(const QStringList& paths)
 {
-    const bool wasShowingPhoto = !waiting_.empty();
-    QStringList problems;
-    for (const QString& path : paths) {
-        WaitingPhoto photo;
-        photo.path = path;
-        try {
-            photo.square = squareOnWhite(readPhoto(localPath(path)));
-        } catch (const std::exception& error) {
-            problems << tr("Immagine non leggibile, non aggiunta: %1").arg(shown(error.what()));
-            continue;
-        }
-        photo.word = wordFromFileName(path);
-        try {
-            if (!photo.word.isEmpty())
-                photo.name = pictureNameForWord(hyphenated(suggestedSplit(photo.word.toStdString())));
-        } catch (const EWordNotUsable&) {
-            // The teacher will type another word; the editor says why.
-        }
-        for (const WaitingPhoto& other : waiting_) {
-            if (!photo.name.empty() && other.name == photo.name)
-                problems << tr("«%1» e «%2» danno la stessa parola «%3»: cambia la parola di una delle due, "
-                               "altrimenti la seconda chiederà di sostituire la prima.")
-                                .arg(QFileInfo(other.path).fileName(), QFileInfo(path).fileName(), photo.word);
-        }
-        waiting_.push_back(std::move(photo));
-    }
-    if (!problems.isEmpty())
-        tell(problems.join("\n"), true);
-    else if (!waiting_.empty())
-        tell(tr("Scrivi la parola di ogni foto, controlla la sillaba e premi Salva."), false);
-    if (wasShowingPhoto)
-        editor_->setWaiting(static_cast<int>(waiting_.size()));
-    else
-        showNextInEditor();
+    controller_->addPictureFiles(paths);
+    updateButtons();
 }
 
 void WordsWindow::save()
 {
-    if (editor_->editsNewPhoto()) {
-        saveNewPhoto();
-        return;
-    }
-    const std::string chosen = personalGrid_->selectedName();
-    if (!chosen.empty())
-        renameSavedWord(chosen);
-}
-
-void WordsWindow::saveNewPhoto()
-{
-    const WaitingPhoto& photo = waiting_.front();
-    const WordSplit split = editor_->split();
-    if (split.word.empty()) {
-        tell(tr("Scrivi la parola prima di salvare."), true);
-        editor_->wordField()->setFocus();
-        return;
-    }
-    std::string name;
-    try {
-        name = pictureNameForWord(hyphenated(split));
-    } catch (const EWordNotUsable& why) {
-        tell(tr("Questa parola non può dare il nome a un'immagine: %1").arg(shown(why.what())), true);
-        return;
-    }
-    const auto add = [&](ExistingFile existing) {
-        return addWordPicture(localPath(photo.path), hyphenated(split), folders_.personalFolder, existing);
-    };
-    AddedWordPicture added;
-    try {
-        try {
-            added = add(ExistingFile::Refuse);
-        } catch (const EFileExists&) {
-            if (!ask(tr("Esiste già una parola «%1». Vuoi sostituire la sua immagine con questa foto?")
-                         .arg(shown(name)))) {
-                tell(tr("Non salvata: «%1» resta com'era.").arg(shown(name)), false);
-                return;
-            }
-            added = add(ExistingFile::Replace);
-        }
-    } catch (const std::exception& error) {
-        tell(tr("Parola non salvata, nessun file è cambiato: %1").arg(shown(error.what())), true);
-        return;
-    }
-    waiting_.pop_front();
-    refresh();
-    {
-        const QSignalBlocker quiet(personalGrid_);
-        personalGrid_->selectName(added.name);
-    }
-    tell(tr("Salvata «%1» tra le tue parole.").arg(shown(added.name)), false);
-    showNextInEditor();
-}
-
-void WordsWindow::renameSavedWord(const std::string& from)
-{
-    std::string to;
-    try {
-        to = pictureNameForWord(hyphenated(editor_->split()));
-    } catch (const EWordNotUsable& why) {
-        tell(tr("Questa parola non può dare il nome a un'immagine: %1").arg(shown(why.what())), true);
-        return;
-    }
-    if (to == from) {
-        tell(tr("Nessuna modifica da salvare."), false);
-        return;
-    }
-    try {
-        try {
-            renameWord(folders_.personalFolder, from, to, ExistingFile::Refuse);
-        } catch (const EFileExists&) {
-            if (!ask(tr("Esiste già una parola «%1». Vuoi sostituirla con «%2»?").arg(shown(to), shown(from)))) {
-                tell(tr("Non rinominata: le due parole restano com'erano."), false);
-                return;
-            }
-            renameWord(folders_.personalFolder, from, to, ExistingFile::Replace);
-        }
-    } catch (const std::exception& error) {
-        tell(tr("Parola non rinominata, nessun file è cambiato: %1").arg(shown(error.what())), true);
-        return;
-    }
-    {
-        const QSignalBlocker quiet(personalGrid_);
-        personalGrid_->clearSelection();
-        refresh();
-        personalGrid_->selectName(to);
-    }
-    selectionChanged();
-    tell(tr("«%1» ora si chiama «%2».").arg(shown(from), shown(to)), false);
+    controller_->save(editor_->split());
+    updateButtons();
 }
 
 void WordsWindow::skipPhoto()
 {
-    if (waiting_.empty())
-        return;
-    tell(tr("Foto tralasciata: %1").arg(QFileInfo(waiting_.front().path).fileName()), false);
-    waiting_.pop_front();
-    showNextInEditor();
+    controller_->skipPhoto();
+    updateButtons();
 }
 
 void WordsWindow::removeSelected()
 {
-    const std::string name = personalGrid_->selectedName();
-    if (name.empty()) {
-        tell(tr("Scegli prima una delle tue parole."), true);
-        return;
-    }
-    try {
-        lastRemoved_ = removeWord(folders_.personalFolder, name);
-    } catch (const std::exception& error) {
-        tell(tr("Parola non rimossa, nessun file è cambiato: %1").arg(shown(error.what())), true);
-        return;
-    }
-    refresh();
-    tell(tr("Rimossa «%1». Ctrl+Z la rimette.").arg(shown(name)), false);
+    controller_->removeChosen();
+    updateButtons();
 }
 
 void WordsWindow::undoRemoval()
 {
-    if (!lastRemoved_) {
-        tell(tr("Non c'è nessuna rimozione da annullare."), false);
-        return;
-    }
-    const std::string name = lastRemoved_->name;
-    try {
-        restoreWord(folders_.personalFolder, *lastRemoved_);
-    } catch (const EFileExists&) {
-        tell(tr("Non posso rimettere «%1»: nel frattempo è stata salvata una parola con lo stesso nome.")
-                 .arg(shown(name)),
-             true);
-        return;
-    } catch (const std::exception& error) {
-        tell(tr("Non posso rimettere «%1»: %2").arg(shown(name), shown(error.what())), true);
-        return;
-    }
-    lastRemoved_.reset();
-    {
-        const QSignalBlocker quiet(personalGrid_);
-        refresh();
-        personalGrid_->selectName(name);
-    }
-    selectionChanged();
-    tell(tr("«%1» è di nuovo tra le tue parole.").arg(shown(name)), false);
+    controller_->undoRemoval();
+    updateButtons();
 }
 
 void WordsWindow::renameSelected()
 {
-    if (!waiting_.empty()) {
-        tell(tr("Salva o tralascia prima le foto nuove."), true);
-        return;
+    if (controller_->renameChosen()) {
+        editor_->wordField()->setFocus();
+        editor_->wordField()->selectAll();
     }
-    if (personalGrid_->selectedName().empty()) {
-        tell(tr("Scegli prima una delle tue parole."), true);
-        return;
-    }
-    editor_->wordField()->setFocus();
-    editor_->wordField()->selectAll();
-    tell(tr("Cambia la parola o sposta la sillaba, poi premi Salva."), false);
+    updateButtons();
 }

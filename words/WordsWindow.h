@@ -2,17 +2,14 @@
 #pragma once
 // "Le mie parole": the teacher's words in the personal picture folder, the
 // shipped ones beside them read-only, and a pane that turns dropped or
-// chosen photos into words. Every failure is told in the window's message
-// bar and leaves the files as they were.
+// chosen photos into words. The rules are WordsController's; the window
+// draws what it says and hands it the teacher's input. Every outcome is
+// told in the window's message bar.
 
-#include "curate/WordFiles.h"
+#include "curate/WordsController.h"
 
-#include <QImage>
 #include <QMainWindow>
-#include <deque>
 #include <functional>
-#include <optional>
-#include <string>
 
 class AudioCapture;
 class AudioOutlet;
@@ -23,11 +20,6 @@ class QPushButton;
 class QTabWidget;
 class WordEditorPane;
 class WordGrid;
-
-struct WordsFolders {
-    std::string programFolder;  // ends with "/"; its "immagini" is shown read-only
-    std::string personalFolder; // the teacher's words; no "/" at the end
-};
 
 class WordsWindow : public QMainWindow {
     Q_OBJECT
@@ -55,6 +47,7 @@ public:
     QPushButton* removeButton() const { return removeButton_; }
     QPushButton* undoButton() const { return undoButton_; }
     QPushButton* renameButton() const { return renameButton_; }
+    WordsController* controller() const { return controller_; }
     // The message bar's text: the last outcome, good or bad.
     QString message() const;
 
@@ -65,7 +58,7 @@ public slots:
     void removeSelected();
     void undoRemoval();
     void renameSelected();
-    // Reads both folders again.
+    // Reads both folders again, in the background.
     void refresh();
 
 protected:
@@ -76,28 +69,18 @@ protected:
 private:
     WordsWindow(WordsFolders folders, VoiceRecorderPanel* voicePanel, QWidget* parent);
 
-    struct WaitingPhoto {
-        QString path;
-        QImage square;
-        QString word;
-        std::string name; // the picture name its word gives; empty when none
-    };
-
     void buildActions();
     QWidget* buildWordsSide();
-    void saveNewPhoto();
-    void renameSavedWord(const std::string& from);
-    void showNextInEditor();
-    void selectionChanged();
-    void tell(const QString& text, bool failure);
-    bool ask(const QString& question);
-    void warnOfSameWord(const WaitingPhoto& photo);
+    void connectController();
+    WordGrid* gridOf(PictureSource folder) const;
+    void showList(PictureSource folder);
+    void showChosen();
+    void showEditor();
+    void showMessage();
     void updateButtons();
 
-    WordsFolders folders_;
     Asker asker_;
-    std::deque<WaitingPhoto> waiting_;
-    std::optional<RemovedWord> lastRemoved_;
+    WordsController* controller_;
 
     QLabel* messageBar_;
     QTabWidget* tabs_;

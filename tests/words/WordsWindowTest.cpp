@@ -49,6 +49,13 @@ protected:
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        waitForTheChecks();
+    }
+
+    // The window lists its folders and reads their pictures in the background.
+    void waitForTheChecks() const
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->controller()->checking(); }));
     }
 
     std::string photo(const std::string& fileName, QColor colour = Qt::red) const
@@ -146,6 +153,7 @@ TEST_F(WordsWindowTest, AWordTheGameCannotUseIsMarkedWithTheReason)
     writePhoto(home.makeFolder("quendo/immagini") + "/tazza.jpg");
     home.write("quendo/immagini/rot-to.jpg", "not a picture");
     window->refresh();
+    waitForTheChecks();
 
     EXPECT_EQ(captionOf("tazza.jpg"), QString::fromUtf8("tazza\n⚠ Il gioco non la propone mai"));
     EXPECT_EQ(captionOf("rot-to.jpg"), QString::fromUtf8("rot·to\n⚠ Il gioco non riesce a mostrarla"));
@@ -332,4 +340,7 @@ TEST(WordsTranslation, EnglishForAnySystemButAnItalianOne)
     const std::unique_ptr<QTranslator> english = wordsTranslation(QLocale(QLocale::German));
     ASSERT_NE(english, nullptr);
     EXPECT_EQ(english->translate("WordsWindow", "Le mie parole"), "My words");
+    // The messages are the controller's, below the window.
+    EXPECT_EQ(english->translate("WordsController", "Scrivi la parola prima di salvare."),
+              "Type the word before saving.");
 }

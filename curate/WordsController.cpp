@@ -1,0 +1,397 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "curate/WordsController.h"
+
+#include "core/FilePath.h"
+#include "curate/WordFromFileName.h"
+#include "curate/WordPictureAdding.h"
+#include "game/WordPictureName.h"
+#include "picture/WordPictureMaker.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+
+// The local file name as the file system spells it.
+std::string localPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QString shown(const std::string& bytes)
+{
+    return QString::fromStdString(bytes);
+}
+
+bool listed(const std::vector<ListedWord>& words, const std::string& name)
+{
+    return std::any_of(words.begin(), words.end(), [&](const ListedWord& word) { return word.name == name; });
+}
+
+bool sameNames(const std::vector<ListedWord>& a, const std::vector<ListedWord>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const ListedWord& x, const ListedWord& y) { return x.name == y.name; });
+}
+
+bool shownAlike(const ListedWord& a, const ListedWord& b)
+{
+    return a.caption == b.caption && a.path == b.path && a.problem == b.problem && a.detail == b.detail
+        && a.pictureRead == b.pictureRead && a.thumbnail.cacheKey() == b.thumbnail.cacheKey();
+}
+
+} // namespace
+
+WordsController::WordsController(WordsFolders folders, int thumbnailSide, int previewSide, Asker asker, QObject* parent)
+    : QObject(parent), folders_(std::move(folders)), asker_(std::move(asker)),
+      words_(folders_.programFolder, folders_.personalFolder), worker_(thumbnailSide), previewSide_(previewSide)
+{
+    connect(&worker_, &CatalogueWorker::listed, this, &WordsController::takeListing);
+    connect(&worker_, &CatalogueWorker::checked, this, &WordsController::takeCheck);
+    connect(&worker_, &CatalogueWorker::previewed, this, &WordsController::takePreview);
+    refresh();
+}
+
+WordSplit WordsController::savedSplit() const
+{
+    return splitOfName(chosen_);
+}
+
+std::string WordsController::savedPath() const
+{
+    return joinPath(folders_.personalFolder, chosen_);
+}
+
+void WordsController::tell(const QString& text, bool failure)
+{
+    message_ = text;
+    failure_ = failure;
+    emit messageChanged();
+}
+
+void WordsController::setChosen(const std::string& name)
+{
+    if (name == chosen_)
+        return;
+    chosen_ = name;
+    emit chosenChanged();
+}
+
+void WordsController::refresh()
+{
+    listing_ = true;
+    editsSinceListing_ = 0;
+    worker_.list(folders_.programFolder, folders_.personalFolder);
+    // The worker dropped the checks it had waiting.
+    words_.forgetAsked();
+}
+
+void WordsController::takeListing(const FolderListing& listing)
+{
+    listing_ = false;
+    const WordLists before = words_.lists();
+    FolderListing current = listing;
+    // An edit since the listing was asked for left the personal folder as
+    // it is now; reading it again costs no picture.
+    if (editsSinceListing_ > 0)
+        current.personal = listPersonalFolder(folders_.personalFolder);
+    std::vector<PictureCheck> toCheck = words_.takeListing(std::move(current));
+    if (!listed(personalWords(), chosen_)) {
+        setChosen({});
+        showChosen();
+    }
+    compare(before);
+    // The teacher's own words first: they are the ones to edit.
+    std::stable_partition(toCheck.begin(), toCheck.end(), [](const PictureCheck& check) {
+        return check.entry.folder == PictureSource::PersonalFolder;
+    });
+    worker_.check(std::move(toCheck), CatalogueWorker::Turn::Later);
+    if (!checking())
+        emit checksDone();
+}
+
+void WordsController::takeCheck(const PictureCheck& check)
+{
+    const int row = words_.takeCheck(check);
+    if (row < 0)
+        return;
+    emit wordChanged(check.entry.folder, row);
+    if (!checking())
+        emit checksDone();
+}
+
+void WordsController::relistPersonal(const std::string& chosen)
+{
+    ++editsSinceListing_;
+    const WordLists before = words_.lists();
+    std::vector<PictureCheck> toCheck = words_.takePersonalListing(listPersonalFolder(folders_.personalFolder));
+    setChosen(listed(personalWords(), chosen) ? chosen : std::string());
+    compare(before);
+    worker_.check(std::move(toCheck), CatalogueWorker::Turn::Next);
+}
+
+void WordsController::compare(const WordLists& before)
+{
+    const auto compareList = [this](const std::vector<ListedWord>& was, const std::vector<ListedWord>& now,
+                                    PictureSource folder) {
+        if (!sameNames(was, now)) {
+            emit listChanged(folder);
+            return;
+        }
+        for (std::size_t row = 0; row < now.size(); ++row) {
+            if (!shownAlike(was[row], now[row]))
+                emit wordChanged(folder, static_cast<int>(row));
+        }
+    };
+    compareList(before.personal, personalWords(), PictureSource::PersonalFolder);
+    compareList(before.shipped, shippedWords(), PictureSource::ProgramFolder);
+}
+
+void WordsController::choose(const std::string& name)
+{
+    chosen_ = name;
+    showChosen();
+}
+
+void WordsController::showChosen()
+{
+    if (!waiting_.empty())
+        return;
+    savedPicture_ = {};
+    // A picture asked for before is no longer wanted.
+    ++previewTicket_;
+    if (chosen_.empty()) {
+        content_ = EditorContent::Nothing;
+    } else {
+        content_ = EditorContent::SavedWord;
+        worker_.preview(savedPath(), previewSide_, previewTicket_);
+    }
+    emit editorChanged();
+}
+
+void WordsController::takePreview(std::uint64_t ticket, const QImage& picture)
+{
+    if (ticket != previewTicket_ || content_ != EditorContent::SavedWord)
+        return;
+    savedPicture_ = picture;
+    emit savedPictureChanged();
+}
+
+void WordsController::showNext()
+{
+    if (waiting_.empty()) {
+        showChosen();
+        return;
+    }
+    content_ = EditorContent::NewPhoto;
+    emit editorChanged();
+    emit wordWanted();
+}
+
+void WordsController::addPictureFiles(const QStringList& paths)
+{
+    const bool wasShowingPhoto = !waiting_.empty();
+    QStringList problems;
+    for (const QString& path : paths) {
+        WaitingPhoto photo;
+        photo.path = path;
+        try {
+            photo.square = squareOnWhite(readPhoto(localPath(path)));
+        } catch (const std::exception& error) {
+            problems << tr("Immagine non leggibile, non aggiunta: %1").arg(shown(error.what()));
+            continue;
+        }
+        photo.word = wordFromFileName(path);
+        try {
+            if (!photo.word.isEmpty())
+                photo.name = pictureNameForWord(hyphenated(suggestedSplit(photo.word.toStdString())));
+        } catch (const EWordNotUsable&) {
+            // The teacher will type another word; the editor says why.
+        }
+        for (const WaitingPhoto& other : waiting_) {
+            if (!photo.name.empty() && other.name == photo.name)
+                problems << tr("«%1» e «%2» danno la stessa parola «%3»: cambia la parola di una delle due, "
+                               "altrimenti la seconda chiederà di sostituire la prima.")
+                                .arg(QFileInfo(other.path).fileName(), QFileInfo(path).fileName(), photo.word);
+        }
+        waiting_.push_back(std::move(photo));
+    }
+    if (!problems.isEmpty())
+        tell(problems.join("\n"), true);
+    else if (!waiting_.empty())
+        tell(tr("Scrivi la parola di ogni foto, controlla la sillaba e premi Salva."), false);
+    if (wasShowingPhoto)
+        emit waitingChanged();
+    else
+        showNext();
+}
+
+std::string WordsController::nameFor(const WordSplit& split)
+{
+    try {
+        return pictureNameForWord(hyphenated(split));
+    } catch (const EWordNotUsable& why) {
+        tell(tr("Questa parola non può dare il nome a un'immagine: %1").arg(shown(why.what())), true);
+        return {};
+    }
+}
+
+bool WordsController::attempt(const std::function<void()>& edit,
+                              const std::function<QString(const std::exception&)>& failureText)
+{
+    try {
+        edit();
+        return true;
+    } catch (const std::exception& error) {
+        tell(failureText(error), true);
+        return false;
+    }
+}
+
+WordsController::Outcome WordsController::editReplacing(const std::function<void(ExistingFile)>& edit,
+                                                        const QString& question, const QString& declined,
+                                                        const QString& failure)
+{
+    Outcome outcome = Outcome::Done;
+    const bool ran = attempt(
+        [&] {
+            try {
+                edit(ExistingFile::Refuse);
+            } catch (const EFileExists&) {
+                if (!asker_(question)) {
+                    outcome = Outcome::Declined;
+                    return;
+                }
+                edit(ExistingFile::Replace);
+            }
+        },
+        [&](const std::exception& error) { return failure.arg(shown(error.what())); });
+    if (!ran)
+        return Outcome::Failed;
+    if (outcome == Outcome::Declined)
+        tell(declined, false);
+    return outcome;
+}
+
+void WordsController::save(const WordSplit& split)
+{
+    // A copy: a listing that comes while the teacher is asked may change the choice.
+    const std::string chosen = chosen_;
+    if (!waiting_.empty())
+        saveNewPhoto(split);
+    else if (!chosen.empty())
+        renameSavedWord(chosen, split);
+}
+
+void WordsController::saveNewPhoto(const WordSplit& split)
+{
+    if (split.word.empty()) {
+        tell(tr("Scrivi la parola prima di salvare."), true);
+        emit wordWanted();
+        return;
+    }
+    const std::string name = nameFor(split);
+    if (name.empty())
+        return;
+    const WaitingPhoto& photo = waiting_.front();
+    AddedWordPicture added;
+    const Outcome outcome = editReplacing(
+        [&](ExistingFile existing) {
+            added = addWordPicture(localPath(photo.path), hyphenated(split), folders_.personalFolder, existing);
+        },
+        tr("Esiste già una parola «%1». Vuoi sostituire la sua immagine con questa foto?").arg(shown(name)),
+        tr("Non salvata: «%1» resta com'era.").arg(shown(name)), tr("Parola non salvata, nessun file è cambiato: %1"));
+    if (outcome != Outcome::Done)
+        return;
+    waiting_.pop_front();
+    relistPersonal(added.name);
+    tell(tr("Salvata «%1» tra le tue parole.").arg(shown(added.name)), false);
+    showNext();
+}
+
+void WordsController::renameSavedWord(const std::string& from, const WordSplit& split)
+{
+    const std::string to = nameFor(split);
+    if (to.empty())
+        return;
+    if (to == from) {
+        tell(tr("Nessuna modifica da salvare."), false);
+        return;
+    }
+    const Outcome outcome =
+        editReplacing([&](ExistingFile existing) { renameWord(folders_.personalFolder, from, to, existing); },
+                      tr("Esiste già una parola «%1». Vuoi sostituirla con «%2»?").arg(shown(to), shown(from)),
+                      tr("Non rinominata: le due parole restano com'erano."),
+                      tr("Parola non rinominata, nessun file è cambiato: %1"));
+    if (outcome != Outcome::Done)
+        return;
+    relistPersonal(to);
+    showChosen();
+    tell(tr("«%1» ora si chiama «%2».").arg(shown(from), shown(to)), false);
+}
+
+void WordsController::skipPhoto()
+{
+    if (waiting_.empty())
+        return;
+    tell(tr("Foto tralasciata: %1").arg(QFileInfo(waiting_.front().path).fileName()), false);
+    waiting_.pop_front();
+    showNext();
+}
+
+void WordsController::removeChosen()
+{
+    const std::string name = chosen_;
+    if (name.empty()) {
+        tell(tr("Scegli prima una delle tue parole."), true);
+        return;
+    }
+    const bool removed =
+        attempt([&] { lastRemoved_ = removeWord(folders_.personalFolder, name); },
+                [](const std::exception& error) {
+                    return tr("Parola non rimossa, nessun file è cambiato: %1").arg(shown(error.what()));
+                });
+    if (!removed)
+        return;
+    relistPersonal(name);
+    showChosen();
+    tell(tr("Rimossa «%1». Ctrl+Z la rimette.").arg(shown(name)), false);
+}
+
+void WordsController::undoRemoval()
+{
+    if (!lastRemoved_) {
+        tell(tr("Non c'è nessuna rimozione da annullare."), false);
+        return;
+    }
+    const std::string name = lastRemoved_->name;
+    const bool restored = attempt([&] { restoreWord(folders_.personalFolder, *lastRemoved_); },
+                                  [&](const std::exception& error) {
+                                      if (dynamic_cast<const EFileExists*>(&error) != nullptr)
+                                          return tr("Non posso rimettere «%1»: nel frattempo è stata salvata una "
+                                                    "parola con lo stesso nome.")
+                                              .arg(shown(name));
+                                      return tr("Non posso rimettere «%1»: %2").arg(shown(name), shown(error.what()));
+                                  });
+    if (!restored)
+        return;
+    lastRemoved_.reset();
+    relistPersonal(name);
+    showChosen();
+    tell(tr("«%1» è di nuovo tra le tue parole.").arg(shown(name)), false);
+}
+
+bool WordsController::renameChosen()
+{
+    if (!waiting_.empty()) {
+        tell(tr("Salva o tralascia prima le foto nuove."), true);
+        return false;
+    }
+    if (chosen_.empty()) {
+        tell(tr("Scegli prima una delle tue parole."), true);
+        return false;
+    }
+    tell(tr("Cambia la parola o sposta la sillaba, poi premi Salva."), false);
+    return true;
+}

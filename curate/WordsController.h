@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The word editor's rules, which its window only draws: the two lists, the
+// word chosen, what the editor pane shows (a new photo waiting for its
+// word, a saved word, or nothing), saving, renaming, removing and putting
+// back a word, and the message that tells each outcome. Every failure is
+// told and leaves the files as they were.
+//
+// The folders are listed and their pictures checked in the background
+// (CatalogueWorker); an edit lists the personal folder again at once, which
+// reads no picture, and only the pictures it changed are checked again.
+
+#include "curate/CatalogueWorker.h"
+#include "curate/CheckedWords.h"
+#include "curate/WordFiles.h"
+#include "curate/WordSplit.h"
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+struct WordsFolders {
+    std::string programFolder;  // ends with "/"; its "immagini" is shown read-only
+    std::string personalFolder; // the teacher's words; no "/" at the end
+};
+
+// A photo dropped or chosen, waiting in the editor for its word.
+struct WaitingPhoto {
+    QString path;
+    QImage square;
+    QString word;     // the word its file name suggests; may be empty
+    std::string name; // the picture name that word gives; empty when none
+};
+
+enum class EditorContent {
+    Nothing,
+    NewPhoto,  // the first waiting photo
+    SavedWord, // the chosen word, to rename or move its split
+};
+
+class WordsController : public QObject {
+    Q_OBJECT
+public:
+    // Asks a yes-or-no question; true for yes.
+    using Asker = std::function<bool(const QString& question)>;
+
+    // Pictures come scaled to fit a square: thumbnailSide for the lists,
+    // previewSide for the chosen word. Starts listing both folders;
+    // listChanged() follows.
+    WordsController(WordsFolders folders, int thumbnailSide, int previewSide, Asker asker, QObject* parent = nullptr);
+
+    // Each sorted by caption.
+    const std::vector<ListedWord>& personalWords() const { return words_.lists().personal; }
+    const std::vector<ListedWord>& shippedWords() const { return words_.lists().shipped; }
+    // Whether the folders are being listed or some picture checked.
+    bool checking() const { return listing_ || !words_.allChecked(); }
+
+    // The chosen word of the personal list; empty when none is.
+    const std::string& chosenName() const { return chosen_; }
+    EditorContent editorContent() const { return content_; }
+    // REQUIRES: editorContent() is NewPhoto.
+    const WaitingPhoto& photoOnShow() const { return waiting_.front(); }
+    int waitingPhotos() const { return static_cast<int>(waiting_.size()); }
+    // For a saved word: its picture as Qt's readers show it (null until it
+    // is read, in the background, and when it cannot be), its split and path.
+    const QImage& savedPicture() const { return savedPicture_; }
+    WordSplit savedSplit() const;
+    std::string savedPath() const;
+
+    const QString& message() const { return message_; }
+    bool messageIsFailure() const { return failure_; }
+
+    bool canRemove() const { return !chosen_.empty(); }
+    bool canRename() const { return !chosen_.empty() && waiting_.empty(); }
+    bool canUndo() const { return lastRemoved_.has_value(); }
+
+    // The teacher chose a word of the personal list (empty: none).
+    void choose(const std::string& name);
+    // Each readable photo waits for its word; an unreadable one is told.
+    void addPictureFiles(const QStringList& paths);
+    // Saves the photo on show under the word and split given, or renames the
+    // chosen word to them.
+    void save(const WordSplit& split);
+    void skipPhoto();
+    void removeChosen();
+    void undoRemoval();
+    // Returns whether the teacher may now edit the chosen word's name.
+    bool renameChosen();
+    // Lists both folders again.
+    void refresh();
+
+signals:
+    // A list changed as a whole: draw it again, and the chosen word.
+    void listChanged(PictureSource folder);
+    // One word of a list changed in place.
+    void wordChanged(PictureSource folder, int row);
+    // An edit or a listing chose another word (choose() is not echoed).
+    void chosenChanged();
+    // What the editor pane shows changed.
+    void editorChanged();
+    // The saved word on show has its picture read.
+    void savedPictureChanged();
+    // Another photo came while one is on show.
+    void waitingChanged();
+    // The teacher is to type the word now.
+    void wordWanted();
+    void messageChanged();
+    // Every picture listed has been checked.
+    void checksDone();
+
+private:
+    void tell(const QString& text, bool failure);
+    void setChosen(const std::string& name);
+    // The picture name a split gives; empty, with the reason told, when none.
+    std::string nameFor(const WordSplit& split);
+    // Runs an edit; on failure tells failureText(error) and returns false.
+    bool attempt(const std::function<void()>& edit, const std::function<QString(const std::exception&)>& failureText);
+    enum class Outcome {
+        Done,
+        Declined,
+        Failed
+    };
+    // Runs an edit that refuses a taken name; when it is refused, asks
+    // whether to replace and, for yes, runs it again replacing.
+    Outcome editReplacing(const std::function<void(ExistingFile)>& edit, const QString& question,
+                          const QString& declined, const QString& failure);
+
+    void saveNewPhoto(const WordSplit& split);
+    void renameSavedWord(const std::string& from, const WordSplit& split);
+    void showChosen();
+    void showNext();
+    // The personal folder listed again after an edit; chosen is the word
+    // then chosen, if still there.
+    void relistPersonal(const std::string& chosen);
+    void takeListing(const FolderListing& listing);
+    void takeCheck(const PictureCheck& check);
+    void takePreview(std::uint64_t ticket, const QImage& picture);
+    // Tells which of the lists changed from before.
+    void compare(const WordLists& before);
+
+    WordsFolders folders_;
+    Asker asker_;
+    CheckedWords words_;
+    CatalogueWorker worker_;
+    int previewSide_;
+    std::uint64_t previewTicket_ = 0;
+    bool listing_ = false;
+    int editsSinceListing_ = 0;
+
+    std::deque<WaitingPhoto> waiting_;
+    std::optional<RemovedWord> lastRemoved_;
+    std::string chosen_;
+    EditorContent content_ = EditorContent::Nothing;
+    QImage savedPicture_;
+    QString message_;
+    bool failure_ = false;
+};

@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The word editor's rules with no window: what an edit changes in the lists
+// and what it leaves unread, and the message each refusal or failure gives
+// with the files left as they were.
+
+#include "TestFiles.h"
+#include "WordsTestFiles.h"
+#include "curate/WordsController.h"
+
+#include <QDir>
+#include <QTest>
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <thread>
+
+namespace {
+
+class WordsControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        writePhoto(program.makeFolder("immagini") + "/ro-sa.jpg");
+        personalFolder = home.makeFolder("immagini");
+        writePhoto(file("ca-ne.jpg"));
+        writePhoto(file("lu-na.jpg"));
+    }
+
+    void open()
+    {
+        controller = std::make_unique<WordsController>(WordsFolders{program.path(), personalFolder}, 96, 200,
+                                                       [this](const QString& question) {
+                                                           questions << question;
+                                                           return answer;
+                                                       });
+    }
+
+    void openAndWait()
+    {
+        open();
+        waitForTheChecks();
+    }
+
+    void waitForTheChecks() const
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !controller->checking(); }));
+    }
+
+    std::string photo(const std::string& fileName) const
+    {
+        const std::string path = photos.path() + fileName;
+        writePhoto(path, 60, 30);
+        return path;
+    }
+
+    void saveNew(const std::string& fileName, const WordSplit& split)
+    {
+        controller->addPictureFiles({QString::fromStdString(photo(fileName))});
+        controller->save(split);
+    }
+
+    std::string file(const std::string& name) const { return personalFolder + "/" + name; }
+    QStringList personalFiles() const
+    {
+        return QDir(QString::fromStdString(personalFolder)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    static const ListedWord& named(const std::vector<ListedWord>& words, const std::string& name)
+    {
+        const auto found =
+            std::find_if(words.begin(), words.end(), [&](const ListedWord& word) { return word.name == name; });
+        if (found == words.end())
+            throw std::runtime_error("not listed: " + name);
+        return *found;
+    }
+
+    TempFolder program;
+    TempFolder home;
+    TempFolder photos;
+    std::string personalFolder;
+    std::unique_ptr<WordsController> controller;
+    QStringList questions;
+    bool answer = false;
+};
+
+} // namespace
+
+TEST_F(WordsControllerTest, AnEditReadsAgainOnlyThePicturesItChanged)
+{
+    openAndWait();
+    const qint64 dog = named(controller->personalWords(), "ca-ne.jpg").thumbnail.cacheKey();
+    const qint64 moon = named(controller->personalWords(), "lu-na.jpg").thumbnail.cacheKey();
+    const qint64 shippedRose = named(controller->shippedWords(), "ro-sa.jpg").thumbnail.cacheKey();
+    ASSERT_FALSE(named(controller->personalWords(), "ca-ne.jpg").thumbnail.isNull());
+
+    saveNew("rosa.png", {"rosa", 2});
+    // At once, before any picture is read: the new word listed and chosen,
+    // the shipped word of the same name replaced, the others untouched.
+    EXPECT_EQ(controller->chosenName(), "ro-sa.jpg");
+    EXPECT_EQ(controller->editorContent(), EditorContent::SavedWord);
+    EXPECT_FALSE(named(controller->personalWords(), "ro-sa.jpg").pictureRead);
+    EXPECT_EQ(named(controller->shippedWords(), "ro-sa.jpg").problem, WordProblem::ReplacedByYours);
+    EXPECT_EQ(named(controller->shippedWords(), "ro-sa.jpg").thumbnail.cacheKey(), shippedRose);
+    EXPECT_EQ(named(controller->personalWords(), "ca-ne.jpg").thumbnail.cacheKey(), dog);
+    EXPECT_TRUE(controller->checking());
+
+    waitForTheChecks();
+    EXPECT_TRUE(named(controller->personalWords(), "ro-sa.jpg").pictureRead);
+    EXPECT_FALSE(named(controller->personalWords(), "ro-sa.jpg").thumbnail.isNull());
+    // The editor's picture of the saved word comes after it, in the background.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !controller->savedPicture().isNull(); }));
+    EXPECT_EQ(controller->savedPicture().size(), QSize(200, 200));
+
+    controller->choose("ca-ne.jpg");
+    controller->removeChosen();
+    EXPECT_EQ(controller->personalWords().size(), 2u);
+    EXPECT_TRUE(controller->chosenName().empty());
+    EXPECT_FALSE(controller->checking()) << "a removal reads no picture";
+    controller->undoRemoval();
+    EXPECT_EQ(controller->chosenName(), "ca-ne.jpg");
+    EXPECT_EQ(named(controller->personalWords(), "lu-na.jpg").thumbnail.cacheKey(), moon);
+    waitForTheChecks();
+    EXPECT_EQ(personalFiles(), (QStringList{"ca-ne.jpg", "lu-na.jpg", "ro-sa.jpg"}));
+}
+
+TEST_F(WordsControllerTest, AnEditWhileTheFoldersAreFirstListedIsNotLost)
+{
+    open();
+    // The listing is made meanwhile and waits to be delivered: it predates
+    // the save below.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    saveNew("gatto.png", {"gatto", 3});
+    EXPECT_EQ(controller->chosenName(), "gat-to.jpg");
+
+    waitForTheChecks();
+    EXPECT_EQ(controller->personalWords().size(), 3u);
+    EXPECT_TRUE(named(controller->personalWords(), "gat-to.jpg").pictureRead);
+    EXPECT_EQ(controller->chosenName(), "gat-to.jpg");
+    EXPECT_EQ(controller->shippedWords().size(), 1u);
+}
+
+TEST_F(WordsControllerTest, RefusalsAndFailuresAreToldAndChangeNothing)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        QString message;
+        bool failure;
+    };
+    const auto withPhoto = [this](const WordSplit& split) { return [this, split] { saveNew("foto.png", split); }; };
+    const auto renaming = [this](const WordSplit& split) {
+        return [this, split] {
+            controller->choose("ca-ne.jpg");
+            controller->save(split);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"no word", withPhoto({}), "Scrivi la parola prima di salvare.", true},
+        {"a word no file can be named after", withPhoto({"a/b", 1}),
+         "Questa parola non può dare il nome a un'immagine:", true},
+        {"a taken name, not replaced", withPhoto({"cane", 2}), "Non salvata: «ca-ne.jpg» resta com'era.", false},
+        {"a rename to a taken name, not replaced", renaming({"luna", 2}),
+         "Non rinominata: le due parole restano com'erano.", false},
+        {"a rename to the same name", renaming({"cane", 2}), "Nessuna modifica da salvare.", false},
+        {"a removal with no word chosen", [this] { controller->removeChosen(); }, "Scegli prima una delle tue parole.",
+         true},
+        {"an undo with nothing removed", [this] { controller->undoRemoval(); },
+         "Non c'è nessuna rimozione da annullare.", false},
+        {"a rename while a photo waits",
+         [this] {
+             controller->addPictureFiles({QString::fromStdString(photo("foto.png"))});
+             controller->choose("ca-ne.jpg");
+             controller->renameChosen();
+         },
+         "Salva o tralascia prima le foto nuove.", true},
+        {"an undo over a word saved meanwhile",
+         [this] {
+             controller->choose("ca-ne.jpg");
+             controller->removeChosen();
+             home.write("immagini/ca-ne.jpg", "saved meanwhile");
+             controller->undoRemoval();
+         },
+         "Non posso rimettere «ca-ne.jpg»: nel frattempo è stata salvata una parola con lo stesso nome.", true},
+        {"a photo that cannot be read",
+         [this] { controller->addPictureFiles({QString::fromStdString(photos.write("rotta.jpg", "no"))}); },
+         "Immagine non leggibile, non aggiunta:", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(QString::fromStdString(personalFolder)).removeRecursively();
+        SetUp();
+        openAndWait();
+        questions.clear();
+        const QStringList before = personalFiles();
+        const std::string moon = readFile(file("lu-na.jpg"));
+
+        c.act();
+        EXPECT_TRUE(controller->message().startsWith(c.message)) << controller->message().toStdString();
+        EXPECT_EQ(controller->messageIsFailure(), c.failure);
+        EXPECT_EQ(personalFiles(), before);
+        EXPECT_EQ(readFile(file("lu-na.jpg")), moon);
+    }
+}
+
+TEST_F(WordsControllerTest, AFolderThatCannotBeWrittenKeepsThePhotoWaiting)
+{
+    const std::string blocker = home.write("occupied", "a file, not a folder");
+    personalFolder = blocker + "/immagini";
+    openAndWait();
+    saveNew("gatto.png", {"gatto", 3});
+    EXPECT_TRUE(controller->message().startsWith("Parola non salvata, nessun file è cambiato:"));
+    EXPECT_TRUE(controller->messageIsFailure());
+    EXPECT_EQ(controller->editorContent(), EditorContent::NewPhoto);
+    EXPECT_EQ(controller->waitingPhotos(), 1);
+    EXPECT_TRUE(controller->personalWords().empty());
+}
+
+TEST_F(WordsControllerTest, ATakenNameIsReplacedOnlyWhenTheTeacherSaysSo)
+{
+    openAndWait();
+    const std::string dog = readFile(file("ca-ne.jpg"));
+    answer = true;
+    saveNew("cane.png", {"cane", 2});
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions.front(), "Esiste già una parola «ca-ne.jpg». Vuoi sostituire la sua immagine con questa foto?");
+    EXPECT_NE(readFile(file("ca-ne.jpg")), dog);
+    EXPECT_EQ(controller->message(), "Salvata «ca-ne.jpg» tra le tue parole.");
+    // The replaced picture is read again; the list keeps its words.
+    EXPECT_FALSE(named(controller->personalWords(), "ca-ne.jpg").pictureRead);
+    EXPECT_EQ(controller->personalWords().size(), 2u);
+
+    controller->choose("ca-ne.jpg");
+    controller->save({"luna", 2});
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_EQ(questions.back(), "Esiste già una parola «lu-na.jpg». Vuoi sostituirla con «ca-ne.jpg»?");
+    EXPECT_EQ(personalFiles(), QStringList{"lu-na.jpg"});
+    EXPECT_EQ(controller->chosenName(), "lu-na.jpg");
+}
