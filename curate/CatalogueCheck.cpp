@@ -42,12 +42,13 @@ WordStatus statusOf(const Catalogue& catalogue, const std::string& name, Picture
 
 } // namespace
 
-CatalogueReport checkCatalogue(const std::string& programFolder, const std::string& personalFolder)
+CatalogueReport checkCatalogue(const std::string& programFolder, const std::string& personalFolder,
+                               WordLanguage language)
 {
-    const std::vector<std::string> programNames = scanPictureFolder(programFolder);
+    const std::vector<std::string> programNames = scanPictureFolder(programFolder, language);
     const std::vector<std::string> personalNames =
         personalFolder.empty() ? std::vector<std::string>{} : scanPictures(personalFolder);
-    const Catalogue catalogue(programFolder, personalFolder, programNames, personalNames);
+    const Catalogue catalogue(programFolder, personalFolder, programNames, personalNames, language);
 
     CatalogueReport report;
     const auto addFolder = [&](const std::vector<std::string>& names, PictureSource folder) {
@@ -59,7 +60,7 @@ CatalogueReport checkCatalogue(const std::string& programFolder, const std::stri
             entry.rest = restOf(name);
             entry.status = statusOf(catalogue, name, folder);
             entry.leftOutBecause = whyLeftOut(name);
-            entry.path = picturePathIn(folder, programFolder, personalFolder, name);
+            entry.path = picturePathIn(folder, programFolder, personalFolder, name, language);
             loadPicture(entry.path, entry);
             if (entry.status == WordStatus::Dealt) {
                 ++report.dealt;

@@ -54,5 +54,7 @@ struct CatalogueReport {
 
 // REQUIRES: programFolder ends with "/";
 // personalFolder may be empty (none). Loads every picture with the board's
-// settings, one at a time, from the path the game loads it from.
-CatalogueReport checkCatalogue(const std::string& programFolder, const std::string& personalFolder);
+// settings, one at a time, from the path the game loads it from. language
+// chooses the program folder's picture folder.
+CatalogueReport checkCatalogue(const std::string& programFolder, const std::string& personalFolder,
+                               WordLanguage language = WordLanguage::Italian);
