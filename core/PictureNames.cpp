@@ -33,12 +33,19 @@ std::string voiceFileFor(std::string_view picturePath)
         + std::string(kVoiceExtension);
 }
 
-std::string pictureFolderOf(const std::string& programFolder)
+std::string pictureFolderNameOf(WordLanguage language)
 {
-    return programFolder + std::string(kPictureFolderName);
+    if (language == WordLanguage::Italian)
+        return std::string(kPictureFolderName);
+    return std::string(kPictureFolderName) + "-" + std::string(languageCode(language));
 }
 
-std::string picturePath(const std::string& programFolder, std::string_view wordFileName)
+std::string pictureFolderOf(const std::string& programFolder, WordLanguage language)
 {
-    return joinPath(joinPath(programFolder, kPictureFolderName), wordFileName);
+    return programFolder + pictureFolderNameOf(language);
+}
+
+std::string picturePath(const std::string& programFolder, std::string_view wordFileName, WordLanguage language)
+{
+    return joinPath(joinPath(programFolder, pictureFolderNameOf(language)), wordFileName);
 }

@@ -5,9 +5,15 @@
 // ".jpg". The game, the picture display and quendo-pictures all go through
 // here, so the convention is written once.
 
+#include "core/WordLanguage.h"
+
 #include <string>
 #include <string_view>
 
+// The folder of Italian words, the game's first language. The words of
+// another language live beside it, in "immagini-" and the language's code:
+// "immagini-en", "immagini-fr", "immagini-de", "immagini-es", in the program
+// folder and in the personal folder alike.
 inline constexpr std::string_view kPictureFolderName = "immagini";
 inline constexpr std::string_view kPictureExtension = ".jpg";
 // A teacher's recording of the word stands beside its picture with this
@@ -30,10 +36,14 @@ std::string spelledWord(std::string_view wordFileName);
 // letter case, replaced by ".wav"; empty when the path is no picture's.
 std::string voiceFileFor(std::string_view picturePath);
 
+// The name of the picture folder of a language's words.
+std::string pictureFolderNameOf(WordLanguage language);
+
 // The picture folder of a program folder. REQUIRES: programFolder ends with "/".
-std::string pictureFolderOf(const std::string& programFolder);
+std::string pictureFolderOf(const std::string& programFolder, WordLanguage language = WordLanguage::Italian);
 
 // The path the board loads a word's picture from. The program folder ends
 // with "/" and another one follows, so messages show "//" before the folder
 // name; that doubled "/" names the same file.
-std::string picturePath(const std::string& programFolder, std::string_view wordFileName);
+std::string picturePath(const std::string& programFolder, std::string_view wordFileName,
+                        WordLanguage language = WordLanguage::Italian);

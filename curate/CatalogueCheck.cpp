@@ -43,7 +43,8 @@ void checkPicture(CatalogueEntry& entry)
 }
 
 CatalogueEntry judgeName(const Catalogue& catalogue, const std::string& programFolder,
-                         const std::string& personalFolder, const std::string& name, PictureSource folder)
+                         const std::string& personalFolder, const std::string& name, PictureSource folder,
+                         WordLanguage language)
 {
     CatalogueEntry entry;
     entry.name = name;
@@ -52,21 +53,22 @@ CatalogueEntry judgeName(const Catalogue& catalogue, const std::string& programF
     entry.rest = restOf(name);
     entry.status = statusOf(catalogue, name, folder);
     entry.leftOutBecause = whyLeftOut(name);
-    entry.path = picturePathIn(folder, programFolder, personalFolder, name);
+    entry.path = picturePathIn(folder, programFolder, personalFolder, name, language);
     return entry;
 }
 
-CatalogueReport checkCatalogue(const std::string& programFolder, const std::string& personalFolder)
+CatalogueReport checkCatalogue(const std::string& programFolder, const std::string& personalFolder,
+                               WordLanguage language)
 {
-    const std::vector<std::string> programNames = scanPictureFolder(programFolder);
+    const std::vector<std::string> programNames = scanPictureFolder(programFolder, language);
     const std::vector<std::string> personalNames =
         personalFolder.empty() ? std::vector<std::string>{} : scanPictures(personalFolder);
-    const Catalogue catalogue(programFolder, personalFolder, programNames, personalNames);
+    const Catalogue catalogue(programFolder, personalFolder, programNames, personalNames, language);
 
     CatalogueReport report;
     const auto addFolder = [&](const std::vector<std::string>& names, PictureSource folder) {
         for (const std::string& name : names) {
-            CatalogueEntry entry = judgeName(catalogue, programFolder, personalFolder, name, folder);
+            CatalogueEntry entry = judgeName(catalogue, programFolder, personalFolder, name, folder, language);
             checkPicture(entry);
             if (entry.status == WordStatus::Dealt) {
                 ++report.dealt;

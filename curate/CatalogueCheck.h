@@ -54,8 +54,10 @@ struct CatalogueReport {
 
 // REQUIRES: programFolder ends with "/";
 // personalFolder may be empty (none). Loads every picture with the board's
-// settings, one at a time, from the path the game loads it from.
-CatalogueReport checkCatalogue(const std::string& programFolder, const std::string& personalFolder);
+// settings, one at a time, from the path the game loads it from. language
+// chooses the program folder's picture folder.
+CatalogueReport checkCatalogue(const std::string& programFolder, const std::string& personalFolder,
+                               WordLanguage language = WordLanguage::Italian);
 
 // The two halves of the check, for a caller that reads the pictures later
 // or elsewhere (the word editor, on a thread of its own).
@@ -64,7 +66,8 @@ CatalogueReport checkCatalogue(const std::string& programFolder, const std::stri
 // and path; its picture is not read (outcome stays Fails, with no message).
 // REQUIRES: the catalogue was made over these folders and their listings.
 CatalogueEntry judgeName(const Catalogue& catalogue, const std::string& programFolder,
-                         const std::string& personalFolder, const std::string& name, PictureSource folder);
+                         const std::string& personalFolder, const std::string& name, PictureSource folder,
+                         WordLanguage language = WordLanguage::Italian);
 // Reads and decodes the entry's picture from its path, as the picture
 // control does with the board's settings; sets outcome, size and message.
 // Safe on any thread.

@@ -3,6 +3,8 @@
 
 #include "core/FilePath.h"
 #include "core/Platform.h"
+#include "core/Trim.h"
+#include "curate/WordSplit.h"
 #include "game/WordPictureName.h"
 #include "picture/WordPictureMaker.h"
 
@@ -18,13 +20,23 @@ void makeFolder(const std::string& folder)
         throw Exception("Cannot create the folder " + folder + ": " + error.message());
 }
 
+// The name for word in language. Italian words, words with the teacher's
+// own "-" and words refused anyway are named as they always were.
+std::string pictureNameIn(std::string_view word, WordLanguage language)
+{
+    const std::string_view given = trim(word);
+    if (language == WordLanguage::Italian || given.empty() || given.find('-') != std::string_view::npos)
+        return pictureNameForWord(word);
+    return pictureNameForWord(hyphenated(suggestedSplit(given, language)));
+}
+
 } // namespace
 
 AddedWordPicture addWordPicture(const std::string& photoPath, std::string_view word, const std::string& folder,
-                                ExistingFile existing)
+                                ExistingFile existing, WordLanguage language)
 {
     AddedWordPicture added;
-    added.name = pictureNameForWord(word);
+    added.name = pictureNameIn(word, language);
     added.path = joinPath(folder, added.name);
     // Told before the photo is read, which may take a while.
     if (existing == ExistingFile::Refuse && pathExists(added.path))

@@ -2,6 +2,8 @@
 #include "curate/WordSplit.h"
 
 #include "core/PictureNames.h"
+#include "core/UnicodeCase.h"
+#include "curate/SyllableSplitter.h"
 #include "game/Syllables.h"
 #include "game/WordPictureName.h"
 
@@ -53,12 +55,16 @@ std::size_t letterCount(std::string_view word)
         std::count_if(word.begin(), word.end(), [](char byte) { return !isContinuationByte(byte); }));
 }
 
-WordSplit suggestedSplit(std::string_view typed)
+WordSplit suggestedSplit(std::string_view typed, WordLanguage language)
 {
-    const std::string word = lowerCaseWord(trimmed(typed));
+    // Italian words are lowered as they always were; the others by Unicode,
+    // for capitals such as Œ that Latin-1 lacks.
+    const std::string word =
+        language == WordLanguage::Italian ? lowerCaseWord(trimmed(typed)) : toLowerCase(lowerCaseWord(trimmed(typed)));
     if (const auto hyphen = word.find('-'); hyphen != std::string::npos)
         return splitAtHyphen(word, hyphen);
-    const SyllableSplit syllables = splitAfterFirstSyllable(word);
+    const SyllableSplit syllables =
+        language == WordLanguage::Italian ? splitAfterFirstSyllable(word) : syllableSplitterFor(language).split(word);
     return WordSplit{word, letterCount(syllables.firstSyllable)};
 }
 

@@ -8,6 +8,8 @@
 // Positions count letters (Unicode code points of the UTF-8 word), never
 // bytes, so a move never lands inside an accented letter.
 
+#include "core/WordLanguage.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -22,9 +24,11 @@ struct WordSplit {
 };
 
 // The split of a typed word: the teacher's own at its first "-" ("pa-ura"),
-// else the suggested one (game/Syllables.h). Blanks at the ends are dropped
-// and the word is lower-cased as its picture name will be.
-WordSplit suggestedSplit(std::string_view typed);
+// else the one the language's rules suggest (curate/SyllableSplitter.h;
+// game/Syllables.h for Italian). Blanks at the ends are dropped and the word
+// is lower-cased as its picture name will be.
+// Throws EHyphenationMissing when the language's patterns are not installed.
+WordSplit suggestedSplit(std::string_view typed, WordLanguage language = WordLanguage::Italian);
 
 // The split a picture name holds: "gat-to.jpg" -> "gatto" at 3. A name
 // without "-" gets the suggested split of its word.

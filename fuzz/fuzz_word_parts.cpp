@@ -2,6 +2,8 @@
 // The word-part operations, letter case and the drop rule on arbitrary
 // names, checked against the relations that hold for every input.
 
+#include "core/AsciiCase.h"
+#include "core/UnicodeCase.h"
 #include "game/DropRule.h"
 #include "game/LetterCase.h"
 #include "game/WordParts.h"
@@ -56,12 +58,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string upper = toUpperAscii(s);
     const std::string lower = toLowerAscii(s);
     require(upper.size() == s.size() && lower.size() == s.size());
-    require(toUpperAscii(lower) == upper && applyLetterCaseRule(s, false) == lower);
+    require(toUpperAscii(lower) == upper);
+
+    // The board's case changes letters one character for one and keeps
+    // every text's case key, valid UTF-8 or not.
+    const std::string shownUpper = applyLetterCaseRule(s, true);
+    const std::string shownLower = applyLetterCaseRule(s, false);
+    require(caseKey(shownUpper) == caseKey(s) && caseKey(shownLower) == caseKey(s));
+    require(caseKey(applyLetterCaseRule(shownLower, true)) == caseKey(s));
 
     // A name's own parts complete its row whenever it holds a "-" before
     // ".jpg" and no other ".jpg" (in any letter case).
     const bool completes = dropCompletesRow(first, rest, s);
     if (endsWith(lower, ".jpg") && s.find('-') != std::string_view::npos && lower.find(".jpg") == s.size() - 4)
         require(completes);
+    // What the board shows of a completable row completes it in both cases.
+    if (completes)
+        for (const bool upperChosen : {true, false})
+            require(
+                dropCompletesRow(applyLetterCaseRule(first, upperChosen), applyLetterCaseRule(rest, upperChosen), s));
     return 0;
 }

@@ -8,8 +8,8 @@
 #include "game/PictureFolder.h"
 
 Catalogue::Catalogue(std::string programFolder, std::string personalFolder, std::vector<std::string> programNames,
-                     std::vector<std::string> personalNames)
-    : programFolder_(std::move(programFolder)), personalFolder_(std::move(personalFolder)),
+                     std::vector<std::string> personalNames, WordLanguage language)
+    : programFolder_(std::move(programFolder)), personalFolder_(std::move(personalFolder)), language_(language),
       personalNames_(personalNames.begin(), personalNames.end())
 {
     // The set is over the personal folder, the small one: a school's shared
@@ -34,20 +34,21 @@ PictureSource Catalogue::sourceOf(std::string_view name) const
 
 std::string Catalogue::picturePathOf(std::string_view name) const
 {
-    return picturePathIn(sourceOf(name), programFolder_, personalFolder_, name);
+    return picturePathIn(sourceOf(name), programFolder_, personalFolder_, name, language_);
 }
 
-std::string picturePathIn(PictureSource folder, const std::string& programFolder,
-                          const std::string& personalFolder, std::string_view name)
+std::string picturePathIn(PictureSource folder, const std::string& programFolder, const std::string& personalFolder,
+                          std::string_view name, WordLanguage language)
 {
     if (folder == PictureSource::PersonalFolder)
         return joinPath(personalFolder, name);
-    return picturePath(programFolder, name);
+    return picturePath(programFolder, name, language);
 }
 
-Catalogue buildCatalogue(const std::string& programFolder, const std::string& personalFolder)
+Catalogue buildCatalogue(const std::string& programFolder, const std::string& personalFolder, WordLanguage language)
 {
     std::vector<std::string> personalNames =
         personalFolder.empty() ? std::vector<std::string>{} : scanPictures(personalFolder);
-    return Catalogue(programFolder, personalFolder, scanPictureFolder(programFolder), std::move(personalNames));
+    return Catalogue(programFolder, personalFolder, scanPictureFolder(programFolder, language),
+                     std::move(personalNames), language);
 }

@@ -15,6 +15,8 @@
 // fill the memo from names(), deal from names(), and load the picture of a
 // game word from picturePathOf(word).
 
+#include "core/WordLanguage.h"
+
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -33,7 +35,7 @@ public:
     // merge is linear in the number of names.
     // REQUIRES: programFolder ends with "/"; personalFolder does not.
     Catalogue(std::string programFolder, std::string personalFolder, std::vector<std::string> programNames,
-              std::vector<std::string> personalNames);
+              std::vector<std::string> personalNames, WordLanguage language = WordLanguage::Italian);
 
     const std::vector<std::string>& names() const { return names_; }
     // Moves the names out for the game to own, so that a large catalogue is
@@ -50,6 +52,7 @@ public:
 private:
     std::string programFolder_;
     std::string personalFolder_;
+    WordLanguage language_ = WordLanguage::Italian;
     std::vector<std::string> names_;
     std::unordered_set<std::string> personalNames_;
 };
@@ -57,9 +60,11 @@ private:
 // Where a folder's own copy of a name is: the program folder's as the board
 // has always formed it (picturePath), or personalFolder/name. For a name the
 // catalogue lists from that folder, the path its picture is loaded from.
-std::string picturePathIn(PictureSource folder, const std::string& programFolder,
-                          const std::string& personalFolder, std::string_view name);
+std::string picturePathIn(PictureSource folder, const std::string& programFolder, const std::string& personalFolder,
+                          std::string_view name, WordLanguage language = WordLanguage::Italian);
 
 // Scans both folders and merges them. personalFolder may be empty (none).
 // REQUIRES: programFolder ends with "/".
-Catalogue buildCatalogue(const std::string& programFolder, const std::string& personalFolder);
+// language chooses the program folder's picture folder.
+Catalogue buildCatalogue(const std::string& programFolder, const std::string& personalFolder,
+                         WordLanguage language = WordLanguage::Italian);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/DropRule.h"
 
-#include "game/LetterCase.h"
+#include "core/UnicodeCase.h"
 #include "game/WordParts.h"
 
 #include <string>
@@ -11,5 +11,5 @@ bool dropCompletesRow(std::string_view tileText, std::string_view restText, std:
     std::string candidate(tileText);
     candidate += '-';
     candidate += restText;
-    return toUpperAscii(candidate) == toUpperAscii(wordKey(gameWord));
+    return caseKey(candidate) == caseKey(wordKey(gameWord));
 }

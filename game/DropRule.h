@@ -2,8 +2,9 @@
 #pragma once
 // Whether a tile dropped on a slot completes its row. The judgement looks
 // at texts only: the tile's syllable, "-" and the row's rest must spell the
-// row's word key, ignoring the case of a-z (so the board's letter case never
-// matters) and byte for byte otherwise.
+// row's word key, ignoring letter case as the board changes it (so the
+// board's letter case never matters, accented letters included) and byte
+// for byte otherwise.
 
 #include <string_view>
 

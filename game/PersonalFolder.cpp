@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/PersonalFolder.h"
 
+#include "core/PictureNames.h"
+
 #include <cstdlib>
 #include <string_view>
 
@@ -20,9 +22,9 @@ std::string withoutTrailingSlashes(std::string path)
 
 } // namespace
 
-std::string personalPictureFolderFrom(const char* xdgDataHome, const char* home)
+std::string personalPictureFolderFrom(const char* xdgDataHome, const char* home, WordLanguage language)
 {
-    constexpr std::string_view kOwnFolder = "/quendo/immagini";
+    const std::string kOwnFolder = "/quendo/" + pictureFolderNameOf(language);
     if (isAbsolute(xdgDataHome))
         return withoutTrailingSlashes(xdgDataHome) + std::string(kOwnFolder);
     if (isAbsolute(home))
@@ -30,7 +32,7 @@ std::string personalPictureFolderFrom(const char* xdgDataHome, const char* home)
     return {};
 }
 
-std::string personalPictureFolder()
+std::string personalPictureFolder(WordLanguage language)
 {
-    return personalPictureFolderFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    return personalPictureFolderFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), language);
 }

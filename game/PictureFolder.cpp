@@ -44,7 +44,7 @@ std::vector<std::string> scanPictures(const std::string& folder)
     return names;
 }
 
-std::vector<std::string> scanPictureFolder(const std::string& programFolder)
+std::vector<std::string> scanPictureFolder(const std::string& programFolder, WordLanguage language)
 {
-    return scanPictures(pictureFolderOf(programFolder));
+    return scanPictures(pictureFolderOf(programFolder, language));
 }

@@ -8,12 +8,15 @@
 // whole, whatever bytes they hold. A missing or unreadable folder gives an
 // empty list and no message: the deal reports it later.
 
+#include "core/WordLanguage.h"
+
 #include <string>
 #include <vector>
 
 // The names in a folder of pictures, such as the personal one.
 std::vector<std::string> scanPictures(const std::string& folder);
 
-// The names in the program folder's "immagini".
+// The names in the program folder's "immagini" (or another language's folder).
 // REQUIRES: programFolder ends with "/".
-std::vector<std::string> scanPictureFolder(const std::string& programFolder);
+std::vector<std::string> scanPictureFolder(const std::string& programFolder,
+                                           WordLanguage language = WordLanguage::Italian);

@@ -2,7 +2,7 @@
 #pragma once
 // When two picture names are the same word, and when two rows show the same
 // rest, judged as the drop rule judges a row: by the word key and the rest,
-// ignoring the case of a-z. So "li-bro.jpg" and "LI-BRO.JPG" are one word,
+// ignoring letter case. So "li-bro.jpg" and "LI-BRO.JPG" are one word,
 // and "au-to.jpg" and "LET-TO.jpg" show one rest.
 
 #include <string>

@@ -9,6 +9,7 @@
 #include "core/FilePath.h"
 #include "core/PictureNames.h"
 #include "core/ProgramFolder.h"
+#include "core/WordLanguage.h"
 #include "game/PersonalFolder.h"
 #include "picture/DecodeSettings.h"
 #include "core/RegularFile.h"
@@ -31,8 +32,8 @@ constexpr int exitOk = 0;
 constexpr int exitPictureFails = 1;
 constexpr int exitUsage = 2;
 
-const char* const helpText = R"(usage: quendo-pictures check [DIR] [--folder PERSONAL]
-       quendo-pictures add PICTURE WORD [--folder PERSONAL] [--replace]
+const char* const helpText = R"(usage: quendo-pictures check [DIR] [--folder PERSONAL] [--language CODE]
+       quendo-pictures add PICTURE WORD [--folder PERSONAL] [--replace] [--language CODE]
        quendo-pictures bmp FILE OUT
        quendo-pictures --help
 
@@ -40,6 +41,12 @@ Quendo deals its words from two picture folders: "immagini" in its program
 folder, then your own, $XDG_DATA_HOME/quendo/immagini (or
 ~/.local/share/quendo/immagini). A picture of your own replaces the game's
 picture of the same name.
+
+--language CODE chooses the words of one language: it (Italian, the
+default), en (English), fr (French), de (German) or es (Spanish). Italian
+words live in "immagini"; the others in "immagini-en", "immagini-fr",
+"immagini-de" and "immagini-es" beside it, in the program folder and in
+$XDG_DATA_HOME/quendo alike.
 
 check [DIR] Lists both picture folders as Quendo reads them, each in the game's
             order (the order the file system gives). DIR is the program folder,
@@ -61,9 +68,13 @@ add PICTURE WORD
             WebP, ...): turned upright as the camera recorded, padded to a
             square on white, 400 x 400, baseline JPEG. It goes into your own
             picture folder, created when missing, or into --folder PERSONAL.
-            Its name is WORD in small letters split after the first syllable:
-            "gatto" gives gat-to.jpg, "tre" gives tre-.jpg. Write the hyphen
-            yourself to choose the split ("pa-ura"). Prints the name chosen.
+            Its name is WORD in small letters split after the first syllable
+            by the language's rules: "gatto" gives gat-to.jpg, "tre" gives
+            tre-.jpg, "Zucker" with --language de gives zu-cker.jpg. Write the
+            hyphen yourself to choose the split ("pa-ura"). Prints the name
+            chosen. English, French, German and Spanish words are split with
+            the hyphenation patterns of the packages hyphen-en-us, hyphen-fr,
+            hyphen-de and hyphen-es.
             Refuses, writing nothing, an unreadable picture, an empty word, a
             word with "/" or control characters or starting with "." or "-",
             and a name that already exists unless --replace is given.
@@ -89,6 +100,7 @@ int usage()
 struct Arguments {
     std::vector<std::string> operands;
     std::optional<std::string> folder;
+    std::optional<WordLanguage> language;
     bool replace = false;
     bool valid = true;
 };
@@ -102,7 +114,14 @@ Arguments parseArguments(int argc, char** argv)
             arguments.folder = argv[++i];
         else if (argument == "--replace" && !arguments.replace)
             arguments.replace = true;
-        else if (argument.starts_with("--"))
+        else if (argument == "--language" && i + 1 < argc && !arguments.language) {
+            arguments.language = languageOfCode(argv[++i]);
+            if (!arguments.language) {
+                std::fprintf(stderr, "quendo-pictures: unknown language %s: give one of %s\n", argv[i],
+                             std::string(languageCodeList()).c_str());
+                arguments.valid = false;
+            }
+        } else if (argument.starts_with("--"))
             arguments.valid = false;
         else
             arguments.operands.push_back(argument);
@@ -112,22 +131,28 @@ Arguments parseArguments(int argc, char** argv)
 
 // The program folder for DIR, absolute with symlinks resolved as the game's
 // own is, ending with "/"; empty when DIR is neither kind of folder.
-std::string programFolderFor(const std::string& dir)
+std::string programFolderFor(const std::string& dir, WordLanguage language)
 {
     std::error_code error;
     const fs::path given(dir);
-    if (fs::is_directory(given / std::string(kPictureFolderName), error))
+    const std::string pictures = pictureFolderNameOf(language);
+    if (fs::is_directory(given / pictures, error))
         return fs::canonical(given, error).string() + "/";
     const fs::path absolute = fs::absolute(given, error).lexically_normal();
     const fs::path folder = absolute.has_filename() ? absolute : absolute.parent_path();
-    if (folder.filename() == std::string(kPictureFolderName) && fs::is_directory(folder, error))
+    if (folder.filename() == pictures && fs::is_directory(folder, error))
         return fs::canonical(folder.parent_path(), error).string() + "/";
     return {};
 }
 
+WordLanguage languageOf(const Arguments& arguments)
+{
+    return arguments.language.value_or(WordLanguage::Italian);
+}
+
 std::string personalFolderFor(const Arguments& arguments)
 {
-    return arguments.folder ? *arguments.folder : personalPictureFolder();
+    return arguments.folder ? *arguments.folder : personalPictureFolder(languageOf(arguments));
 }
 
 const char* folderLabel(PictureSource folder)
@@ -186,16 +211,17 @@ int check(int argc, char** argv, const Arguments& arguments)
     // display is needed.
     QCoreApplication application(argc, argv);
     const std::string dir = arguments.operands.empty() ? programFolder() : arguments.operands[0];
-    const std::string program = programFolderFor(dir);
+    const WordLanguage language = languageOf(arguments);
+    const std::string program = programFolderFor(dir, language);
     if (program.empty()) {
         std::fprintf(stderr, "quendo-pictures: %s is not a program folder and not a folder named %s\n", dir.c_str(),
-                     std::string(kPictureFolderName).c_str());
+                     pictureFolderNameOf(language).c_str());
         return exitUsage;
     }
     const std::string personal = personalFolderFor(arguments);
 
-    const CatalogueReport report = checkCatalogue(program, personal);
-    describeFolder("Program", pictureFolderOf(program), report.entries, PictureSource::ProgramFolder);
+    const CatalogueReport report = checkCatalogue(program, personal, language);
+    describeFolder("Program", pictureFolderOf(program, language), report.entries, PictureSource::ProgramFolder);
     describeFolder("Personal", personal, report.entries, PictureSource::PersonalFolder);
     std::printf("#\tfolder\tname\tfirst syllable\trest\tin the game\tpicture\n");
     int number = 0;
@@ -225,12 +251,14 @@ int add(int argc, char** argv, const Arguments& arguments)
         return exitUsage;
     }
     try {
-        const AddedWordPicture added = addWordPicture(arguments.operands[0], arguments.operands[1], folder,
-                                                      arguments.replace ? ExistingFile::Replace : ExistingFile::Refuse);
+        const AddedWordPicture added =
+            addWordPicture(arguments.operands[0], arguments.operands[1], folder,
+                           arguments.replace ? ExistingFile::Replace : ExistingFile::Refuse, languageOf(arguments));
         std::printf("%s\n", added.name.c_str());
         std::printf("Added %s\n", added.path.c_str());
         std::error_code error;
-        if (!arguments.folder && fs::exists(joinPath(pictureFolderOf(programFolder()), added.name), error))
+        if (!arguments.folder
+            && fs::exists(joinPath(pictureFolderOf(programFolder(), languageOf(arguments)), added.name), error))
             std::printf("It replaces Quendo's own picture of this word.\n");
     } catch (const EFileExists& error) {
         std::fprintf(stderr, "quendo-pictures: %s: give --replace to replace it\n", error.what());

@@ -30,6 +30,7 @@ packages=(
   qt6-multimedia-dev libqt6multimedia6 libespeak-ng-dev espeak-ng-data
   qt6-tools-dev qt6-l10n-tools
   libsqlite3-dev libpq-dev
+  libhyphen-dev hyphen-it hyphen-en-us hyphen-fr hyphen-de hyphen-es
 )
 test_packages=(libgtest-dev libjpeg-turbo-progs desktop-file-utils appstream dpkg-dev strace lintian postgresql)
 

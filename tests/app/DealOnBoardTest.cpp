@@ -142,7 +142,8 @@ TEST_F(DealOnBoard, SameFirstSyllableFitsEitherRow)
 }
 
 // The deal writes the file names' case, then brings tiles, rests and the word
-// line to the box's case; other bytes are left as they stand.
+// line to the box's case, accented UTF-8 letters with the others; bytes that
+// are not UTF-8 are left as they stand.
 TEST_F(DealOnBoard, ComesOutInTheCheckBoxCase)
 {
     addPictures({"T\xC3\xA0-vola.jpg", "\xC8-Ra.jpg"});
@@ -151,7 +152,7 @@ TEST_F(DealOnBoard, ComesOutInTheCheckBoxCase)
                                             "T\xC3\xA0-vola.jpg", "\xC8-Ra.jpg", "T\xC3\xA0-vola.jpg", "\xC8-Ra.jpg",
                                             "T\xC3\xA0-vola.jpg", "\xC8-Ra.jpg"};
     deal(words, 0);
-    EXPECT_EQ(tile(1)->caption(), "T\xC3\xA0");
+    EXPECT_EQ(tile(1)->caption(), "T\xC3\x80");
     EXPECT_EQ(tile(2)->caption(), "\xC8");
     EXPECT_EQ(restPanel(1)->caption(), "VOLA");
     EXPECT_EQ(restPanel(2)->caption(), "RA");

@@ -6,6 +6,7 @@
 #include "game/DealableNames.h"
 #include "game/DropRule.h"
 #include "game/WordParts.h"
+#include "core/PictureNames.h"
 #include "game/PersonalFolder.h"
 
 #include "support/TestFiles.h"
@@ -89,6 +90,30 @@ TEST(PersonalFolder, FollowsTheXdgDataFolder)
         SCOPED_TRACE(std::string(c.xdgDataHome ? c.xdgDataHome : "(unset)") + " " + (c.home ? c.home : "(unset)"));
         EXPECT_EQ(personalPictureFolderFrom(c.xdgDataHome, c.home), c.folder);
     }
+}
+
+// Italian words keep "immagini"; every other language has its own folder
+// beside it, in the personal folder as in the program folder.
+TEST(PersonalFolder, EachLanguageHasItsOwnFolderBesideTheItalianOne)
+{
+    const struct {
+        WordLanguage language;
+        const char* personal;
+        const char* program;
+    } cases[] = {
+        {WordLanguage::Italian, "/data/quendo/immagini", "/usr/lib/quendo/immagini"},
+        {WordLanguage::English, "/data/quendo/immagini-en", "/usr/lib/quendo/immagini-en"},
+        {WordLanguage::French, "/data/quendo/immagini-fr", "/usr/lib/quendo/immagini-fr"},
+        {WordLanguage::German, "/data/quendo/immagini-de", "/usr/lib/quendo/immagini-de"},
+        {WordLanguage::Spanish, "/data/quendo/immagini-es", "/usr/lib/quendo/immagini-es"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(personalPictureFolderFrom("/data", "/home/anna", c.language), c.personal);
+        EXPECT_EQ(pictureFolderOf("/usr/lib/quendo/", c.language), c.program);
+        EXPECT_EQ(languageOfCode(languageCode(c.language)), c.language);
+    }
+    EXPECT_EQ(languageOfCode("EN"), std::nullopt);
+    EXPECT_EQ(languageOfCode("it_IT"), std::nullopt);
 }
 
 TEST(Catalogue, ListsTheProgramFolderFirstAndEachNameOnce)

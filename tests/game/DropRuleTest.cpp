@@ -38,11 +38,18 @@ TEST(DropRule, JudgesTileHyphenAndRestAgainstTheWordKey)
         // A camera's capital extension: the rest has lost it like the key.
         {"ca", "sa", "ca-sa.JPG", true},
         {"LI", "BRONE", "li-brone.Jpg", true},
-        // Accented bytes are compared as they stand.
+        // Accented letters in UTF-8 are judged in either case, as the
+        // board shows them; bytes that are not UTF-8 as they stand.
+        {"ci", "li\xC3\xA8gia", "ci-li\xC3\xA8gia.jpg", true},
+        {"CIT", "T\xC3\x80", "cit-t\xC3\xA0.jpg", true},
+        {"cit", "t\xC3\xA0", "CIT-T\xC3\x80.jpg", true},
+        {"\xC3\x89", "COLE", "\xC3\xA9-cole.jpg", true},
+        {"E", "COLE", "\xC3\xA9-cole.jpg", false},
+        {"STRA\xC3\x9F", "E", "stra\xC3\x9F-e.jpg", true},
+        {"STRASS", "E", "stra\xC3\x9F-e.jpg", false},
         {"t\xE0", "vola", "t\xE0-vola.jpg", true},
         {"T\xE0", "VOLA", "t\xE0-vola.jpg", true},
         {"T\xC0", "VOLA", "t\xE0-vola.jpg", false},
-        {"ci", "li\xC3\xA8gia", "ci-li\xC3\xA8gia.jpg", true},
         // The empty word of an empty catalogue matches nothing a tile can hold.
         {"", "", "", false},
     };

@@ -180,6 +180,32 @@ TEST_F(GameOnFakeBoard, LetterCaseConvertsWhatTheBoardShows)
     EXPECT_EQ(board_.caption(kWordLine), "__pe");
 }
 
+// Accented letters take the box's case with the others, and the rows stay
+// completable in both cases: città shows CITTÀ, not CITTà.
+TEST_F(GameOnFakeBoard, AccentedLettersFollowTheBoxAndTheirRowsStayCompletable)
+{
+    game_.catalogue()[0] = "cit-t\xC3\xA0.jpg";
+    game_.catalogue()[1] = "per-ch\xC3\xA9.jpg";
+    game_.catalogue()[2] = "\xC3\xA9-cole.jpg";
+    dealInOrder();
+    EXPECT_EQ(board_.caption(rest(1)), "T\xC3\x80");
+    EXPECT_EQ(board_.caption(rest(2)), "CH\xC3\x89");
+    EXPECT_EQ(board_.caption(tile(tileOfRow(3))), "\xC3\x89");
+    EXPECT_EQ(board_.caption(kWordLine), "__T\xC3\x80");
+
+    game_.drop(1, tileOfRow(1));
+    EXPECT_EQ(game_.score(), 1);
+    board_.upper = false;
+    game_.applyLetterCase();
+    EXPECT_EQ(board_.caption(rest(2)), "ch\xC3\xA9");
+    EXPECT_EQ(board_.caption(slot(1)), "CIT") << "a completed slot keeps its case";
+    game_.drop(2, tileOfRow(2));
+    game_.drop(3, tileOfRow(3));
+    EXPECT_EQ(game_.score(), 3);
+    game_.preview(2);
+    EXPECT_EQ(board_.caption(kWordLine), "__ch\xC3\xA9");
+}
+
 TEST_F(GameOnFakeBoard, TakingATileTellsItsSyllable)
 {
     dealInOrder();

@@ -73,4 +73,12 @@ expect_output "Names left out: 2." "check counts the names left out"
 run check "$program" --folder "$scratch/elsewhere"
 expect_status 1 "check of another personal folder"
 expect_output "$scratch/elsewhere (missing)" "check --folder"
+run check "$program" --language xx
+expect_status 2 "check with an unknown language"
+expect_output "unknown language xx: give one of it, en, fr, de, es" "an unknown language is named"
+
+run add "$photo" Zucker --language de --folder "$scratch/deutsch"
+expect_status 0 "add --language de"
+expect_output "zu-cker.jpg" "a German word is split by German rules"
+
 echo "quendo-pictures add and check behave"

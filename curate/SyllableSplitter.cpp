@@ -1,0 +1,346 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "curate/SyllableSplitter.h"
+
+#include <QString>
+#include <QStringDecoder>
+#include <algorithm>
+#include <array>
+#include <map>
+#include <mutex>
+#include <optional>
+
+namespace {
+
+using Letters = std::u32string;
+
+std::optional<Letters> lettersOf(std::string_view word)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(QByteArrayView(word.data(), static_cast<qsizetype>(word.size())));
+    if (utf8.hasError())
+        return std::nullopt;
+    const QList<uint> codes = text.toUcs4();
+    return Letters(codes.begin(), codes.end());
+}
+
+std::size_t utf8Length(char32_t letter)
+{
+    return letter < 0x80 ? 1 : letter < 0x800 ? 2 : letter < 0x10000 ? 3 : 4;
+}
+
+bool isPlainVowel(char32_t c)
+{
+    constexpr std::u32string_view kVowels = U"aeiouàáâãäåæèéêëìíîïòóôõöøùúûüýÿœ";
+    return kVowels.find(c) != std::u32string_view::npos;
+}
+
+// y is a consonant before a vowel (yak, ra-yo) and a vowel elsewhere (gym,
+// Typ, baby). The u of qu, and of gu before a vowel at the start or before
+// e or i, is part of the consonant (quie-to, guar-dian, gui-tare).
+bool isVowelAt(const Letters& letters, std::size_t at)
+{
+    if (at >= letters.size())
+        return false;
+    const bool vowelNext = at + 1 < letters.size() && isPlainVowel(letters[at + 1]);
+    if (letters[at] == U'y')
+        return !vowelNext;
+    if (letters[at] == U'u' && at > 0 && vowelNext) {
+        if (letters[at - 1] == U'q')
+            return false;
+        if (letters[at - 1] == U'g' && (at == 1 || letters[at + 1] == U'e' || letters[at + 1] == U'i'))
+            return false;
+    }
+    return isPlainVowel(letters[at]);
+}
+
+bool holdsVowel(const Letters& letters, std::size_t from, std::size_t to)
+{
+    for (std::size_t at = from; at < to; ++at)
+        if (isVowelAt(letters, at))
+            return true;
+    return false;
+}
+
+// The breaks whose parts all hold a vowel: a part without one joins the
+// part before it (the first part joins the next).
+std::vector<std::size_t> partsWithVowels(const Letters& letters, std::vector<std::size_t> breaks)
+{
+    std::vector<std::size_t> bounds{0};
+    bounds.insert(bounds.end(), breaks.begin(), breaks.end());
+    bounds.push_back(letters.size());
+    for (std::size_t part = 0; part + 1 < bounds.size() && bounds.size() > 2;) {
+        if (holdsVowel(letters, bounds[part], bounds[part + 1])) {
+            ++part;
+            continue;
+        }
+        bounds.erase(bounds.begin() + static_cast<std::ptrdiff_t>(part == 0 ? 1 : part));
+        part = part == 0 ? 0 : part - 1;
+    }
+    return {bounds.begin() + 1, bounds.end() - 1};
+}
+
+bool startsWith(const Letters& letters, std::size_t at, std::u32string_view text)
+{
+    return letters.compare(at, text.size(), text) == 0;
+}
+
+// The consonant sounds that begin a syllable whole, longest first.
+std::u32string_view const* onsetsOf(WordLanguage language, std::size_t& count)
+{
+    static constexpr std::array<std::u32string_view, 5> kGerman = {U"sch", U"ch", U"ck", U"ph", U"qu"};
+    static constexpr std::array<std::u32string_view, 25> kFrench = {
+        U"ch", U"ph", U"th", U"gn", U"qu", U"gu", U"bl",  U"br",  U"cl",  U"cr",  U"dr", U"fl", U"fr",
+        U"gl", U"gr", U"pl", U"pr", U"tr", U"vr", U"chr", U"phr", U"thr", U"sch", U"sh", U"rh"};
+    static constexpr std::array<std::u32string_view, 18> kSpanish = {U"ch", U"ll", U"rr", U"qu", U"gu", U"bl",
+                                                                     U"br", U"cl", U"cr", U"dr", U"fl", U"fr",
+                                                                     U"gl", U"gr", U"pl", U"pr", U"tr", U"tl"};
+    static constexpr std::array<std::u32string_view, 29> kEnglish = {
+        U"ch", U"sh", U"th", U"wh", U"ph", U"qu", U"bl", U"br", U"cl", U"cr", U"dr", U"fl", U"fr",  U"gl", U"gr",
+        U"pl", U"pr", U"tr", U"sc", U"sk", U"sl", U"sm", U"sn", U"sp", U"st", U"sw", U"tw", U"thr", U"str"};
+    switch (language) {
+    case WordLanguage::English:
+        count = kEnglish.size();
+        return kEnglish.data();
+    case WordLanguage::German:
+        count = kGerman.size();
+        return kGerman.data();
+    case WordLanguage::French:
+        count = kFrench.size();
+        return kFrench.data();
+    case WordLanguage::Spanish:
+        count = kSpanish.size();
+        return kSpanish.data();
+    default:
+        count = 0;
+        return nullptr;
+    }
+}
+
+// The length of the onset at, whole: a known group, else one consonant.
+std::size_t onsetLengthAt(WordLanguage language, const Letters& letters, std::size_t at)
+{
+    std::size_t count = 0;
+    const std::u32string_view* onsets = onsetsOf(language, count);
+    std::size_t longest = isVowelAt(letters, at) ? 0 : 1;
+    for (std::size_t i = 0; i < count; ++i)
+        if (onsets[i].size() > longest && startsWith(letters, at, onsets[i]))
+            longest = onsets[i].size();
+    return longest;
+}
+
+// é-cole, a-vión, I-gel: a first vowel alone before one onset and a vowel.
+bool beginsWithLoneVowel(WordLanguage language, const Letters& letters)
+{
+    if (language == WordLanguage::English || !isVowelAt(letters, 0) || isVowelAt(letters, 1))
+        return false;
+    const std::size_t onset = onsetLengthAt(language, letters, 1);
+    return onset > 0 && isVowelAt(letters, 1 + onset);
+}
+
+// Where the written syllable of a French mute e at the end begins (ar-bre,
+// pom-me, ta-ble, é-glise); 0 when the word has none.
+std::size_t muteSyllableStart(const Letters& letters)
+{
+    std::size_t end = letters.size();
+    if (end >= 2 && letters[end - 1] == U's')
+        --end;
+    if (end < 3 || letters[end - 1] != U'e' || isVowelAt(letters, end - 2))
+        return 0;
+    // The consonants before the e, back to the vowel before them.
+    std::size_t start = end - 1;
+    while (start > 0 && !isVowelAt(letters, start - 1))
+        --start;
+    if (start == 0)
+        return 0;
+    // "gue", "que": the u belongs to the consonant.
+    for (std::size_t at = start; at < end - 1; ++at)
+        if (onsetLengthAt(WordLanguage::French, letters, at) == end - 1 - at)
+            return at;
+    return end - 2;
+}
+
+bool isOneOf(char32_t c, std::u32string_view set)
+{
+    return set.find(c) != std::u32string_view::npos;
+}
+
+// Whether the vowels at at and at + 1 belong to two syllables.
+bool isHiatus(WordLanguage language, const Letters& letters, std::size_t at)
+{
+    const char32_t first = letters[at];
+    const char32_t second = letters[at + 1];
+    switch (language) {
+    case WordLanguage::Spanish: {
+        // Two strong vowels, or a stressed weak one, never share a syllable.
+        constexpr std::u32string_view kStrong = U"aeoáéó";
+        constexpr std::u32string_view kStressedWeak = U"íú";
+        return (isOneOf(first, kStrong) && isOneOf(second, kStrong)) || isOneOf(first, kStressedWeak)
+            || isOneOf(second, kStressedWeak);
+    }
+    case WordLanguage::French: {
+        // Written syllables: a diaeresis parts its vowel from the one before
+        // (co-ïte); é, è, ê begin no group (fé-odal), nor a or o before
+        // another sound (po-ète, a-éro); i, y and u are syllables of their
+        // own before a, o or an accented e (vi-olon, cy-an, nu-age), and
+        // join e (pied, ciel).
+        if (isOneOf(second, U"ïëü") || isOneOf(first, U"éèêâô"))
+            return true;
+        if (isOneOf(first, U"aoiyu"))
+            return isOneOf(second, U"éèêaoâô");
+        return false;
+    }
+    case WordLanguage::English: {
+        constexpr std::array<std::u32string_view, 19> kTeams = {U"ai", U"ay", U"au", U"aw", U"ea", U"ee", U"ei",
+                                                                U"ey", U"ie", U"oa", U"oe", U"oi", U"oo", U"ou",
+                                                                U"ow", U"oy", U"ue", U"ui", U"eu"};
+        for (std::u32string_view team : kTeams)
+            if (startsWith(letters, at, team))
+                return false;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// English drops an e after a consonant at the end (pal-ace, cote) but for
+// a consonant with l (ta-ble); French keeps it as a written syllable.
+bool isSilentEnding(WordLanguage language, const Letters& letters, std::size_t at)
+{
+    return language == WordLanguage::English && at + 1 == letters.size() && letters[at] == U'e' && at >= 2
+        && !isVowelAt(letters, at - 1) && !(letters[at - 1] == U'l' && !isVowelAt(letters, at - 2));
+}
+
+// The end of the vowel group that starts at at.
+std::size_t vowelGroupEnd(WordLanguage language, const Letters& letters, std::size_t at)
+{
+    std::size_t end = at + 1;
+    while (isVowelAt(letters, end) && !isHiatus(language, letters, end - 1))
+        ++end;
+    return end;
+}
+
+// Where the next syllable begins between two vowel groups: before a lone
+// consonant (ca-sa; English x stays behind, sex-y), before an onset the
+// language begins syllables with (ta-ble, a-trium), else before the last
+// consonant (ar-my, con-nut, pas-tel).
+std::size_t syllableStartBetween(WordLanguage language, const Letters& letters, std::size_t from, std::size_t to)
+{
+    if (to == from)
+        return to;
+    if (to - from == 1 && language == WordLanguage::English && letters[from] == U'x')
+        return to;
+    for (std::size_t at = from; at < to; ++at)
+        if (onsetLengthAt(language, letters, at) == to - at)
+            return at;
+    return to - 1;
+}
+
+// The first syllable's end inside the part from 0 to end: the part that
+// the patterns left whole may still hold two syllables (ar-my, con-nut,
+// an-ti), or hold a hiatus (pro-eza, a-ède).
+std::size_t firstSyllableEndWithin(WordLanguage language, const Letters& letters, std::size_t end)
+{
+    std::size_t first = 0;
+    while (first < end && !isVowelAt(letters, first))
+        ++first;
+    if (first == end)
+        return end;
+    const std::size_t groupEnd = vowelGroupEnd(language, letters, first);
+    std::size_t next = groupEnd;
+    while (next < end && !isVowelAt(letters, next))
+        ++next;
+    if (next >= end || isSilentEnding(language, letters, next))
+        return end;
+    return syllableStartBetween(language, letters, groupEnd, next);
+}
+
+std::size_t firstBreak(WordLanguage language, const Letters& letters, const std::vector<std::size_t>& breaks)
+{
+    if (letters.size() > 2 && beginsWithLoneVowel(language, letters))
+        return 1;
+    std::size_t end = breaks.empty() ? letters.size() : breaks.front();
+    if (breaks.empty() && language == WordLanguage::French) {
+        const std::size_t mute = muteSyllableStart(letters);
+        if (mute > 0 && holdsVowel(letters, 0, mute))
+            end = mute;
+    }
+    // German keeps the patterns' parts: they know the joints of compounds
+    // (Grün-anlage), which a rule between vowels would miss.
+    if (language == WordLanguage::German)
+        return end;
+    // A consonant with l or r begins a syllable whole in French and Spanish
+    // (ca-prípeda), where patterns may part it.
+    const bool onsetsWithLiquids = language == WordLanguage::French || language == WordLanguage::Spanish;
+    if (onsetsWithLiquids && end >= 2 && end < letters.size() && isVowelAt(letters, end - 2)
+        && onsetLengthAt(language, letters, end - 1) >= 2)
+        end -= 1;
+    return firstSyllableEndWithin(language, letters, end);
+}
+
+} // namespace
+
+std::string hyphenationFileOf(WordLanguage language, std::string_view folder)
+{
+    const char* file = "hyph_it_IT.dic";
+    switch (language) {
+    case WordLanguage::Italian:
+        break;
+    case WordLanguage::English:
+        file = "hyph_en_US.dic";
+        break;
+    case WordLanguage::French:
+        file = "hyph_fr.dic";
+        break;
+    case WordLanguage::German:
+        file = "hyph_de_DE.dic";
+        break;
+    case WordLanguage::Spanish:
+        file = "hyph_es_ES.dic";
+        break;
+    }
+    return std::string(folder) + "/" + file;
+}
+
+SyllableSplitter::SyllableSplitter(WordLanguage language, std::string_view folder)
+    : SyllableSplitter(language, folder, false)
+{
+}
+
+SyllableSplitter::SyllableSplitter(WordLanguage language, std::string_view folder, bool patternsForItalian)
+    : language_(language)
+{
+    if (language != WordLanguage::Italian || patternsForItalian)
+        patterns_ = std::make_shared<const HyphenationDictionary>(hyphenationFileOf(language, folder));
+}
+
+SyllableSplitter SyllableSplitter::fromPatterns(WordLanguage language, std::string_view folder)
+{
+    return SyllableSplitter(language, folder, true);
+}
+
+SyllableSplit SyllableSplitter::split(std::string_view word) const
+{
+    if (!patterns_)
+        return splitAfterFirstSyllable(word);
+    const std::optional<Letters> letters = lettersOf(word);
+    if (!letters || letters->empty())
+        return {std::string(word), {}};
+    const std::vector<std::size_t> breaks = partsWithVowels(*letters, patterns_->breaks(*letters));
+    const std::size_t cut = firstBreak(language_, *letters, breaks);
+    std::size_t bytes = 0;
+    for (std::size_t at = 0; at < cut; ++at)
+        bytes += utf8Length((*letters)[at]);
+    return {std::string(word.substr(0, bytes)), std::string(word.substr(bytes))};
+}
+
+const SyllableSplitter& syllableSplitterFor(WordLanguage language)
+{
+    static std::mutex guard;
+    static std::map<WordLanguage, std::unique_ptr<const SyllableSplitter>> splitters;
+    const std::lock_guard lock(guard);
+    auto& splitter = splitters[language];
+    if (!splitter)
+        splitter = std::make_unique<const SyllableSplitter>(language);
+    return *splitter;
+}
