@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/BoardAccessibility.h"
 
+#include "app/Board.h"
 #include "app/BoardControls.h"
+#include "app/CaseCheckBox.h"
 #include "app/FlagFocus.h"
 #include "app/Panel.h"
 #include "core/Text.h"
@@ -10,20 +12,72 @@
 #include "app/JPEGImage.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QKeyEvent>
 
 namespace {
 
 const char kPictureName[] = "immagine della parola";
 
-// A panel tells its role as it stands when asked: the interface may be made
-// before the role is given.
-class PanelInterface : public QAccessibleWidget {
+// Press does what Space does on the control, so an action and a key can
+// never differ: the keyboard's rules take or drop a tile, deal, close or
+// open the language list.
+void pressLikeSpace(QWidget* widget)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(widget, &press);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+// A control with a Press action; the role may be given after the interface
+// is made, so it is read when asked.
+class PressableInterface : public QAccessibleWidget {
 public:
-    explicit PanelInterface(Panel* panel) : QAccessibleWidget(panel) {}
-    QAccessible::Role role() const override { return static_cast<const Panel*>(widget())->accessibleRole(); }
+    PressableInterface(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (pressable())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && pressable() && widget()->isEnabled())
+            pressLikeSpace(widget());
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+protected:
+    virtual bool pressable() const { return true; }
 };
 
-// The picture is a graphic and the flag a button.
+class PanelInterface : public PressableInterface {
+public:
+    explicit PanelInterface(Panel* panel) : PressableInterface(panel, QAccessible::StaticText) {}
+
+    QAccessible::Role role() const override { return panel()->accessibleRole(); }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (panel()->isHeld()) {
+            state.checkable = true;
+            state.checked = true;
+        }
+        // Text reads the same enabled or not: a completed slot is not "dimmed".
+        if (role() == QAccessible::StaticText)
+            state.disabled = false;
+        return state;
+    }
+
+private:
+    const Panel* panel() const { return static_cast<const Panel*>(widget()); }
+    bool pressable() const override { return role() == QAccessible::Button || panel()->property("pressable").toBool(); }
+};
+
 QAccessibleInterface* boardControlInterface(const QString& className, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -34,7 +88,11 @@ QAccessibleInterface* boardControlInterface(const QString& className, QObject* o
     if (className == QLatin1String("TJPEGImage"))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (className == QLatin1String("FlagFocus"))
-        return new QAccessibleWidget(widget, QAccessible::Button);
+        return new PressableInterface(widget, QAccessible::Button);
+    if (className == QLatin1String("Board"))
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
+    if (className == QLatin1String("TPrincipale") && widget->isWindow())
+        return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 
@@ -58,8 +116,12 @@ void BoardAccessibility::installInterfaces()
 BoardAccessibility::BoardAccessibility(const BoardControls& controls, Game& game) : controls_(controls), game_(game)
 {
     for (int k = 1; k <= kRowCount; ++k) {
-        describe(controls_.tile(k), QAccessible::Button, QStringLiteral("tessera %1, sillaba da collocare").arg(k));
-        describe(controls_.slot(k), QAccessible::StaticText, QStringLiteral("casella vuota della riga %1").arg(k));
+        describe(controls_.tile(k), QAccessible::Button, QStringLiteral("sillaba da collocare"));
+        controls_.tile(k)->setAccessibleNameWhenEmpty(QStringLiteral("tessera %1: vuota").arg(k));
+        describe(controls_.slot(k), QAccessible::StaticText, QStringLiteral("casella della riga %1").arg(k));
+        // With a tile held, Press on a slot drops it there, as Space does.
+        controls_.slot(k)->setProperty("pressable", true);
+        nameSlot(k);
         describe(controls_.restPanel(k), QAccessible::StaticText, QStringLiteral("resto della parola, riga %1").arg(k));
     }
     describe(controls_.playPanel(), QAccessible::Button, QStringLiteral("nuova partita"));
@@ -70,6 +132,8 @@ BoardAccessibility::BoardAccessibility(const BoardControls& controls, Game& game
     flag.setAccessibleName(QStringLiteral("lingua"));
     flag.setAccessibleDescription(QStringLiteral("apre l'elenco delle lingue"));
     controls_.picture()->setAccessibleName(QString::fromLatin1(kPictureName));
+    // Read as punctuation otherwise.
+    controls_.letterCaseBox()->setAccessibleName(QStringLiteral("lettere maiuscole"));
     game_.addListener(*this);
 }
 
@@ -80,7 +144,70 @@ BoardAccessibility::~BoardAccessibility()
 
 void BoardAccessibility::dealt()
 {
+    withdrawAnnouncement();
+    for (int row = 1; row <= kRowCount; ++row)
+        nameSlot(row);
     namePicture(game_.gameWords()[0]);
+}
+
+void BoardAccessibility::tileTaken(int, const std::string&)
+{
+    withdrawAnnouncement();
+}
+
+void BoardAccessibility::rightDrop(int row, int, const std::string&, const std::string& gameWord)
+{
+    nameSlot(row);
+    announce(
+        QStringLiteral("giusto: %1. %2").arg(displayText(firstSyllableOf(gameWord) + restOf(gameWord)), scoreText()));
+}
+
+void BoardAccessibility::wrongDrop(int row, int)
+{
+    announce(QStringLiteral("sbagliato, non è la riga %1. %2").arg(row).arg(scoreText()));
+}
+
+void BoardAccessibility::gameWon()
+{
+    announce(QStringLiteral("hai vinto! %1").arg(scoreText()));
+}
+
+QString BoardAccessibility::scoreText() const
+{
+    return QStringLiteral("parole trovate: %1 su %2").arg(game_.score()).arg(Game::kFullScore);
+}
+
+void BoardAccessibility::nameSlot(int row)
+{
+    const auto entry = static_cast<std::size_t>(row - 1);
+    const GameState& state = game_.state();
+    const QString rest = displayText(controls_.restPanel(row)->caption());
+    QString name;
+    if (state.words[entry].empty())
+        name = QStringLiteral("riga %1: vuota").arg(row);
+    else if (state.rowCompleted[entry])
+        name = QStringLiteral("riga %1: %2 %3, completata").arg(row).arg(displayText(state.slotTexts[entry]), rest);
+    else
+        name = QStringLiteral("riga %1: vuota, …%2").arg(row).arg(rest);
+    controls_.slot(row)->setAccessibleNameOverride(name);
+}
+
+void BoardAccessibility::announce(const QString& result)
+{
+    withdrawAnnouncement();
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused->window() != controls_.board()->window())
+        focused = controls_.scorePanel();
+    announcedOn_ = focused;
+    descriptionBefore_ = focused->accessibleDescription();
+    focused->setAccessibleDescription(result);
+}
+
+void BoardAccessibility::withdrawAnnouncement()
+{
+    if (announcedOn_)
+        announcedOn_->setAccessibleDescription(descriptionBefore_);
+    announcedOn_ = nullptr;
 }
 
 void BoardAccessibility::previewShown(int, const std::string& gameWord)

@@ -1,17 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What screen readers are told about the board. Every tile, slot and rest
+// What assistive technology is told about the board, true at every moment.
+// The window is a frame and the board a grouping. Every tile, slot and rest
 // panel, the play and exit panels, the flag and the picture get a role and a
-// name: the caption while there is one, else what the control is for. The
-// picture is named after the word it shows, which is what a sighted child
-// reads from it.
+// name: a tile its syllable, or that it is empty; a slot its row, whether it
+// is open or completed, and the word ("riga 1: vuota, …LATO"); the picture
+// the word it shows, which is what a sighted child reads from it. A held
+// tile reads as checked; a completed slot is text, never "disabled". Every
+// button of the board, tiles and slots included, has a Press action that
+// does what Space does on it.
 //
-// The purposes are in Italian, the language the board opens in.
+// Results are announced by a change of the focused control's description
+// (right, wrong, the score, the game won), which screen readers speak for
+// the control with the focus; the next move takes the announcement back.
+//
+// The texts are in Italian, the language the board opens in.
 
 #include "game/GameEvents.h"
 
+#include <QPointer>
+#include <QString>
+
 class BoardControls;
 class Game;
+class QWidget;
 
 class BoardAccessibility : public GameEvents {
 public:
@@ -24,11 +36,22 @@ public:
     ~BoardAccessibility() override;
 
     void dealt() override;
+    void tileTaken(int tile, const std::string& syllable) override;
+    void rightDrop(int row, int tile, const std::string& syllable, const std::string& gameWord) override;
+    void wrongDrop(int row, int tile) override;
+    void gameWon() override;
     void previewShown(int row, const std::string& gameWord) override;
 
 private:
     void namePicture(const std::string& gameWord);
+    void nameSlot(int row);
+    // Tells the result through the focused control's description.
+    void announce(const QString& result);
+    void withdrawAnnouncement();
+    QString scoreText() const;
 
     const BoardControls& controls_;
     Game& game_;
+    QPointer<QWidget> announcedOn_;
+    QString descriptionBefore_;
 };

@@ -2,6 +2,7 @@
 #include "app/CaseCheckBox.h"
 
 #include "app/FocusOutline.h"
+#include "app/FocusVisible.h"
 #include "core/Text.h"
 
 #include <QPainter>
@@ -27,7 +28,7 @@ void CaseCheckBox::setCaptionBytes(const QByteArray& caption)
 void CaseCheckBox::paintEvent(QPaintEvent* event)
 {
     QCheckBox::paintEvent(event);
-    if (!hasFocus())
+    if (!FocusVisible::outlineShown(*this))
         return;
     QPainter painter(this);
     drawFocusOutline(painter, rect(), kOutlineWidth);

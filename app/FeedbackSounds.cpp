@@ -7,10 +7,22 @@
 #include "sound/VoiceFile.h"
 #include "sound/WavFile.h"
 
+#include <algorithm>
 #include <cstdio>
 
-FeedbackSounds::FeedbackSounds(AudioOutlet& outlet, Speech& speech, PicturePathOf picturePathOf)
-    : outlet_(outlet), speech_(speech), picturePathOf_(std::move(picturePathOf))
+namespace {
+
+std::chrono::steady_clock::duration lengthOf(const PcmSound& sound)
+{
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(sound.seconds()));
+}
+
+} // namespace
+
+FeedbackSounds::FeedbackSounds(AudioOutlet& outlet, Speech& speech, PicturePathOf picturePathOf, Clock clock)
+    : outlet_(outlet), speech_(speech), picturePathOf_(std::move(picturePathOf)),
+      clock_(clock ? std::move(clock) : Clock([] { return std::chrono::steady_clock::now(); }))
 {
 }
 
@@ -24,6 +36,8 @@ void FeedbackSounds::setSoundOn(bool on)
 void FeedbackSounds::dealt()
 {
     previewRow_ = 0;
+    feedbackEnds_ = {};
+    wordWaiting_ = false;
     // A new game cuts short what the last one was still saying.
     if (soundOn_)
         outlet_.stop();
@@ -32,37 +46,81 @@ void FeedbackSounds::dealt()
 void FeedbackSounds::tileTaken(int, const std::string& syllable)
 {
     if (soundOn_)
-        outlet_.play(speech_.spokenSyllable(lowerCase(syllable), language_));
+        playFeedback(speech_.spokenSyllable(lowerCase(syllable), language_));
 }
 
 void FeedbackSounds::rightDrop(int, int, const std::string&, const std::string& gameWord)
 {
     if (!soundOn_)
         return;
-    outlet_.play(happyChime());
-    outlet_.playNext(wordSound(gameWord));
+    playFeedback(happyChime());
+    playFeedbackNext(wordSound(gameWord));
 }
 
 void FeedbackSounds::wrongDrop(int, int)
 {
     if (soundOn_)
-        outlet_.play(gentleChime());
+        playFeedback(gentleChime());
 }
 
 void FeedbackSounds::gameWon()
 {
     // Follows the last right drop's chime and word.
     if (soundOn_)
-        outlet_.playNext(cheerfulChime());
+        playFeedbackNext(cheerfulChime());
 }
 
 void FeedbackSounds::previewShown(int row, const std::string& gameWord)
 {
     if (row == previewRow_)
         return;
+    // A word left unsaid behind a feedback is said at the next pointing.
+    if (soundOn_ && !playWord(gameWord))
+        return;
     previewRow_ = row;
+}
+
+void FeedbackSounds::sayWord(const std::string& gameWord)
+{
     if (soundOn_)
+        playWord(gameWord);
+}
+
+void FeedbackSounds::sayText(const std::string& text)
+{
+    if (!soundOn_)
+        return;
+    feedbackEnds_ = {};
+    wordWaiting_ = false;
+    outlet_.play(speech_.spoken(lowerCase(text), language_));
+}
+
+void FeedbackSounds::playFeedback(const PcmSound& sound)
+{
+    outlet_.play(sound);
+    feedbackEnds_ = clock_() + lengthOf(sound);
+    wordWaiting_ = false;
+}
+
+void FeedbackSounds::playFeedbackNext(const PcmSound& sound)
+{
+    outlet_.playNext(sound);
+    feedbackEnds_ = std::max(feedbackEnds_, clock_()) + lengthOf(sound);
+}
+
+bool FeedbackSounds::playWord(const std::string& gameWord)
+{
+    if (clock_() >= feedbackEnds_) {
         outlet_.play(wordSound(gameWord));
+        return true;
+    }
+    // One word may wait behind the feedback; more would keep talking long
+    // after the child has moved on.
+    if (wordWaiting_)
+        return false;
+    outlet_.playNext(wordSound(gameWord));
+    wordWaiting_ = true;
+    return true;
 }
 
 PcmSound FeedbackSounds::wordSound(const std::string& gameWord)

@@ -3,6 +3,7 @@
 
 #include "app/FlagStripe.h"
 #include "app/FocusOutline.h"
+#include "app/FocusVisible.h"
 
 #include <QPainter>
 
@@ -32,7 +33,7 @@ void FlagFocus::followStripes()
 
 void FlagFocus::paintEvent(QPaintEvent*)
 {
-    if (!hasFocus())
+    if (!FocusVisible::outlineShown(*this))
         return;
     QPainter painter(this);
     drawFocusOutline(painter, rect());

@@ -77,8 +77,31 @@ void KeyboardPlay::addShortcuts()
 
 void KeyboardPlay::dealt()
 {
+    updateTileStops();
     if (const int tile = tileWithSyllable(0, 1))
         focusTile(tile);
+}
+
+void KeyboardPlay::rightDrop(int, int tile, const std::string&, const std::string&)
+{
+    updateTileStops();
+    // A tile emptied by the mouse may have had the focus.
+    if (controls_.tile(tile)->hasFocus()) {
+        if (const int next = tileWithSyllable(tile, 1))
+            focusTile(next);
+    }
+}
+
+void KeyboardPlay::gameWon()
+{
+    controls_.playPanel()->setFocus(Qt::OtherFocusReason);
+}
+
+void KeyboardPlay::updateTileStops()
+{
+    const auto& texts = game_.state().tileTexts;
+    for (int k = 1; k <= kRowCount; ++k)
+        controls_.tile(k)->setFocusPolicy(texts[static_cast<std::size_t>(k - 1)].empty() ? Qt::NoFocus : Qt::TabFocus);
 }
 
 bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event)
@@ -113,7 +136,7 @@ bool KeyboardPlay::tileKey(int tile, QKeyEvent* key)
     if (!isActivation(key))
         return false;
     const int row = openSlot(0, 1);
-    if (!row)
+    if (!row || game_.state().tileTexts[static_cast<std::size_t>(tile - 1)].empty())
         return true;
     placement_.take(tile);
     focusSlot(row);
@@ -141,6 +164,10 @@ bool KeyboardPlay::slotKey(int row, QKeyEvent* key)
     }
     if (!isActivation(key))
         return false;
+    // A right drop disables this slot: the focus leaves it first, for the
+    // tile it will go to next whatever the outcome.
+    const int next = tileWithSyllable(held, 1);
+    focusTile(next ? next : held);
     placement_.dropOn(row);
     focusAfterDrop(held);
     return true;
@@ -205,6 +232,7 @@ void KeyboardPlay::focusTile(int tile)
 void KeyboardPlay::focusSlot(int row)
 {
     controls_.slot(row)->setFocus(Qt::OtherFocusReason);
+    runEventHandler([this, row] { game_.preview(row); });
 }
 
 void KeyboardPlay::focusAfterDrop(int droppedTile)

@@ -3,12 +3,16 @@
 // Playing with the keyboard alone. F2 or Ctrl+N deals at any time, as a
 // click on the play panel does; Ctrl+Q closes as the exit panel does. After
 // a deal the focus is on the first tile that holds a syllable; the arrows
-// move it among those tiles. Space or Enter takes the focused tile and
-// brings the focus to the first open slot; Up and Down move among the open
-// slots, Space or Enter drops the tile there and the focus goes on to the
-// next tile that holds a syllable; Escape puts the tile back. Space or Enter
-// on the play panel deals, on the exit panel closes, on the flag opens the
-// language list.
+// move it among those tiles. An empty tile is out of the Tab order and
+// cannot be taken. Space or Enter takes the focused tile and brings the
+// focus to the first open slot; Up and Down move among the open slots, each
+// previewing its row as pointing at it does; Space or Enter drops the tile
+// there and the focus goes on to the next tile that holds a syllable;
+// Escape puts the tile back. The focus moves on before a drop can disable
+// the slot it stands on, so it never passes through another control. When
+// a game is won, however it was played, the focus is on the play panel.
+// Space or Enter on the play panel deals, on the exit panel closes, on the
+// flag opens the language list.
 
 #include "game/GameEvents.h"
 
@@ -32,6 +36,8 @@ public:
     ~KeyboardPlay() override;
 
     void dealt() override;
+    void rightDrop(int row, int tile, const std::string& syllable, const std::string& gameWord) override;
+    void gameWon() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,7 +55,10 @@ private:
     // Likewise for the rows whose slot is still open.
     int openSlot(int after, int step) const;
     void focusTile(int tile);
+    // Focuses the slot and shows its row.
     void focusSlot(int row);
+    // Tiles with a syllable take the focus from Tab, empty ones do not.
+    void updateTileStops();
     // Where the focus goes once a tile was dropped: the next tile with a
     // syllable, or the play panel when the game is over.
     void focusAfterDrop(int droppedTile);

@@ -2,6 +2,7 @@
 #include "app/Panel.h"
 
 #include "app/FocusOutline.h"
+#include "app/FocusVisible.h"
 #include "core/Text.h"
 
 #include <QMouseEvent>
@@ -38,18 +39,38 @@ void Panel::setHeld(bool held)
         return;
     held_ = held;
     update();
+    // A held tile reads as checked: tell readers it changed.
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void Panel::setAccessiblePurpose(const QString& purpose)
 {
-    purpose_ = purpose;
+    nameWhenEmpty_ = purpose;
     setAccessibleDescription(purpose);
+    updateAccessibleName();
+}
+
+void Panel::setAccessibleNameWhenEmpty(const QString& name)
+{
+    nameWhenEmpty_ = name;
+    updateAccessibleName();
+}
+
+void Panel::setAccessibleNameOverride(const QString& name)
+{
+    nameOverride_ = name;
     updateAccessibleName();
 }
 
 void Panel::updateAccessibleName()
 {
-    setAccessibleName(caption_.empty() ? purpose_ : displayText(caption_));
+    const QString name =
+        !nameOverride_.isEmpty() ? nameOverride_ : (caption_.empty() ? nameWhenEmpty_ : displayText(caption_));
+    if (name != accessibleName())
+        setAccessibleName(name);
 }
 
 void Panel::setColor(const QColor& color)
@@ -78,7 +99,7 @@ void Panel::paintEvent(QPaintEvent*)
     painter.drawLine(outer.bottomLeft(), outer.bottomRight());
     painter.drawLine(outer.topRight(), outer.bottomRight());
 
-    if (hasFocus())
+    if (FocusVisible::outlineShown(*this))
         drawFocusOutline(painter, outer);
 
     if (caption_.empty())

@@ -40,10 +40,16 @@ public:
     void setHeld(bool held);
     bool isHeld() const { return held_; }
 
-    // What assistive technology is told the panel is and is for.
+    // What assistive technology is told the panel is and is for: its role,
+    // its description, and its name, which is the caption unless a name is
+    // set for every state or for an empty panel alone.
     void setAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
     QAccessible::Role accessibleRole() const { return accessibleRole_; }
+    // The description, and the name while the panel has no caption.
     void setAccessiblePurpose(const QString& purpose);
+    void setAccessibleNameWhenEmpty(const QString& name);
+    // A name that says more than the caption; an empty one gives way to it.
+    void setAccessibleNameOverride(const QString& name);
 
 signals:
     // A press and release of the left button inside the panel.
@@ -72,5 +78,6 @@ private:
     bool leftButtonDown_ = false;
     bool held_ = false;
     QAccessible::Role accessibleRole_ = QAccessible::StaticText;
-    QString purpose_;
+    QString nameWhenEmpty_;
+    QString nameOverride_;
 };

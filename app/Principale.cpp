@@ -5,6 +5,9 @@
 #include "app/BoardAccessibility.h"
 #include "app/CaseCheckBox.h"
 #include "app/DesignFont.h"
+#include "app/ExitQuestion.h"
+#include "app/FocusVisible.h"
+#include "app/HearAgain.h"
 #include "app/FlagFocus.h"
 #include "app/FeedbackAnimations.h"
 #include "app/FeedbackSounds.h"
@@ -82,6 +85,7 @@ TPrincipale::TPrincipale(std::string folder, QWidget* parent)
 
 TPrincipale::~TPrincipale()
 {
+    hearAgain_.reset();
     accessibility_.reset();
     taps_.reset();
     keyboard_.reset();
@@ -94,6 +98,20 @@ void TPrincipale::setCaption(const QByteArray& caption)
 {
     caption_ = caption;
     setWindowTitle(displayText(caption_.toStdString()));
+}
+
+void TPrincipale::setExitButton(ExitButton behaviour)
+{
+    exitButton_ = behaviour;
+    exit_->setVisible(behaviour != ExitButton::Hidden);
+    if (behaviour == ExitButton::AsksFirst && !exitQuestion_) {
+        exitQuestion_ = new ExitQuestion(*this, *board_,
+                                         [this](const QString& question) { sounds_->sayText(question.toStdString()); });
+        connect(exitQuestion_, &ExitQuestion::answered, this, [this](bool leave) {
+            if (leave)
+                close();
+        });
+    }
 }
 
 void TPrincipale::own(QObject* component)
@@ -225,10 +243,26 @@ void TPrincipale::bindSound()
     speech_ = std::make_unique<EspeakSpeech>();
     soundWarmUp_ = std::make_unique<SoundWarmUp>(*outlet_);
     game_->addListener(*soundWarmUp_);
-    sounds_ = std::make_unique<FeedbackSounds>(*outlet_, *speech_,
+    makeFeedbackSounds(*outlet_, *speech_);
+    connect(soundToggle_, &SoundToggle::toggled, this, [this](bool on) { sounds_->setSoundOn(on); });
+}
+
+void TPrincipale::makeFeedbackSounds(AudioOutlet& outlet, Speech& speech)
+{
+    if (sounds_)
+        game_->removeListener(*sounds_);
+    sounds_ = std::make_unique<FeedbackSounds>(outlet, speech,
                                                [this](const std::string& word) { return picturePathOf(word); });
     game_->addListener(*sounds_);
-    connect(soundToggle_, &SoundToggle::toggled, this, [this](bool on) { sounds_->setSoundOn(on); });
+}
+
+void TPrincipale::useSoundOutput(AudioOutlet& outlet, Speech& speech)
+{
+    const bool on = sounds_->soundOn();
+    const SpeechLanguage language = sounds_->language();
+    makeFeedbackSounds(outlet, speech);
+    sounds_->setSoundOn(on);
+    sounds_->setLanguage(language);
 }
 
 void TPrincipale::bindPlayWithoutDragging()
@@ -238,6 +272,16 @@ void TPrincipale::bindPlayWithoutDragging()
     keyboard_ = std::make_unique<KeyboardPlay>(*this, *this, *game_, *tilePlacement_, commands);
     taps_ = std::make_unique<TapToPlace>(*this, *this, *tilePlacement_, *drag_);
     accessibility_ = std::make_unique<BoardAccessibility>(*this, *game_);
+    hearAgain_ = std::make_unique<HearAgain>(*this, *game_, *tilePlacement_,
+                                             HearAgain::Voice{[this](const std::string& word) {
+                                                                  if (sounds_)
+                                                                      sounds_->sayWord(word);
+                                                              },
+                                                              [this] {
+                                                                  if (sounds_)
+                                                                      sounds_->rowLeft();
+                                                              }});
+    focusVisible_ = new FocusVisible(*this);
 }
 
 void TPrincipale::FormCreate()
@@ -253,7 +297,16 @@ void TPrincipale::FormResize()
 
 void TPrincipale::Panel36Click()
 {
+    if (exitButton_ == ExitButton::AsksFirst && gameInProgress()) {
+        exitQuestion_->ask();
+        return;
+    }
     close();
+}
+
+bool TPrincipale::gameInProgress() const
+{
+    return !game_->state().playPanelShown;
 }
 
 void TPrincipale::deal()
@@ -345,6 +398,11 @@ void TPrincipale::bindGame()
         drag_->addTarget(
             slot(row), [this](QObject* source) { return SlotDragOver(source); },
             [this, row](QObject* source) { SlotDragDrop(row, source); });
+        // The whole row is the target: a drop on the rest panel of an open
+        // row is a drop on its slot; a completed row takes nothing.
+        drag_->addTarget(
+            restPanel(row), [this, row](QObject* source) { return slot(row)->isEnabled() && SlotDragOver(source); },
+            [this, row](QObject* source) { SlotDragDrop(row, source); });
         for (Panel* hovered : {slot(row), restPanel(row)}) {
             // Disabled panels report no moves, so nothing shows before a deal.
             hovered->setMouseTracking(true);
@@ -403,8 +461,9 @@ void TPrincipale::focusFirstControl()
 {
     if (QApplication::focusWidget())
         return;
-    for (QWidget* control :
-         {static_cast<QWidget*>(languages_), static_cast<QWidget*>(memo_), static_cast<QWidget*>(letterCase_)}) {
+    // The play panel first: a child's first Space starts a game.
+    for (QWidget* control : {static_cast<QWidget*>(playPanel()), static_cast<QWidget*>(languages_),
+                             static_cast<QWidget*>(memo_), static_cast<QWidget*>(letterCase_)}) {
         if (control->isVisible() && control->isEnabled()) {
             control->setFocus(Qt::ActiveWindowFocusReason);
             return;

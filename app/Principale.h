@@ -14,6 +14,7 @@
 #include "app/BoardDesign.h"
 #include "app/ScreenBoard.h"
 #include "app/WindowCommands.h"
+#include "core/TeacherSettings.h"
 #include "game/BoardRoles.h"
 #include "game/Catalogue.h"
 #include "lang/ComponentOwner.h"
@@ -33,6 +34,11 @@ class CaseCheckBox;
 class FlagFocus;
 class KeyboardPlay;
 class EspeakSpeech;
+class AudioOutlet;
+class ExitQuestion;
+class FocusVisible;
+class HearAgain;
+class Speech;
 class FeedbackAnimations;
 class FeedbackSounds;
 class SoundWarmUp;
@@ -63,6 +69,15 @@ public:
 
     QByteArray caption() const { return caption_; }
     void setCaption(const QByteArray& caption);
+
+    // What the exit panel does while a game is in progress (the teacher's
+    // setting); it closes at once until told otherwise.
+    void setExitButton(ExitButton behaviour);
+    // The question the exit panel asks, once it asks one.
+    ExitQuestion* exitQuestion() const { return exitQuestion_; }
+    // Sends the game's sounds to another outlet and speech, which must
+    // outlive the window: a test hears what the player would.
+    void useSoundOutput(AudioOutlet& outlet, Speech& speech);
 
     QList<QObject*> ownedComponents() const override { return components_; }
 
@@ -135,6 +150,8 @@ private:
     void own(QObject* component);
     void setTabOrder();
     void bindSound();
+    void makeFeedbackSounds(AudioOutlet& outlet, Speech& speech);
+    bool gameInProgress() const;
     void refitBoard();
     void buildCatalogue();
     void focusFirstControl();
@@ -176,6 +193,10 @@ private:
     std::unique_ptr<KeyboardPlay> keyboard_;
     std::unique_ptr<TapToPlace> taps_;
     std::unique_ptr<BoardAccessibility> accessibility_;
+    std::unique_ptr<HearAgain> hearAgain_;
+    FocusVisible* focusVisible_ = nullptr;
+    ExitButton exitButton_ = ExitButton::ClosesAtOnce;
+    ExitQuestion* exitQuestion_ = nullptr;
     FeedbackAnimations* animations_ = nullptr;
     std::unique_ptr<QtAudioOutlet> outlet_;
     std::unique_ptr<EspeakSpeech> speech_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SoundToggle.h"
 
+#include "app/FocusVisible.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionFocusRect>
@@ -54,7 +56,7 @@ void SoundToggle::updateAccessibleDescription()
 void SoundToggle::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
-    if (hasFocus()) {
+    if (FocusVisible::outlineShown(*this)) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);

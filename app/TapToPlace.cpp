@@ -16,8 +16,15 @@ TapToPlace::TapToPlace(const QWidget& window, const BoardControls& controls, Til
 {
     connect(&drag, &TileDragController::tapped, this, &TapToPlace::tileTapped);
     connect(&drag, &TileDragController::tapRuledOut, &placement_, &TilePlacement::putBack);
-    for (int row = 1; row <= kRowCount; ++row)
+    // The whole row is the target: its rest panel takes the tile for its
+    // slot while the slot is open.
+    for (int row = 1; row <= kRowCount; ++row) {
         connect(controls_.slot(row), &Panel::clicked, this, [this, row] { placement_.dropOn(row); });
+        connect(controls_.restPanel(row), &Panel::clicked, this, [this, row] {
+            if (controls_.slot(row)->isEnabled())
+                placement_.dropOn(row);
+        });
+    }
     // Presses anywhere in the window, to put a held tile back.
     qApp->installEventFilter(this);
 }
@@ -54,7 +61,9 @@ bool TapToPlace::eventFilter(QObject* watched, QEvent* event)
 bool TapToPlace::keepsHold(const QWidget* pressed) const
 {
     for (int k = 1; k <= kRowCount; ++k) {
-        if (pressed == controls_.tile(k) || (pressed == controls_.slot(k) && pressed->isEnabled()))
+        const bool rowOpen = controls_.slot(k)->isEnabled();
+        if (pressed == controls_.tile(k)
+            || (rowOpen && (pressed == controls_.slot(k) || pressed == controls_.restPanel(k))))
             return true;
     }
     return false;

@@ -19,6 +19,9 @@ TilePlacement::~TilePlacement()
 void TilePlacement::take(int tile, bool tellGame)
 {
     putBack();
+    // An empty tile has nothing to place: taking it could only make a miss.
+    if (game_.state().tileTexts[static_cast<std::size_t>(tile - 1)].empty())
+        return;
     held_ = tile;
     mark(tile, true);
     if (tellGame)

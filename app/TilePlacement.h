@@ -24,8 +24,8 @@ public:
     int heldTile() const { return held_; }
     bool isHolding() const { return held_ != 0; }
 
-    // Takes the tile up in place of any held one. The game hears of it unless
-    // a drag already told it.
+    // Takes the tile up in place of any held one, unless it is empty. The
+    // game hears of it unless a drag already told it.
     void take(int tile, bool tellGame = true);
     // Drops the held tile on the row's slot; returns the tile, or 0 when
     // none was held.

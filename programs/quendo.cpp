@@ -2,6 +2,7 @@
 #include "app/Principale.h"
 #include "core/ProgramVersion.h"
 #include "core/ProgramFolder.h"
+#include "core/TeacherSettings.h"
 #include "app/QuendoApplication.h"
 
 #include <QIcon>
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     app.setWindowIcon(QIcon(QStringLiteral(":/icons/quendo.png")));
 
     TPrincipale window(programFolder());
+    window.setExitButton(TeacherSettings().exitButton());
     app.setMainWindow(&window);
     window.showMaximized();
     return app.exec();

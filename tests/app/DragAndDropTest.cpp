@@ -53,31 +53,35 @@ TEST_F(DragAndDrop, NothingHappensBeforeTheFirstDeal)
     EXPECT_TRUE(messages_.empty());
 }
 
-// The cursor tells where a drop would land: drag over an open slot, no-drop
-// anywhere else, and back to the arrow once the button is released.
+// The cursor tells where a drop would land: drag over an open row (its slot
+// or its rest panel), no-drop anywhere else, and back to the arrow once the
+// button is released.
 TEST_F(DragAndDrop, CursorShowsWhereTheTileCanBeDropped)
 {
     openWindow();
     deal(kRows);
     press(tile(1));
     EXPECT_EQ(cursorShape(), Qt::ForbiddenCursor);
+    // The board's bottom right corner is outside every row.
+    const QPoint corner(window_->board()->width() - 3, window_->board()->height() - 3);
     const struct {
         QWidget* over;
         Qt::CursorShape cursor;
+        QPoint at;
     } path[] = {
-        {slot(2), Qt::DragMoveCursor},  {restPanel(2), Qt::ForbiddenCursor},
-        {tile(5), Qt::ForbiddenCursor}, {window_->board(), Qt::ForbiddenCursor},
-        {slot(10), Qt::DragMoveCursor}, {window_->picture(), Qt::ForbiddenCursor},
+        {slot(2), Qt::DragMoveCursor, {}},  {restPanel(2), Qt::DragMoveCursor, {}},
+        {tile(5), Qt::ForbiddenCursor, {}}, {window_->board(), Qt::ForbiddenCursor, corner},
+        {slot(10), Qt::DragMoveCursor, {}}, {window_->picture(), Qt::ForbiddenCursor, {}},
     };
     for (const auto& step : path) {
-        moveWithButton(step.over);
+        moveWithButton(step.over, step.at);
         EXPECT_EQ(cursorShape(), step.cursor) << step.over->objectName().toStdString();
     }
     release(window_->picture());
     EXPECT_EQ(cursorShape(), Qt::ArrowCursor);
 }
 
-// Releasing a tile anywhere but over an open slot changes nothing at all.
+// Releasing a tile anywhere but over an open row changes nothing at all.
 TEST_F(DragAndDrop, DropsOutsideOpenSlotsDoNothing)
 {
     openWindow();
@@ -86,7 +90,7 @@ TEST_F(DragAndDrop, DropsOutsideOpenSlotsDoNothing)
     ASSERT_FALSE(slot(1)->isEnabled());
     const auto before = boardTexts();
 
-    QWidget* const places[] = {slot(1),          restPanel(3),         tile(2),           tile(1), window_->board(),
+    QWidget* const places[] = {slot(1),          restPanel(1),         tile(2),           tile(1), window_->board(),
                                panel(kWordLine), window_->exitPanel(), window_->picture()};
     for (QWidget* place : places) {
         drag(tileShowing("CA"), place, QPoint(3, 3));

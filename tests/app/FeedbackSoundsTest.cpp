@@ -4,6 +4,7 @@
 
 #include "app/FeedbackSounds.h"
 
+#include "ListedSpeech.h"
 #include "RecordingOutlet.h"
 #include "TestFiles.h"
 #include "sound/Chimes.h"
@@ -18,44 +19,17 @@ namespace {
 
 using Call = RecordingOutlet::Call;
 
-// Speaks every text as a sound of its own, one sample a character, a
-// syllable at another rate than a word, and keeps the texts asked for and
-// their languages.
-class ListedSpeech : public Speech {
-public:
-    PcmSound spoken(const std::string& text, SpeechLanguage language) override
-    {
-        texts.push_back(text);
-        languages.push_back(language);
-        return said(text);
-    }
-    PcmSound spokenSyllable(const std::string& syllable, SpeechLanguage language) override
-    {
-        texts.push_back(syllable);
-        languages.push_back(language);
-        return saidAsSyllable(syllable);
-    }
-    static PcmSound said(const std::string& text)
-    {
-        PcmSound sound{22050, {}};
-        for (char c : text)
-            sound.samples.push_back(static_cast<std::int16_t>(1000 + c));
-        return sound;
-    }
-    static PcmSound saidAsSyllable(const std::string& syllable)
-    {
-        PcmSound sound = said(syllable);
-        sound.sampleRate = 16000;
-        return sound;
-    }
-    std::vector<std::string> texts;
-    std::vector<SpeechLanguage> languages;
-};
-
 class FeedbackSoundsTest : public ::testing::Test {
 protected:
-    FeedbackSoundsTest() : sounds(outlet, speech, [this](const std::string& word) { return folder.path() + word; }) {}
+    // Every step comes long after the sounds of the one before.
+    FeedbackSoundsTest()
+        : sounds(
+            outlet, speech, [this](const std::string& word) { return folder.path() + word; },
+            [this] { return now += std::chrono::seconds(10); })
+    {
+    }
 
+    std::chrono::steady_clock::time_point now{};
     TempFolder folder;
     RecordingOutlet outlet;
     ListedSpeech speech;
@@ -218,4 +192,59 @@ TEST(FeedbackSoundsWithoutDevice, WholeGameOfEventsGoesOnSilently)
     sounds.setSoundOn(false);
     sounds.setSoundOn(true);
     EXPECT_TRUE(sounds.soundOn());
+}
+
+// A drop's sound is never cut short by a word spoken on pointing: the word
+// follows it, and one word at most waits; once the feedback has played,
+// pointing speaks at once again, and a drop still cuts whatever plays.
+TEST(FeedbackSoundsInOrder, PointingWaitsForTheFeedbackOfADrop)
+{
+    RecordingOutlet outlet;
+    ListedSpeech speech;
+    std::chrono::steady_clock::time_point now{};
+    FeedbackSounds sounds(outlet, speech, {}, [&] { return now; });
+    auto calls = [&] {
+        std::vector<Call> all;
+        for (const auto& entry : outlet.entries)
+            all.push_back(entry.call);
+        return all;
+    };
+
+    sounds.wrongDrop(1, 1);
+    sounds.previewShown(2, "CA-SA.jpg");
+    sounds.previewShown(3, "ME-LA.jpg");
+    EXPECT_EQ(calls(), (std::vector<Call>{Call::Play, Call::PlayNext}));
+    EXPECT_EQ(outlet.entries[1].sound, ListedSpeech::said("casa"));
+
+    // The chime is over: the row left unsaid speaks at the next pointing.
+    now += std::chrono::milliseconds(static_cast<int>(gentleChime().seconds() * 1000) + 1);
+    sounds.previewShown(3, "ME-LA.jpg");
+    EXPECT_EQ(outlet.entries.back().call, Call::Play);
+    EXPECT_EQ(outlet.entries.back().sound, ListedSpeech::said("mela"));
+
+    // A right drop's chime and word, then the fanfare, are all feedback.
+    outlet.entries.clear();
+    sounds.rightDrop(4, 4, "LU", "LU-NA.jpg");
+    sounds.gameWon();
+    now += std::chrono::milliseconds(static_cast<int>((happyChime().seconds() + cheerfulChime().seconds()) * 1000));
+    sounds.sayWord("CA-SA.jpg");
+    EXPECT_EQ(calls(), (std::vector<Call>{Call::Play, Call::PlayNext, Call::PlayNext, Call::PlayNext}));
+
+    // The next drop cuts the word that waited.
+    sounds.wrongDrop(5, 5);
+    EXPECT_EQ(outlet.entries.back().call, Call::Play);
+    EXPECT_EQ(outlet.entries.back().sound, gentleChime());
+}
+
+// The pointer that left a row and comes back speaks its word again.
+TEST(FeedbackSoundsInOrder, RowLeftSpeaksAgainAtTheNextPointing)
+{
+    RecordingOutlet outlet;
+    ListedSpeech speech;
+    FeedbackSounds sounds(outlet, speech, {});
+    sounds.previewShown(1, "CA-SA.jpg");
+    sounds.previewShown(1, "CA-SA.jpg");
+    sounds.rowLeft();
+    sounds.previewShown(1, "CA-SA.jpg");
+    EXPECT_EQ(speech.texts, (std::vector<std::string>{"casa", "casa"}));
 }

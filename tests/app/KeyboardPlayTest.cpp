@@ -281,10 +281,12 @@ TEST_F(PlayByKeyboard, SpaceOrEnterActivatesPlayFlagAndExit)
     EXPECT_TRUE(messages_.empty());
 }
 
-// The focus shows as a thick deep-blue outline, on a panel and round the flag.
-TEST_F(PlayByKeyboard, FocusIsAlwaysVisible)
+// While the keyboard is in use the focus shows as a thick deep-blue
+// outline, on a panel and round the flag.
+TEST_F(PlayByKeyboard, FocusIsVisibleWhileTheKeyboardIsInUse)
 {
     deal(kWords, 0);
+    type(Qt::Key_Shift);
     const QPoint edge(1, tile(1)->height() / 2);
     EXPECT_EQ(shownAt(tile(1), edge), kFocusOutline);
     EXPECT_NE(shownAt(tile(2), edge), kFocusOutline);

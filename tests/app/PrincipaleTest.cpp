@@ -90,15 +90,16 @@ TEST(Principale, CatalogueHoldsThePictureFolderAtCreation)
     EXPECT_TRUE(noPictures.catalogueMemo()->lines().empty());
 }
 
-// Activation gives the focus to the check box; of the panels only the tiles
-// and the play and exit panels take it, and only from the keyboard.
-TEST(Principale, ActivationGivesTheFocusToTheCheckBox)
+// Activation gives the focus to the play panel, so a child's first Space
+// deals; of the panels only the tiles and the play and exit panels take it,
+// and only from the keyboard.
+TEST(Principale, ActivationGivesTheFocusToThePlayPanel)
 {
     ShownWindow shown;
     TPrincipale& window = *shown.window;
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    EXPECT_TRUE(window.letterCaseBox()->hasFocus());
+    EXPECT_TRUE(window.playPanel()->hasFocus());
     for (int n = 1; n <= 35; ++n) {
         const bool keyboard = n <= 10 || n == 35;
         EXPECT_EQ(window.designPanel(n)->focusPolicy(), keyboard ? Qt::TabFocus : Qt::NoFocus) << n;
@@ -205,11 +206,11 @@ TEST(Principale, ReLayoutKeepsTheFocus)
     TPrincipale& window = *shown.window;
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    ASSERT_TRUE(window.letterCaseBox()->hasFocus());
+    ASSERT_TRUE(window.playPanel()->hasFocus());
 
     for (const QSize size : {QSize(900, 600), QSize(400, 300), QSize(738, 465)}) {
         window.resize(size);
-        EXPECT_TRUE(window.letterCaseBox()->hasFocus()) << size.width() << "x" << size.height();
+        EXPECT_TRUE(window.playPanel()->hasFocus()) << size.width() << "x" << size.height();
     }
     window.exitPanel()->setFocus(Qt::TabFocusReason);
     window.showMaximized();

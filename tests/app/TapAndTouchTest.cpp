@@ -97,11 +97,15 @@ TEST_F(PlayByTapping, WrongSlotLeavesTheRowOpen)
     EXPECT_EQ(held(), 0);
 }
 
-// A click anywhere but on an open slot puts the held tile back and changes
+// A click anywhere but on an open row puts the held tile back and changes
 // nothing else; so do a second tap on it, a drag, and a new deal.
 TEST_F(PlayByTapping, ClicksElsewherePutTheTileBack)
 {
-    drag(tileShowing("CA"), slot(3)); // row 3 completed, its slot closed
+    // Row 3 completed by a CA tile other than tile 1, which keeps its CA.
+    int otherCa = 2;
+    while (tile(otherCa)->caption() != "CA")
+        ++otherCa;
+    drag(tile(otherCa), slot(3));
     ASSERT_FALSE(slot(3)->isEnabled());
     auto texts = [&] {
         std::vector<std::string> all;
@@ -110,7 +114,7 @@ TEST_F(PlayByTapping, ClicksElsewherePutTheTileBack)
         return all;
     };
     const auto before = texts();
-    QWidget* const elsewhere[] = {restPanel(1),       slot(3),          window_->board(),
+    QWidget* const elsewhere[] = {restPanel(3),       slot(3),          window_->board(),
                                   window_->picture(), panel(kWordLine), tile(1)};
     for (QWidget* place : elsewhere) {
         click(tile(1));
