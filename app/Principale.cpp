@@ -4,6 +4,7 @@
 #include "app/Board.h"
 #include "app/BoardAccessibility.h"
 #include "app/CaseCheckBox.h"
+#include "app/ChildrenAtPlay.h"
 #include "app/DesignFont.h"
 #include "app/FlagFocus.h"
 #include "app/FeedbackAnimations.h"
@@ -281,6 +282,7 @@ void TPrincipale::bindSound()
                                                [this](const std::string& word) { return picturePathOf(word); });
     game_->addListener(*sounds_);
     connect(soundToggle_, &SoundToggle::toggled, this, [this](bool on) { sounds_->setSoundOn(on); });
+    children_ = std::make_unique<ChildrenAtPlay>(*board_, *game_, programFolder_, *outlet_, *speech_, *sounds_);
 }
 
 void TPrincipale::bindPlayWithoutDragging()
