@@ -7,6 +7,7 @@
 #include "curate/WordPictureAdding.h"
 #include "game/WordPictureName.h"
 #include "picture/WordPictureMaker.h"
+#include "words/ChildrenTab.h"
 #include "words/SplitEditor.h"
 #include "words/VoiceRecorderPanel.h"
 #include "words/WordEditorPane.h"
@@ -113,7 +114,14 @@ WordsWindow::WordsWindow(WordsFolders folders, VoiceRecorderPanel* voicePanel, Q
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(messageBar_);
     layout->addWidget(splitter, 1);
-    setCentralWidget(central);
+    // The words, and the children who play with them.
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("pages"));
+    pages->setAccessibleName(tr("Parole e bambini"));
+    pages->tabBar()->setAccessibleName(tr("Scelta della pagina"));
+    pages->addTab(central, tr("Parole"));
+    pages->addTab(new ChildrenTab(folders_.programFolder, pages), tr("Bambini"));
+    setCentralWidget(pages);
 
     buildActions();
     setTabOrder(tabs_, personalGrid_);

@@ -2,6 +2,182 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="it">
 <context>
+    <name>ChildrenTab</name>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="31"/>
+        <source>Rimuovere il bambino?</source>
+        <translation>Remove the child?</translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="76"/>
+        <source>Messaggi sui bambini</source>
+        <translation>Messages about the children</translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="80"/>
+        <source>Giochi in attesa del server</source>
+        <translation>Games waiting for the server</translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="84"/>
+        <source>Bambini</source>
+        <translation>Children</translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="94"/>
+        <source>Nome del bambino</source>
+        <translation>Child&apos;s name</translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="95"/>
+        <source>Solo il nome, per esempio Giulia</source>
+        <translation>First name only, for example Giulia</translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="98"/>
+        <source>Immagine del bambino</source>
+        <translation>Child&apos;s picture</translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="100"/>
+        <source>Aggiungi &amp;bambino</source>
+        <translation>Add &amp;child</translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="101"/>
+        <source>Aggiungi bambino</source>
+        <translation>Add child</translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="102"/>
+        <source>Aggiunge un bambino con il nome scritto e l&apos;immagine scelta</source>
+        <translation>Adds a child with the name typed and the picture chosen</translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="103"/>
+        <source>&amp;Salva nome e immagine</source>
+        <translation>&amp;Save name and picture</translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="104"/>
+        <source>Salva nome e immagine del bambino scelto</source>
+        <translation>Save the chosen child&apos;s name and picture</translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="105"/>
+        <source>Dà al bambino scelto il nome scritto e l&apos;immagine scelta</source>
+        <translation>Gives the chosen child the name typed and the picture chosen</translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="106"/>
+        <source>Rimuovi bambino</source>
+        <translation>Remove child</translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="107"/>
+        <source>Rimuovi il bambino scelto</source>
+        <translation>Remove the chosen child</translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="108"/>
+        <source>Toglie il bambino scelto e tutti i suoi giochi registrati</source>
+        <translation>Removes the chosen child and all of their recorded games</translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="111"/>
+        <source>&amp;Nome:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="120"/>
+        <source>Immagine (i bambini che non leggono ancora si riconoscono da questa):</source>
+        <translation>Picture (children who cannot read yet find themselves by it):</translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="176"/>
+        <source>Le impostazioni del registro non si leggono: %1</source>
+        <translation>The record settings cannot be read: %1</translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="184"/>
+        <source>I bambini non si leggono: %1</source>
+        <translation>The children cannot be read: %1</translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="191"/>
+        <source>%1, con l&apos;immagine %2</source>
+        <translation>%1, with the picture %2</translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="209"/>
+        <source>Tutti i giochi di questo computer sono sul server della scuola.</source>
+        <translation>All of this computer&apos;s games are on the school&apos;s server.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ChildrenTab.cpp" line="210"/>
+        <source>%n eventi di gioco aspettano il server della scuola su questo computer: partiranno da soli quando il server risponde.</source>
+        <translation>
+            <numerusform>%n game event waits on this computer for the school&apos;s server: it will go by itself when the server answers.</numerusform>
+            <numerusform>%n game events wait on this computer for the school&apos;s server: they will go by themselves when the server answers.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="214"/>
+        <source>I giochi in attesa del server non si contano: %1</source>
+        <translation>The games waiting for the server cannot be counted: %1</translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="254"/>
+        <source>Il nome non va bene: %1</source>
+        <translation>The name will not do: %1</translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="259"/>
+        <source>C&apos;è già un bambino che si chiama %1.</source>
+        <translation>There is already a child called %1.</translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="283"/>
+        <source>%1 non è stato aggiunto: %2</source>
+        <translation>%1 was not added: %2</translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="290"/>
+        <source>%1 può giocare: la troverà con l&apos;immagine %2.</source>
+        <translation>%1 can play: they will find themselves by the picture %2.</translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="304"/>
+        <source>%1 non c&apos;è più nel registro.</source>
+        <translation>%1 is no longer in the record.</translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="309"/>
+        <source>%1 non è stato cambiato: %2</source>
+        <translation>%1 was not changed: %2</translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="313"/>
+        <source>Salvato: %1 con l&apos;immagine %2.</source>
+        <translation>Saved: %1 with the picture %2.</translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="321"/>
+        <source>Rimuovere %1 e tutti i suoi giochi registrati? Non si può annullare.</source>
+        <translation>Remove %1 and all of their recorded games? This cannot be undone.</translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="327"/>
+        <source>%1 non è stato rimosso: %2</source>
+        <translation>%1 was not removed: %2</translation>
+    </message>
+    <message>
+        <location filename="../ChildrenTab.cpp" line="332"/>
+        <source>%1 è stato rimosso con i suoi giochi.</source>
+        <translation>%1 was removed with their games.</translation>
+    </message>
+</context>
+<context>
     <name>SplitEditor</name>
     <message>
         <location filename="../SplitEditor.cpp" line="26"/>
@@ -22,43 +198,43 @@
 <context>
     <name>VoiceRecorderPanel</name>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="69"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="64"/>
         <source>Ascolta</source>
         <translation>Play</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="71"/>
-        <location filename="../VoiceRecorderPanel.cpp" line="72"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="66"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="67"/>
         <source>Ascolta la voce registrata</source>
         <translation>Play the recorded voice</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="73"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="68"/>
         <source>Elimina</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="75"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="70"/>
         <source>Elimina la voce registrata</source>
         <translation>Delete the recorded voice</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="76"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="71"/>
         <source>Elimina la voce registrata: il gioco tornerà alla voce sintetica</source>
         <translation>Delete the recorded voice: the game will go back to the synthetic voice</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="82"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="77"/>
         <source>Stato della voce</source>
         <translation>Voice status</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="139"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="134"/>
         <source>Il microfono non si è aperto. Controlla che sia collegato e che nessun altro programma lo stia usando.</source>
         <translation>The microphone could not be opened. Check that it is connected and that no other program is using it.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../VoiceRecorderPanel.cpp" line="144"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="140"/>
         <source>Registrazione in corso: di&apos; la parola e premi Ferma (al massimo %n secondi).</source>
         <translation>
             <numerusform>Recording: say the word and press Stop (at most %n second).</numerusform>
@@ -66,27 +242,27 @@
         </translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="162"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="157"/>
         <source>Il microfono ha smesso di registrare: la voce non è stata salvata.</source>
         <translation>The microphone stopped recording: the voice was not saved.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="178"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="173"/>
         <source>Non si è sentito niente: la voce non è stata salvata. Il microfono è acceso?</source>
         <translation>Nothing was heard: the voice was not saved. Is the microphone on?</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="181"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="176"/>
         <source>La registrazione è troppo breve: la voce non è stata salvata. Riprova.</source>
         <translation>The recording is too short: the voice was not saved. Try again.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="189"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="184"/>
         <source>Impossibile salvare la voce: %1</source>
         <translation>Cannot save the voice: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../VoiceRecorderPanel.cpp" line="193"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="188"/>
         <source>La registrazione si è fermata dopo %n secondi: voce salvata.</source>
         <translation>
             <numerusform>Recording stopped after %n second: voice saved.</numerusform>
@@ -94,54 +270,54 @@
         </translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="194"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="189"/>
         <source>Voce salvata.</source>
         <translation>Voice saved.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="214"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="209"/>
         <source>Impossibile ascoltare la voce: %1</source>
         <translation>Cannot play the voice: %1</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="224"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="219"/>
         <source>Impossibile eliminare la voce: %1</source>
         <translation>Cannot delete the voice: %1</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="227"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="222"/>
         <source>Voce eliminata.</source>
         <translation>Voice deleted.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="239"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="234"/>
         <source>Ferma</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="239"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="234"/>
         <source>Registra</source>
         <translation>Record</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="240"/>
-        <location filename="../VoiceRecorderPanel.cpp" line="242"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="235"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="237"/>
         <source>Ferma e salva la registrazione</source>
         <translation>Stop and save the recording</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="240"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="235"/>
         <source>Registra la voce</source>
         <translation>Record the voice</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="244"/>
-        <location filename="../VoiceRecorderPanel.cpp" line="268"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="239"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="263"/>
         <source>Nessun microfono trovato: collega un microfono per registrare la voce.</source>
         <translation>No microphone found: connect a microphone to record the voice.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../VoiceRecorderPanel.cpp" line="246"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="241"/>
         <source>Registra la voce della parola (al massimo %n secondi)</source>
         <translation>
             <numerusform>Record the word&apos;s voice (at most %n second)</numerusform>
@@ -149,17 +325,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="262"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="257"/>
         <source>Scegli una parola per registrarne la voce.</source>
         <translation>Choose a word to record its voice.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="264"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="259"/>
         <source>Voce registrata.</source>
         <translation>Voice recorded.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="266"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="261"/>
         <source>Nessuna voce registrata: il gioco legge la parola con la voce sintetica.</source>
         <translation>No voice recorded: the game reads the word with the synthetic voice.</translation>
     </message>
@@ -275,22 +451,22 @@
 <context>
     <name>WordGrid</name>
     <message>
-        <location filename="../WordGrid.cpp" line="85"/>
+        <location filename="../WordGrid.cpp" line="82"/>
         <source>Il gioco non la propone mai</source>
         <translation>The game never deals it</translation>
     </message>
     <message>
-        <location filename="../WordGrid.cpp" line="87"/>
+        <location filename="../WordGrid.cpp" line="84"/>
         <source>Il gioco non riesce a mostrarla</source>
         <translation>The game cannot show it</translation>
     </message>
     <message>
-        <location filename="../WordGrid.cpp" line="89"/>
+        <location filename="../WordGrid.cpp" line="86"/>
         <source>Immagine vuota: il gioco non mostra nulla</source>
         <translation>Empty picture: the game shows nothing</translation>
     </message>
     <message>
-        <location filename="../WordGrid.cpp" line="91"/>
+        <location filename="../WordGrid.cpp" line="88"/>
         <source>Sostituita da una tua immagine</source>
         <translation>Replaced by a picture of yours</translation>
     </message>
@@ -298,245 +474,265 @@
 <context>
     <name>WordsWindow</name>
     <message>
-        <location filename="../WordsWindow.cpp" line="56"/>
+        <location filename="../WordsWindow.cpp" line="62"/>
         <source>Sostituire la parola?</source>
         <translation>Replace the word?</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="87"/>
+        <location filename="../WordsWindow.cpp" line="94"/>
         <source>Le mie parole — Quendo</source>
         <translation>My words — Quendo</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="92"/>
+        <location filename="../WordsWindow.cpp" line="99"/>
         <source>Messaggi</source>
         <translation>Messages</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="132"/>
-        <location filename="../WordsWindow.cpp" line="140"/>
+        <location filename="../WordsWindow.cpp" line="120"/>
+        <source>Parole e bambini</source>
+        <translation>Words and children</translation>
+    </message>
+    <message>
+        <location filename="../WordsWindow.cpp" line="121"/>
+        <source>Scelta della pagina</source>
+        <translation>Choice of page</translation>
+    </message>
+    <message>
+        <location filename="../WordsWindow.cpp" line="122"/>
+        <source>Parole</source>
+        <translation>Words</translation>
+    </message>
+    <message>
+        <location filename="../WordsWindow.cpp" line="123"/>
+        <source>Bambini</source>
+        <translation>Children</translation>
+    </message>
+    <message>
+        <location filename="../WordsWindow.cpp" line="151"/>
+        <location filename="../WordsWindow.cpp" line="159"/>
         <source>Le mie parole</source>
         <translation>My words</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="134"/>
+        <location filename="../WordsWindow.cpp" line="153"/>
         <source>Parole del gioco, solo da guardare</source>
         <translation>The game&apos;s words, to look at only</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="138"/>
+        <location filename="../WordsWindow.cpp" line="157"/>
         <source>Elenchi delle parole</source>
         <translation>Word lists</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="139"/>
+        <location filename="../WordsWindow.cpp" line="158"/>
         <source>Scelta dell&apos;elenco</source>
         <translation>Choice of list</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="141"/>
+        <location filename="../WordsWindow.cpp" line="160"/>
         <source>Parole del gioco</source>
         <translation>The game&apos;s words</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="143"/>
+        <location filename="../WordsWindow.cpp" line="162"/>
         <source>&amp;Aggiungi foto…</source>
         <translation>&amp;Add photos…</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="144"/>
+        <location filename="../WordsWindow.cpp" line="163"/>
         <source>Aggiungi foto</source>
         <translation>Add photos</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="145"/>
+        <location filename="../WordsWindow.cpp" line="164"/>
         <source>Scegli una o più foto da trasformare in parole (Ctrl+O)</source>
         <translation>Choose one or more photos to turn into words (Ctrl+O)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="146"/>
+        <location filename="../WordsWindow.cpp" line="165"/>
         <source>Ri&amp;nomina</source>
         <translation>Re&amp;name</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="147"/>
+        <location filename="../WordsWindow.cpp" line="166"/>
         <source>Rinomina la parola scelta</source>
         <translation>Rename the chosen word</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="148"/>
+        <location filename="../WordsWindow.cpp" line="167"/>
         <source>Cambia la parola o la sillaba della parola scelta (F2)</source>
         <translation>Change the word or the syllable of the chosen word (F2)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="149"/>
+        <location filename="../WordsWindow.cpp" line="168"/>
         <source>&amp;Rimuovi</source>
         <translation>&amp;Remove</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="150"/>
+        <location filename="../WordsWindow.cpp" line="169"/>
         <source>Rimuovi la parola scelta</source>
         <translation>Remove the chosen word</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="151"/>
+        <location filename="../WordsWindow.cpp" line="170"/>
         <source>Rimuove l&apos;immagine e la voce della parola scelta (Canc)</source>
         <translation>Removes the picture and the voice of the chosen word (Delete)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="152"/>
+        <location filename="../WordsWindow.cpp" line="171"/>
         <source>Ann&amp;ulla rimozione</source>
         <translation>&amp;Undo removal</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="153"/>
+        <location filename="../WordsWindow.cpp" line="172"/>
         <source>Annulla l&apos;ultima rimozione</source>
         <translation>Undo the last removal</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="154"/>
+        <location filename="../WordsWindow.cpp" line="173"/>
         <source>Rimette l&apos;ultima parola rimossa (Ctrl+Z)</source>
         <translation>Puts back the last word removed (Ctrl+Z)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="225"/>
+        <location filename="../WordsWindow.cpp" line="246"/>
         <source>Le mie parole (%1)</source>
         <translation>My words (%1)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="226"/>
+        <location filename="../WordsWindow.cpp" line="247"/>
         <source>Parole del gioco (%1)</source>
         <translation>The game&apos;s words (%1)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="291"/>
+        <location filename="../WordsWindow.cpp" line="312"/>
         <source>Scegli le foto</source>
         <translation>Choose the photos</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="292"/>
+        <location filename="../WordsWindow.cpp" line="313"/>
         <source>Immagini (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.JPG *.JPEG *.PNG);;Tutti i file (*)</source>
         <translation>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.JPG *.JPEG *.PNG);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="307"/>
+        <location filename="../WordsWindow.cpp" line="328"/>
         <source>Immagine non leggibile, non aggiunta: %1</source>
         <translation>Picture not readable, not added: %1</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="319"/>
+        <location filename="../WordsWindow.cpp" line="340"/>
         <source>«%1» e «%2» danno la stessa parola «%3»: cambia la parola di una delle due, altrimenti la seconda chiederà di sostituire la prima.</source>
         <translation>“%1” and “%2” give the same word “%3”: change the word of one of them, or the second will ask to replace the first.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="328"/>
+        <location filename="../WordsWindow.cpp" line="349"/>
         <source>Scrivi la parola di ogni foto, controlla la sillaba e premi Salva.</source>
         <translation>Type the word of each photo, check the syllable and press Save.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="351"/>
+        <location filename="../WordsWindow.cpp" line="372"/>
         <source>Scrivi la parola prima di salvare.</source>
         <translation>Type the word before saving.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="359"/>
-        <location filename="../WordsWindow.cpp" line="397"/>
+        <location filename="../WordsWindow.cpp" line="380"/>
+        <location filename="../WordsWindow.cpp" line="418"/>
         <source>Questa parola non può dare il nome a un&apos;immagine: %1</source>
         <translation>This word cannot name a picture: %1</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="370"/>
+        <location filename="../WordsWindow.cpp" line="391"/>
         <source>Esiste già una parola «%1». Vuoi sostituire la sua immagine con questa foto?</source>
         <translation>There is already a word “%1”. Replace its picture with this photo?</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="372"/>
+        <location filename="../WordsWindow.cpp" line="393"/>
         <source>Non salvata: «%1» resta com&apos;era.</source>
         <translation>Not saved: “%1” stays as it was.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="378"/>
+        <location filename="../WordsWindow.cpp" line="399"/>
         <source>Parola non salvata, nessun file è cambiato: %1</source>
         <translation>Word not saved, no file has changed: %1</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="387"/>
+        <location filename="../WordsWindow.cpp" line="408"/>
         <source>Salvata «%1» tra le tue parole.</source>
         <translation>Saved “%1” among your words.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="401"/>
+        <location filename="../WordsWindow.cpp" line="422"/>
         <source>Nessuna modifica da salvare.</source>
         <translation>Nothing to save.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="408"/>
+        <location filename="../WordsWindow.cpp" line="429"/>
         <source>Esiste già una parola «%1». Vuoi sostituirla con «%2»?</source>
         <translation>There is already a word “%1”. Replace it with “%2”?</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="409"/>
+        <location filename="../WordsWindow.cpp" line="430"/>
         <source>Non rinominata: le due parole restano com&apos;erano.</source>
         <translation>Not renamed: both words stay as they were.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="415"/>
+        <location filename="../WordsWindow.cpp" line="436"/>
         <source>Parola non rinominata, nessun file è cambiato: %1</source>
         <translation>Word not renamed, no file has changed: %1</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="425"/>
+        <location filename="../WordsWindow.cpp" line="446"/>
         <source>«%1» ora si chiama «%2».</source>
         <translation>“%1” is now called “%2”.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="432"/>
+        <location filename="../WordsWindow.cpp" line="453"/>
         <source>Foto tralasciata: %1</source>
         <translation>Photo skipped: %1</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="441"/>
-        <location filename="../WordsWindow.cpp" line="488"/>
+        <location filename="../WordsWindow.cpp" line="462"/>
+        <location filename="../WordsWindow.cpp" line="510"/>
         <source>Scegli prima una delle tue parole.</source>
         <translation>Choose one of your words first.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="447"/>
+        <location filename="../WordsWindow.cpp" line="468"/>
         <source>Parola non rimossa, nessun file è cambiato: %1</source>
         <translation>Word not removed, no file has changed: %1</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="451"/>
+        <location filename="../WordsWindow.cpp" line="472"/>
         <source>Rimossa «%1». Ctrl+Z la rimette.</source>
         <translation>Removed “%1”. Ctrl+Z puts it back.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="457"/>
+        <location filename="../WordsWindow.cpp" line="478"/>
         <source>Non c&apos;è nessuna rimozione da annullare.</source>
         <translation>There is no removal to undo.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="464"/>
+        <location filename="../WordsWindow.cpp" line="485"/>
         <source>Non posso rimettere «%1»: nel frattempo è stata salvata una parola con lo stesso nome.</source>
         <translation>Cannot put back “%1”: a word with the same name has been saved since.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="468"/>
+        <location filename="../WordsWindow.cpp" line="490"/>
         <source>Non posso rimettere «%1»: %2</source>
         <translation>Cannot put back “%1”: %2</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="478"/>
+        <location filename="../WordsWindow.cpp" line="500"/>
         <source>«%1» è di nuovo tra le tue parole.</source>
         <translation>“%1” is among your words again.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="484"/>
+        <location filename="../WordsWindow.cpp" line="506"/>
         <source>Salva o tralascia prima le foto nuove.</source>
         <translation>Save or skip the new photos first.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="493"/>
+        <location filename="../WordsWindow.cpp" line="515"/>
         <source>Cambia la parola o sposta la sillaba, poi premi Salva.</source>
         <translation>Change the word or move the syllable, then press Save.</translation>
     </message>
