@@ -160,10 +160,8 @@ void ChildrenAtPlay::play(const Child& child)
     // The child who asked and chose herself again goes on with her game.
     const bool samePlayer = player_ && player_->id == child.id && recorder_.recording();
     player_ = child;
-    if (badge_) {
+    if (badge_)
         badge_->showChild(QString::fromStdString(child.name), pictureOf(child.picture));
-        badge_->setFocus(Qt::OtherFocusReason);
-    }
     if (!recordingFault_.empty())
         return;
     if (!writer_ && records_) {

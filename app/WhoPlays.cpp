@@ -130,7 +130,7 @@ void WhoPlays::paintEvent(QPaintEvent*)
                             cell.height() - pictureBox.height());
         painter.drawText(nameBox, Qt::AlignCenter | Qt::TextSingleLine,
                          painter.fontMetrics().elidedText(shownName(child), Qt::ElideRight, nameBox.width()));
-        if (i == choice_.focus() && hasFocus()) {
+        if (i == choice_.focus()) {
             QPen ring(kFocusRing, std::max(2, cell.width() / 30));
             painter.setPen(ring);
             painter.setBrush(Qt::NoBrush);

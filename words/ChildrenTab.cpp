@@ -165,8 +165,9 @@ void ChildrenTab::showPictures()
         shipped_.push_back(key);
         words.push_back({name, picturePath(programFolder_, name), captionOf(key).toStdString()});
     }
+    // In the order of the words they spell, as a teacher looks for them.
     std::sort(words.begin(), words.end(),
-              [](const ListedWord& a, const ListedWord& b) { return a.caption < b.caption; });
+              [](const ListedWord& a, const ListedWord& b) { return spelledWord(a.name) < spelledWord(b.name); });
     pictures_->showWords(words);
 }
 

@@ -10,6 +10,7 @@
 #include "app/Panel.h"
 #include "app/PlayerBadge.h"
 #include "app/WhoPlays.h"
+#include "core/PictureNames.h"
 #include "game/Game.h"
 #include "records/ProgressCommand.h"
 #include "records/RecordsConfig.h"
@@ -146,8 +147,10 @@ TEST_F(WhoPlaysOnTheBoard, TheKeyboardChoosesAndTheChildsGameIsRecorded)
     std::ostringstream out, err;
     EXPECT_EQ(runProgressCommand({"report", "Bruna"}, out, err, {RecordsEnvironment::fromProcess(), {}}), kProgressOk)
         << err.str();
-    for (const char* word : {"ca-sa", "li-bro", "no-ce"})
-        EXPECT_NE(out.str().find(word), std::string::npos) << out.str();
+    // Every word of the game, right first time but the one missed once.
+    RecordProperty("report", out.str());
+    for (const std::string& word : kWords)
+        EXPECT_NE(out.str().find(wordKey(word)), std::string::npos) << out.str();
 }
 
 // A click on a picture chooses too; the child on the board is one click
