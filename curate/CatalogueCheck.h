@@ -21,7 +21,7 @@ enum class PictureOutcome {
 enum class WordStatus {
     Dealt,
     LeftOut,  // its row could never be completed; leftOutBecause says why
-    Replaced, // a program folder's picture that the personal one of the same name replaces
+    Replaced, // a picture that a later folder's picture of the same name replaces
 };
 
 struct CatalogueEntry {
