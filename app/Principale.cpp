@@ -4,6 +4,7 @@
 #include "app/Board.h"
 #include "app/BoardAccessibility.h"
 #include "app/CaseCheckBox.h"
+#include "app/ChildrenAtPlay.h"
 #include "app/DesignFont.h"
 #include "app/ExitQuestion.h"
 #include "app/FocusVisible.h"
@@ -245,6 +246,8 @@ void TPrincipale::bindSound()
     game_->addListener(*soundWarmUp_);
     makeFeedbackSounds(*outlet_, *speech_);
     connect(soundToggle_, &SoundToggle::toggled, this, [this](bool on) { sounds_->setSoundOn(on); });
+    children_ = std::make_unique<ChildrenAtPlay>(*board_, *game_, programFolder_, *outlet_, *speech_,
+                                                 [this] { return sounds_ && sounds_->soundOn(); });
 }
 
 void TPrincipale::makeFeedbackSounds(AudioOutlet& outlet, Speech& speech)

@@ -30,6 +30,7 @@ class Board;
 class DealPictures;
 class PicturePrefetch;
 class BoardAccessibility;
+class ChildrenAtPlay;
 class CaseCheckBox;
 class FlagFocus;
 class KeyboardPlay;
@@ -114,6 +115,8 @@ public:
     // The loudspeaker: sound on or off, on at every start.
     SoundToggle* soundToggle() const { return soundToggle_; }
     const FeedbackSounds& feedbackSounds() const { return *sounds_; }
+    // Who plays, when the record knows children.
+    ChildrenAtPlay& children() const { return *children_; }
 
     // Event handlers, named after the control and event of the design's
     // event table, which is how the program's documents refer to them.
@@ -202,4 +205,5 @@ private:
     std::unique_ptr<EspeakSpeech> speech_;
     std::unique_ptr<FeedbackSounds> sounds_;
     std::unique_ptr<SoundWarmUp> soundWarmUp_;
+    std::unique_ptr<ChildrenAtPlay> children_;
 };

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "curate/CatalogueCheck.h"
 
+#include "core/FilePath.h"
+#include "game/SharedPictureFolders.h"
+
 #include "core/ErrorMessage.h"
 #include "core/PictureNames.h"
 #include "game/DealableNames.h"
@@ -14,11 +17,12 @@
 
 namespace {
 
-WordStatus statusOf(const Catalogue& catalogue, const std::string& name, PictureSource folder)
+// A copy is dealt when it is the one whose picture the game loads.
+WordStatus statusOf(const Catalogue& catalogue, const std::string& name, const std::string& path)
 {
     if (!rowCanBeCompleted(name))
         return WordStatus::LeftOut;
-    return catalogue.sourceOf(name) == folder ? WordStatus::Dealt : WordStatus::Replaced;
+    return catalogue.picturePathOf(name) == path ? WordStatus::Dealt : WordStatus::Replaced;
 }
 
 } // namespace
@@ -44,31 +48,37 @@ void checkPicture(CatalogueEntry& entry)
 
 CatalogueEntry judgeName(const Catalogue& catalogue, const std::string& programFolder,
                          const std::string& personalFolder, const std::string& name, PictureSource folder,
-                         WordLanguage language)
+                         WordLanguage language, const std::string& sharedFolder)
 {
     CatalogueEntry entry;
     entry.name = name;
     entry.folder = folder;
     entry.firstSyllable = firstSyllableOf(name);
     entry.rest = restOf(name);
-    entry.status = statusOf(catalogue, name, folder);
+    entry.path = folder == PictureSource::SharedFolder
+        ? joinPath(sharedFolder, name)
+        : picturePathIn(folder, programFolder, personalFolder, name, language);
+    entry.status = statusOf(catalogue, name, entry.path);
     entry.leftOutBecause = whyLeftOut(name);
-    entry.path = picturePathIn(folder, programFolder, personalFolder, name, language);
     return entry;
 }
 
 CatalogueReport checkCatalogue(const std::string& programFolder, const std::string& personalFolder,
                                WordLanguage language)
 {
+    const PictureFolderList folders = pictureFoldersInOrder(programFolder, personalFolder, language);
     const std::vector<std::string> programNames = scanPictureFolder(programFolder, language);
     const std::vector<std::string> personalNames =
         personalFolder.empty() ? std::vector<std::string>{} : scanPictures(personalFolder);
-    const Catalogue catalogue(programFolder, personalFolder, programNames, personalNames, language);
+    const std::vector<FolderListing> shared = scanSharedFolders(folders.shared);
+    const Catalogue catalogue(programFolder, personalFolder, programNames, personalNames, shared, language);
 
     CatalogueReport report;
-    const auto addFolder = [&](const std::vector<std::string>& names, PictureSource folder) {
+    const auto addFolder = [&](const std::vector<std::string>& names, PictureSource folder,
+                               const std::string& sharedFolder) {
         for (const std::string& name : names) {
-            CatalogueEntry entry = judgeName(catalogue, programFolder, personalFolder, name, folder, language);
+            CatalogueEntry entry =
+                judgeName(catalogue, programFolder, personalFolder, name, folder, language, sharedFolder);
             checkPicture(entry);
             if (entry.status == WordStatus::Dealt) {
                 ++report.dealt;
@@ -80,7 +90,9 @@ CatalogueReport checkCatalogue(const std::string& programFolder, const std::stri
             report.entries.push_back(std::move(entry));
         }
     };
-    addFolder(programNames, PictureSource::ProgramFolder);
-    addFolder(personalNames, PictureSource::PersonalFolder);
+    addFolder(programNames, PictureSource::ProgramFolder, {});
+    for (const FolderListing& listing : shared)
+        addFolder(listing.names, PictureSource::SharedFolder, listing.folder);
+    addFolder(personalNames, PictureSource::PersonalFolder, {});
     return report;
 }

@@ -21,7 +21,7 @@ enum class PictureOutcome {
 enum class WordStatus {
     Dealt,
     LeftOut,  // its row could never be completed; leftOutBecause says why
-    Replaced, // a program folder's picture that the personal one of the same name replaces
+    Replaced, // a picture that a later folder's picture of the same name replaces
 };
 
 struct CatalogueEntry {
@@ -63,11 +63,12 @@ CatalogueReport checkCatalogue(const std::string& programFolder, const std::stri
 // or elsewhere (the word editor, on a thread of its own).
 //
 // One folder's copy of a name judged by the name alone: its parts, status
-// and path; its picture is not read (outcome stays Fails, with no message).
+// and path (sharedFolder names the folder of a SharedFolder copy); its
+// picture is not read (outcome stays Fails, with no message).
 // REQUIRES: the catalogue was made over these folders and their listings.
 CatalogueEntry judgeName(const Catalogue& catalogue, const std::string& programFolder,
                          const std::string& personalFolder, const std::string& name, PictureSource folder,
-                         WordLanguage language = WordLanguage::Italian);
+                         WordLanguage language = WordLanguage::Italian, const std::string& sharedFolder = {});
 // Reads and decodes the entry's picture from its path, as the picture
 // control does with the board's settings; sets outcome, size and message.
 // Safe on any thread.

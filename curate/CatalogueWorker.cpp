@@ -119,7 +119,7 @@ void CatalogueWorker::runJob(Job& job)
         return;
     }
     case Kind::Listing: {
-        FolderListing listing = listFolders(job.programFolder, job.personalFolder);
+        ListedFolders listing = listFolders(job.programFolder, job.personalFolder);
         deliver([this, listing] { emit listed(listing); });
         return;
     }

@@ -52,7 +52,7 @@ public:
     void preview(const std::string& path, int side, std::uint64_t ticket);
 
 signals:
-    void listed(const FolderListing& listing);
+    void listed(const ListedFolders& listing);
     void checked(const PictureCheck& check);
     void previewed(std::uint64_t ticket, const QImage& picture);
 

@@ -28,7 +28,7 @@ std::vector<std::string> namesOf(const std::vector<ListedFile>& files)
 
 } // namespace
 
-FolderListing listFolders(const std::string& programFolder, const std::string& personalFolder)
+ListedFolders listFolders(const std::string& programFolder, const std::string& personalFolder)
 {
     return {withStamps(scanPictureFolder(programFolder), PictureSource::ProgramFolder, programFolder, personalFolder),
             listPersonalFolder(personalFolder)};
@@ -46,7 +46,7 @@ CheckedWords::CheckedWords(std::string programFolder, std::string personalFolder
 {
 }
 
-std::vector<PictureCheck> CheckedWords::takeListing(FolderListing listing)
+std::vector<PictureCheck> CheckedWords::takeListing(ListedFolders listing)
 {
     programFiles_ = listing.program;
     return judge(std::move(listing));
@@ -57,7 +57,7 @@ std::vector<PictureCheck> CheckedWords::takePersonalListing(std::vector<ListedFi
     return judge({programFiles_, std::move(personal)});
 }
 
-std::vector<PictureCheck> CheckedWords::judge(FolderListing listing)
+std::vector<PictureCheck> CheckedWords::judge(ListedFolders listing)
 {
     const Catalogue catalogue(programFolder_, personalFolder_, namesOf(listing.program), namesOf(listing.personal));
     std::vector<Word> words;

@@ -21,7 +21,7 @@ struct ListedFile {
     std::string stamp;
 };
 
-struct FolderListing {
+struct ListedFolders {
     std::vector<ListedFile> program;
     std::vector<ListedFile> personal;
 };
@@ -29,7 +29,7 @@ struct FolderListing {
 // The folders' names as the game lists them (game/PictureFolder.h), each
 // with its file's stamp; no picture is read. personalFolder may be empty.
 // REQUIRES: programFolder ends with "/".
-FolderListing listFolders(const std::string& programFolder, const std::string& personalFolder);
+ListedFolders listFolders(const std::string& programFolder, const std::string& personalFolder);
 std::vector<ListedFile> listPersonalFolder(const std::string& personalFolder);
 
 // A picture to check, and once checked, its judgement and thumbnail.
@@ -47,7 +47,7 @@ public:
     // Takes a new listing of both folders, or of the personal one alone (the
     // program folder's kept as last listed). Returns the pictures to check:
     // those not checked, nor asked for, under the same stamp before.
-    std::vector<PictureCheck> takeListing(FolderListing listing);
+    std::vector<PictureCheck> takeListing(ListedFolders listing);
     std::vector<PictureCheck> takePersonalListing(std::vector<ListedFile> personal);
 
     // The checks asked for were dropped: the next listing asks for them again.
@@ -73,7 +73,7 @@ private:
     };
     using Key = std::pair<PictureSource, std::string>;
 
-    std::vector<PictureCheck> judge(FolderListing listing);
+    std::vector<PictureCheck> judge(ListedFolders listing);
     void makeLists();
     ListedWord listed(const Word& word) const;
 

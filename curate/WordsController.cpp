@@ -87,11 +87,11 @@ void WordsController::refresh()
     words_.forgetAsked();
 }
 
-void WordsController::takeListing(const FolderListing& listing)
+void WordsController::takeListing(const ListedFolders& listing)
 {
     listing_ = false;
     const WordLists before = words_.lists();
-    FolderListing current = listing;
+    ListedFolders current = listing;
     // An edit since the listing was asked for left the personal folder as
     // it is now; reading it again costs no picture.
     if (editsSinceListing_ > 0)

@@ -137,7 +137,7 @@ private:
     // The personal folder listed again after an edit; chosen is the word
     // then chosen, if still there.
     void relistPersonal(const std::string& chosen);
-    void takeListing(const FolderListing& listing);
+    void takeListing(const ListedFolders& listing);
     void takeCheck(const PictureCheck& check);
     void takePreview(std::uint64_t ticket, const QImage& picture);
     // Tells which of the lists changed from before.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/WordsWindow.h"
 
+#include "words/ChildrenTab.h"
 #include "words/VoiceRecorderPanel.h"
 #include "words/WordEditorPane.h"
 #include "words/WordGrid.h"
@@ -89,7 +90,14 @@ WordsWindow::WordsWindow(WordsFolders folders, VoiceRecorderPanel* voicePanel, Q
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(messageBar_);
     layout->addWidget(splitter, 1);
-    setCentralWidget(central);
+    // The words, and the children who play with them.
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("pages"));
+    pages->setAccessibleName(tr("Parole e bambini"));
+    pages->tabBar()->setAccessibleName(tr("Scelta della pagina"));
+    pages->addTab(central, tr("Parole"));
+    pages->addTab(new ChildrenTab(folders.programFolder, pages), tr("Bambini"));
+    setCentralWidget(pages);
 
     buildActions();
     setTabOrder(tabs_, personalGrid_);

@@ -62,10 +62,10 @@ TEST(CatalogueWorker, ANewListingDropsTheChecksAskedBefore)
     writePhoto(personal.path() + "ul-timo.jpg");
     CatalogueWorker worker(96);
     std::vector<std::string> checked;
-    std::optional<FolderListing> listed;
+    std::optional<ListedFolders> listed;
     QObject::connect(&worker, &CatalogueWorker::checked,
                      [&](const PictureCheck& check) { checked.push_back(check.entry.name); });
-    QObject::connect(&worker, &CatalogueWorker::listed, [&](const FolderListing& listing) { listed = listing; });
+    QObject::connect(&worker, &CatalogueWorker::listed, [&](const ListedFolders& listing) { listed = listing; });
 
     worker.check(before, CatalogueWorker::Turn::Later);
     worker.list(program.path(), personal.path().substr(0, personal.path().size() - 1));

@@ -25,6 +25,9 @@ int main(int argc, char** argv)
     // an empty scratch folder unless a test puts pictures there.
     QTemporaryDir dataHome;
     qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+    // Nor a school's shared pictures installed on this machine.
+    QTemporaryDir dataDirs;
+    qputenv("XDG_DATA_DIRS", dataDirs.path().toLocal8Bit());
     ::testing::InitGoogleTest(&argc, argv);
 #if defined(QUENDO_TEST_IN_GAME_APPLICATION)
     QuendoApplication app(argc, argv);

@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/ChildrenAtPlay.h"
+
+#include "app/Board.h"
+#include "app/PlayerBadge.h"
+#include "app/WhoPlays.h"
+#include "core/PictureNames.h"
+#include "core/RegularFile.h"
+#include "game/Game.h"
+#include "picture/PictureImage.h"
+#include "records/SqliteStore.h"
+#include "sound/AudioOutlet.h"
+#include "sound/Speech.h"
+
+#include <QEvent>
+#include <cstdio>
+
+namespace {
+
+// The shipped pictures are Italian words; the record names the language
+// of the words a child read.
+constexpr const char* kWordsLanguage = "it";
+// A child's picture is a word picture, a few kilobytes; a larger file is
+// not one of them.
+constexpr std::size_t kLargestChildPicture = 8u << 20;
+
+void tellOnTerminal(const std::string& text)
+{
+    std::fprintf(stderr, "quendo: %s\n", text.c_str());
+}
+
+QString notRecordedNote(const std::string& reason)
+{
+    return QStringLiteral("Non registro i giochi: %1").arg(QString::fromStdString(reason));
+}
+
+} // namespace
+
+const QRect ChildrenAtPlay::kBadgeBounds(408, 373, 186, 40);
+
+ChildrenAtPlay::ChildrenAtPlay(Board& board, Game& game, std::string programFolder, AudioOutlet& outlet, Speech& speech,
+                               std::function<bool()> soundOn)
+    : board_(&board), game_(game), programFolder_(std::move(programFolder)), outlet_(outlet), speech_(speech),
+      soundOn_(std::move(soundOn)), recorder_(
+                                        game,
+                                        [this](GameRecordEvent event) {
+                                            if (writer_)
+                                                writer_->record(std::move(event));
+                                        },
+                                        kWordsLanguage)
+{
+    badge_ = new PlayerBadge(&board);
+    badge_->setGeometry(kBadgeBounds);
+    connect(badge_, &PlayerBadge::clicked, this, [this] {
+        if (children_.empty())
+            loadChildren();
+        else
+            askWhoPlays();
+    });
+
+    whoPlays_ = new WhoPlays([this](const std::string& key) { return pictureOf(key); }, &board);
+    board.keepOutOfLayout(whoPlays_);
+    board.installEventFilter(this);
+    connect(whoPlays_, &WhoPlays::chosen, this, &ChildrenAtPlay::play);
+    connect(whoPlays_, &WhoPlays::nameOffered, this, &ChildrenAtPlay::speakName);
+
+    game_.addListener(recorder_);
+
+    std::string fault;
+    if (const auto choice = configuredChoice(fault)) {
+        records_.emplace(*choice);
+        loadChildren();
+    } else if (!fault.empty()) {
+        tellOnTerminal(fault);
+    }
+}
+
+ChildrenAtPlay::~ChildrenAtPlay()
+{
+    game_.removeListener(recorder_);
+    // The writer stores what was handed over before it ends; its last
+    // callbacks are queued to this object and go with it.
+    writer_.reset();
+    if (loading_.valid())
+        loading_.wait();
+    if (board_)
+        board_->removeEventFilter(this);
+}
+
+std::optional<StoreChoice> ChildrenAtPlay::configuredChoice(std::string& fault)
+{
+    try {
+        StoreChoice choice = configuredStore(RecordsEnvironment::fromProcess());
+        // No file, no children: a fresh install reads nothing and makes
+        // nothing at start.
+        if (choice.kind == StoreChoice::Kind::Sqlite && !SqliteStore(choice.sqlitePath).exists())
+            return std::nullopt;
+        return choice;
+    } catch (const std::exception& e) {
+        fault = e.what();
+        return std::nullopt;
+    }
+}
+
+void ChildrenAtPlay::loadChildren()
+{
+    if (!records_ || loading_.valid())
+        return;
+    loading_ = std::async(std::launch::async, [this, choice = records_->choice()] {
+        Loaded loaded;
+        try {
+            loaded.children = makeStore(choice)->children();
+        } catch (const std::exception& e) {
+            loaded.fault = e.what();
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, loaded] {
+                loading_.get();
+                childrenLoaded(loaded);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ChildrenAtPlay::childrenLoaded(const Loaded& loaded)
+{
+    if (!loaded.fault.empty()) {
+        tellOnTerminal(loaded.fault);
+        if (badge_) {
+            badge_->showChild({}, {});
+            badge_->setNote(notRecordedNote(loaded.fault));
+        }
+        return;
+    }
+    children_ = loaded.children;
+    if (children_.empty()) {
+        if (badge_)
+            badge_->hide();
+        return;
+    }
+    if (badge_)
+        badge_->setNote(recordingFault_.empty() ? QString() : notRecordedNote(recordingFault_));
+    // A child already playing keeps playing until someone asks again.
+    if (!player_)
+        askWhoPlays();
+}
+
+void ChildrenAtPlay::askWhoPlays()
+{
+    if (!whoPlays_ || !board_)
+        return;
+    whoPlays_->setGeometry(board_->rect());
+    whoPlays_->ask(children_);
+}
+
+void ChildrenAtPlay::play(const Child& child)
+{
+    // The child who asked and chose herself again goes on with her game.
+    const bool samePlayer = player_ && player_->id == child.id && recorder_.recording();
+    player_ = child;
+    if (badge_)
+        badge_->showChild(QString::fromStdString(child.name), pictureOf(child.picture));
+    if (!recordingFault_.empty())
+        return;
+    if (!writer_ && records_) {
+        WriterCallbacks callbacks;
+        callbacks.stopped = [this](const std::string& reason) {
+            QMetaObject::invokeMethod(
+                this, [this, reason] { recordingStopped(reason); }, Qt::QueuedConnection);
+        };
+        writer_ = records_->startWriter(std::move(callbacks));
+    }
+    if (!samePlayer)
+        recorder_.startRecording(child.id, machineName());
+}
+
+void ChildrenAtPlay::recordingStopped(const std::string& reason)
+{
+    if (!recordingFault_.empty())
+        return;
+    recordingFault_ = reason;
+    recorder_.stopRecording();
+    tellOnTerminal("the games are not recorded: " + reason);
+    if (badge_)
+        badge_->setNote(notRecordedNote(reason));
+}
+
+void ChildrenAtPlay::speakName(const QString& name)
+{
+    if (soundOn_())
+        outlet_.play(speech_.spoken(name.toLower().toStdString(), SpeechLanguage::Italian));
+}
+
+QImage ChildrenAtPlay::pictureOf(const std::string& pictureKey) const
+{
+    if (pictureKey.empty())
+        return {};
+    // A picture missing or broken since the child was added: the name's
+    // initial stands in for it, and the game goes on.
+    try {
+        const std::string path = picturePath(programFolder_, pictureKey + std::string(kPictureExtension));
+        return decodePicture(readWholeFile(path, kLargestChildPicture), DecodeSettings{});
+    } catch (const std::exception& e) {
+        tellOnTerminal(e.what());
+        return {};
+    }
+}
+
+bool ChildrenAtPlay::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == board_ && event->type() == QEvent::Resize && whoPlays_)
+        whoPlays_->setGeometry(board_->rect());
+    return QObject::eventFilter(watched, event);
+}
