@@ -255,6 +255,45 @@ std::size_t firstSyllableEndWithin(WordLanguage language, const Letters& letters
     return syllableStartBetween(language, letters, groupEnd, next);
 }
 
+// English spelling units that close a syllable and never begin one: ck and
+// tch follow a short vowel (chick-en, kitch-en), dg closes before its e or y
+// (badg-er, smudg-y). A break inside or before one moves behind it.
+std::size_t behindClosingUnit(const Letters& letters, std::size_t cut)
+{
+    constexpr std::array<std::u32string_view, 3> kUnits = {U"ck", U"tch", U"dg"};
+    for (std::u32string_view unit : kUnits)
+        for (std::size_t inside = 0; inside < unit.size(); ++inside)
+            if (cut >= inside && startsWith(letters, cut - inside, unit))
+                return cut - inside + unit.size();
+    return cut;
+}
+
+// The w of aw, ew, ow before an e, and the y of ay, oy, uy before a vowel,
+// end their vowel's syllable: flow-er, jew-el, play-er, roy-al.
+std::size_t behindClosingGlide(const Letters& letters, std::size_t cut)
+{
+    if (cut == 0 || cut + 1 >= letters.size() || !isVowelAt(letters, cut - 1))
+        return cut;
+    const char32_t glide = letters[cut];
+    const char32_t before = letters[cut - 1];
+    const char32_t after = letters[cut + 1];
+    if (glide == U'w' && isOneOf(before, U"aeo") && after == U'e')
+        return cut + 1;
+    if (glide == U'y' && isOneOf(before, U"aou") && isPlainVowel(after))
+        return cut + 1;
+    return cut;
+}
+
+// The English cut with the units above kept whole, if the rest still holds
+// a vowel.
+std::size_t englishCut(const Letters& letters, std::size_t cut)
+{
+    if (cut == 0 || cut >= letters.size())
+        return cut;
+    const std::size_t moved = behindClosingGlide(letters, behindClosingUnit(letters, cut));
+    return moved < letters.size() && holdsVowel(letters, moved, letters.size()) ? moved : cut;
+}
+
 std::size_t firstBreak(WordLanguage language, const Letters& letters, const std::vector<std::size_t>& breaks)
 {
     if (letters.size() > 2 && beginsWithLoneVowel(language, letters))
@@ -275,7 +314,8 @@ std::size_t firstBreak(WordLanguage language, const Letters& letters, const std:
     if (onsetsWithLiquids && end >= 2 && end < letters.size() && isVowelAt(letters, end - 2)
         && onsetLengthAt(language, letters, end - 1) >= 2)
         end -= 1;
-    return firstSyllableEndWithin(language, letters, end);
+    const std::size_t cut = firstSyllableEndWithin(language, letters, end);
+    return language == WordLanguage::English ? englishCut(letters, cut) : cut;
 }
 
 } // namespace

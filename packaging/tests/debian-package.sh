@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with CPack and checks what another machine needs
 # from it: the runtime packages declared as dependencies, the links in
-# /usr/bin, the program folder with its pictures, the desktop files, and the
+# /usr/bin, the program folder with the pictures of every language, the desktop files, and the
 # licences: the copyright file in Debian's machine-readable format, which
 # agrees with the metainfo, and the package's history. With the word editor,
 # its executable, link, menu entry and manual page are in the package too.
@@ -34,6 +34,10 @@ for entry in \
   "./usr/bin/quendo -> ../lib/quendo/quendo" \
   "./usr/lib/quendo/quendo" \
   "./usr/lib/quendo/immagini/" \
+  "./usr/lib/quendo/immagini-en/" \
+  "./usr/lib/quendo/immagini-fr/" \
+  "./usr/lib/quendo/immagini-de/" \
+  "./usr/lib/quendo/immagini-es/" \
   "./usr/share/applications/$app_id.desktop" \
   "./usr/share/metainfo/$app_id.metainfo.xml" \
   "./usr/share/icons/hicolor/48x48/apps/$app_id.png" \
@@ -70,8 +74,8 @@ paragraph_of() {  # the paragraph whose first line is $1
 grep -q '^#' "$copyright" && fail "the copyright file keeps comment lines, which its format does not allow"
 paragraph_of "Files: *" | grep -qx "License: GPL-3.0-or-later" \
   || fail "the copyright file does not put Files: * under GPL-3.0-or-later"
-pictures=$(paragraph_of "Files: data/immagini/*")
-grep -qx "License: Apache-2.0" <<<"$pictures" || fail "the copyright file does not put the pictures under Apache-2.0"
+pictures=$(paragraph_of "Files: data/immagini/* data/immagini-*/*")
+grep -qx "License: Apache-2.0" <<<"$pictures" || fail "the copyright file does not put the pictures of every language under Apache-2.0"
 grep -qF "https://github.com/googlefonts/noto-emoji" <<<"$pictures" || fail "the pictures' paragraph does not name their source"
 for licence in "GPL-3.0-or-later:/usr/share/common-licenses/GPL-3" "Apache-2.0:/usr/share/common-licenses/Apache-2.0"; do
   paragraph_of "License: ${licence%%:*}" | grep -qF "${licence#*:}" \

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix, moves the whole tree elsewhere and
 # checks that the game works from there: bin/ leads into the program folder,
-# the desktop files name what was installed, the shipped pictures pass
-# quendo-pictures check, and the game started through bin/quendo reads its
+# the desktop files name what was installed, the shipped pictures of every
+# language pass quendo-pictures check, and the game started through bin/quendo reads its
 # picture folder from the program folder. With the word editor, its menu
 # entry runs it from bin/ under the game's icon; without it, there is no
 # entry that would start nothing.
@@ -42,8 +42,13 @@ done
 while IFS= read -r -d '' file; do
   relative=${file#"$data"/}
   cmp -s "$file" "$program_dir/$relative" || fail "$relative is missing or differs in the program folder"
-done < <(find "$data" \( -path "$data/immagini/*" -o -name lingue.txt -o -name '*.lng' \) -type f -print0)
-[ -d "$program_dir/immagini" ] || fail "no picture folder in the program folder"
+done < <(find "$data" \( -path "$data/immagini/*" -o -path "$data/immagini-*/*" -o -name lingue.txt -o -name '*.lng' \) \
+           -type f -print0)
+# Italian's words, then each other language's beside them.
+languages=(en fr de es)
+for folder in immagini "${languages[@]/#/immagini-}"; do
+  [ -d "$program_dir/$folder" ] || fail "no picture folder $folder in the program folder"
+done
 
 # The menu entry, its icon and the metainfo refer to each other by the installed names.
 desktop=$prefix/share/applications/$app_id.desktop
@@ -83,6 +88,11 @@ if [ "$pictures_tool" = with-pictures-tool ]; then
     || { cat "$scratch/check-own.log"; fail "quendo-pictures check of its own program folder"; }
   grep -qF "Program folder: $program_dir/immagini:" "$scratch/check-own.log" \
     || { cat "$scratch/check-own.log"; fail "quendo-pictures check did not find its own program folder"; }
+  for language in "${languages[@]}"; do
+    XDG_DATA_HOME=$scratch/data "$prefix/bin/quendo-pictures" check --language "$language" \
+      >"$scratch/check-$language.log" 2>&1 \
+      || { cat "$scratch/check-$language.log"; fail "quendo-pictures check of the installed $language pictures"; }
+  done
 fi
 
 # The game takes no arguments, so watch which folder it lists at start-up.

@@ -59,7 +59,7 @@ constexpr double kTargetShare = 97.0;
 // English falls short: whether a vowel before one consonant is long (ti-ger)
 // or short (lem-on, pal-ace) is heard, not spelled, and the patterns leave
 // most such words whole. Held at what the rules reach, so it cannot slip.
-constexpr double kEnglishShare = 90.0;
+constexpr double kEnglishShare = 90.6;
 
 } // namespace
 
@@ -77,6 +77,12 @@ TEST(SyllableSplitter, SplitsWordsOfEveryLanguageByItsRules)
         {WordLanguage::English, "sun", "sun", ""},
         {WordLanguage::English, "rabbit", "rab", "bit"},
         {WordLanguage::English, "table", "ta", "ble"},
+        {WordLanguage::English, "chicken", "chick", "en"}, // ck, tch and dg close a syllable
+        {WordLanguage::English, "kitchen", "kitch", "en"},
+        {WordLanguage::English, "badger", "badg", "er"},
+        {WordLanguage::English, "flower", "flow", "er"}, // the glide closes its vowel team
+        {WordLanguage::English, "player", "play", "er"},
+        {WordLanguage::English, "away", "a", "way"},
         {WordLanguage::French,
          "\xC3\xA9"
          "cole",

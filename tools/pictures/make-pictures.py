@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Makes Quendo's word pictures from a word list and the Noto Emoji set.
 
-Reads one word list (default data/words.txt): a split word such as "gat-to"
-and the emoji code points of its picture ("1f408") on each line. For every
-word it renders the emoji centred on a white 400 x 400 square and writes a
-baseline JPEG named after the word ("gat-to.jpg", UTF-8 bytes) into the
-picture folder (default data/immagini).
+Reads the word list of one language (--language CODE, default it: Italian
+reads data/words.txt, another language data/words-CODE.txt): a split word such
+as "gat-to" and the emoji code points of its picture ("1f408") on each line.
+For every word it renders the emoji centred on a white 400 x 400 square and
+writes a baseline JPEG named after the word ("gat-to.jpg", UTF-8 bytes) into
+the language's picture folder (data/immagini, data/immagini-CODE).
 
 By default only pictures that are missing are made, so adding a line to the
 list and running this again adds just that word; --all remakes every picture.
@@ -40,8 +41,16 @@ MAX_BYTES = 40 * 1024       # a picture larger than this gets a lower quality
 QUALITIES = (92, 88, 84, 80, 76, 72)
 FILE_NAME_LIMIT = 255       # bytes, the file system's limit for one name
 
-# What a word may spell: Italian letters, accented ones included, in lower case.
-WORD_LETTERS = set("abcdefghijklmnopqrstuvwxyzàèéìíòóùú")
+# What a word may spell in each language: its letters, accented ones
+# included, in lower case. The game's folder names follow core/PictureNames.
+BASIC_LETTERS = "abcdefghijklmnopqrstuvwxyz"
+LANGUAGES = {  # code: (name, letters, list file, picture folder)
+    "it": ("Italian", BASIC_LETTERS + "àèéìíòóùú", "words.txt", "immagini"),
+    "en": ("English", BASIC_LETTERS, "words-en.txt", "immagini-en"),
+    "fr": ("French", BASIC_LETTERS + "àâæçéèêëîïôœùûüÿ", "words-fr.txt", "immagini-fr"),
+    "de": ("German", BASIC_LETTERS + "äöüß", "words-de.txt", "immagini-de"),
+    "es": ("Spanish", BASIC_LETTERS + "áéíñóúü", "words-es.txt", "immagini-es"),
+}
 
 REPO = Path(__file__).resolve().parents[2]
 
@@ -67,7 +76,7 @@ def fail(text):
 
 # ---------------------------------------------------------------- word list
 
-def read_word_list(path):
+def read_word_list(path, language="it"):
     """Returns [(line number, word, code points)]; raises ListError."""
     entries, problems, seen = [], [], {}
     text = path.read_text(encoding="utf-8")
@@ -83,7 +92,7 @@ def read_word_list(path):
         # Precomposed accents, so that "è" is one letter in the file name.
         word = unicodedata.normalize("NFC", fields[0])
         code_points = fields[1].lower()
-        problem = word_problem(word) or code_points_problem(code_points)
+        problem = word_problem(word, language) or code_points_problem(code_points)
         if problem:
             problems.append(f"{where}: {word!r}: {problem}")
         elif word in seen:
@@ -98,17 +107,17 @@ def read_word_list(path):
     return entries
 
 
-def word_problem(word):
+def word_problem(word, language="it"):
     """Why the split word cannot name a picture the game can complete, or None."""
+    name, letters = LANGUAGES[language][0], set(LANGUAGES[language][1])
     syllable, hyphen, rest = word.partition("-")
     if not hyphen:
         return 'no "-" between the first syllable and the rest'
     if not syllable or not rest:
         return "the first syllable and the rest must both be non-empty"
-    letters = set(syllable + rest)
-    if not letters <= WORD_LETTERS:
-        odd = "".join(sorted(letters - WORD_LETTERS))
-        return f"{odd!r} is not a lower-case Italian letter"
+    if not set(syllable + rest) <= letters:
+        odd = "".join(sorted(set(syllable + rest) - letters))
+        return f"{odd!r} is not a lower-case {name} letter"
     if len((word + ".jpg").encode("utf-8")) > FILE_NAME_LIMIT:
         return f"the file name would be longer than {FILE_NAME_LIMIT} bytes"
     return None
@@ -248,18 +257,23 @@ def is_baseline_jpeg(data):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--words", type=Path, default=REPO / "data" / "words.txt",
-                        help="the word list (default: data/words.txt)")
-    parser.add_argument("--out", type=Path, default=REPO / "data" / "immagini",
-                        help="the picture folder (default: data/immagini)")
+    parser.add_argument("--language", choices=list(LANGUAGES), default="it",
+                        help="the words' language (default: it)")
+    parser.add_argument("--words", type=Path,
+                        help="the word list (default: data/words.txt for it, else data/words-CODE.txt)")
+    parser.add_argument("--out", type=Path,
+                        help="the picture folder (default: data/immagini for it, else data/immagini-CODE)")
     parser.add_argument("--noto", type=Path,
                         help="an unpacked @iconify-json/noto package instead of fetching one")
     parser.add_argument("--all", action="store_true",
                         help="remake every picture, not only the missing ones")
     options = parser.parse_args()
+    _, _, list_file, folder = LANGUAGES[options.language]
+    options.words = options.words or REPO / "data" / list_file
+    options.out = options.out or REPO / "data" / folder
 
     try:
-        entries = read_word_list(options.words)
+        entries = read_word_list(options.words, options.language)
     except (OSError, UnicodeDecodeError) as error:
         fail(f"cannot read {options.words}: {error}")
     except ListError as error:
