@@ -30,6 +30,7 @@ public:
     bool soundOn() const { return soundOn_; }
 
     void setLanguage(SpeechLanguage language) { language_ = language; }
+    SpeechLanguage language() const { return language_; }
 
     void dealt() override;
     void tileTaken(int tile, const std::string& syllable) override;
