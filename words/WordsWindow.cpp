@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/WordsWindow.h"
 
+#include "words/StartLanguageSetting.h"
 #include "words/VoiceRecorderPanel.h"
 #include "words/WordEditorPane.h"
 #include "words/WordGrid.h"
+#include "words/WordLanguageBar.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -75,6 +77,8 @@ WordsWindow::WordsWindow(WordsFolders folders, VoiceRecorderPanel* voicePanel, Q
     messageBar_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     messageBar_->setVisible(false);
 
+    languageBar_ = new WordLanguageBar(folders.language, new StartLanguageSetting, this);
+    connect(languageBar_, &WordLanguageBar::languageChosen, this, &WordsWindow::showLanguage);
     editor_ = new WordEditorPane(voicePanel, this);
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
@@ -87,6 +91,7 @@ WordsWindow::WordsWindow(WordsFolders folders, VoiceRecorderPanel* voicePanel, Q
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
+    layout->addWidget(languageBar_);
     layout->addWidget(messageBar_);
     layout->addWidget(splitter, 1);
     setCentralWidget(central);
@@ -101,10 +106,7 @@ WordsWindow::WordsWindow(WordsFolders folders, VoiceRecorderPanel* voicePanel, Q
 
     connect(editor_, &WordEditorPane::saveRequested, this, &WordsWindow::save);
     connect(editor_, &WordEditorPane::skipRequested, this, &WordsWindow::skipPhoto);
-    controller_ = new WordsController(
-        std::move(folders), WordGrid::kThumbnailSide, WordEditorPane::kPreviewSide,
-        [this](const QString& question) { return asker_(this, question); }, this);
-    connectController();
+    makeController(std::move(folders));
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         // A small screen, or a large scale factor, needs all of it.
@@ -184,6 +186,32 @@ void WordsWindow::buildActions()
     addShortcut(this, QKeySequence(Qt::Key_F2), Qt::WindowShortcut, &WordsWindow::renameSelected);
     // Delete only on the grid, so it never removes a word while typing one.
     addShortcut(personalGrid_, QKeySequence::Delete, Qt::WidgetShortcut, &WordsWindow::removeSelected);
+}
+
+void WordsWindow::makeController(WordsFolders folders)
+{
+    editor_->setLanguage(folders.language);
+    controller_ = new WordsController(
+        std::move(folders), WordGrid::kThumbnailSide, WordEditorPane::kPreviewSide,
+        [this](const QString& question) { return asker_(this, question); }, this);
+    connectController();
+}
+
+void WordsWindow::showLanguage(WordLanguage language)
+{
+    if (language == controller_->language())
+        return;
+    const QStringList waiting = controller_->waitingPhotoPaths();
+    WordsFolders folders = wordsFoldersIn(controller_->folders(), language);
+    // What the old controller still has on its way belongs to the other
+    // language's folders: it goes with it.
+    delete controller_;
+    makeController(std::move(folders));
+    showList(PictureSource::PersonalFolder);
+    showList(PictureSource::ProgramFolder);
+    showEditor();
+    if (!waiting.isEmpty())
+        controller_->addPictureFiles(waiting);
 }
 
 void WordsWindow::connectController()
