@@ -17,9 +17,6 @@
 
 namespace {
 
-// The shipped pictures are Italian words; the record names the language
-// of the words a child read.
-constexpr const char* kWordsLanguage = "it";
 // A child's picture is a word picture, a few kilobytes; a larger file is
 // not one of them.
 constexpr std::size_t kLargestChildPicture = 8u << 20;
@@ -39,7 +36,7 @@ QString notRecordedNote(const std::string& reason)
 const QRect ChildrenAtPlay::kBadgeBounds(408, 373, 186, 40);
 
 ChildrenAtPlay::ChildrenAtPlay(Board& board, Game& game, std::string programFolder, AudioOutlet& outlet, Speech& speech,
-                               std::function<bool()> soundOn)
+                               std::function<bool()> soundOn, std::function<std::string()> wordsLanguage)
     : board_(&board), game_(game), programFolder_(std::move(programFolder)), outlet_(outlet), speech_(speech),
       soundOn_(std::move(soundOn)), recorder_(
                                         game,
@@ -47,7 +44,7 @@ ChildrenAtPlay::ChildrenAtPlay(Board& board, Game& game, std::string programFold
                                             if (writer_)
                                                 writer_->record(std::move(event));
                                         },
-                                        kWordsLanguage)
+                                        std::move(wordsLanguage))
 {
     badge_ = new PlayerBadge(&board);
     badge_->setGeometry(kBadgeBounds);

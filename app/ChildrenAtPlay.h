@@ -42,8 +42,9 @@ public:
     // Everything given must outlive this object but the board, which may go
     // first. The record is where records.conf and the XDG folders say.
     // soundOn says whether the loudspeaker is on at the moment a name is spoken.
+    // wordsLanguage names the language of the words dealt ("it"), for the record.
     ChildrenAtPlay(Board& board, Game& game, std::string programFolder, AudioOutlet& outlet, Speech& speech,
-                   std::function<bool()> soundOn);
+                   std::function<bool()> soundOn, std::function<std::string()> wordsLanguage);
     ~ChildrenAtPlay() override;
 
     WhoPlays* whoPlays() const { return whoPlays_; }

@@ -18,8 +18,13 @@ std::string recordedSyllable(const std::string& shown)
 
 } // namespace
 
-GameRecorder::GameRecorder(const Game& game, Sink sink, std::string language)
+GameRecorder::GameRecorder(const Game& game, Sink sink, Language language)
     : game_(game), sink_(std::move(sink)), language_(std::move(language))
+{
+}
+
+GameRecorder::GameRecorder(const Game& game, Sink sink, std::string language)
+    : GameRecorder(game, std::move(sink), Language([language = std::move(language)] { return language; }))
 {
 }
 
@@ -58,7 +63,7 @@ void GameRecorder::wordsDrawn()
         words.push_back({wordKey(name), firstSyllableOf(name), restOf(name)});
     dealRecorded_ = true;
     previewRow_ = 0;
-    hand(recording_->deal(std::move(words), language_));
+    hand(recording_->deal(std::move(words), language_()));
 }
 
 void GameRecorder::rightDrop(int row, int, const std::string& syllable, const std::string& gameWord)

@@ -21,8 +21,11 @@ class GameRecorder : public GameEvents {
 public:
     using Sink = std::function<void(GameRecordEvent)>;
 
-    // REQUIRES: game outlives the recorder. language is the words' language
-    // as the record names it ("it").
+    // The words' language as the record names it ("it"), asked at each deal.
+    using Language = std::function<std::string()>;
+
+    // REQUIRES: game outlives the recorder.
+    GameRecorder(const Game& game, Sink sink, Language language);
     GameRecorder(const Game& game, Sink sink, std::string language);
 
     // The child whose games are recorded from the next deal on.
@@ -43,7 +46,7 @@ private:
 
     const Game& game_;
     Sink sink_;
-    std::string language_;
+    Language language_;
     std::optional<GameRecording> recording_;
     bool dealRecorded_ = false;
     // The row whose picture was last recorded as shown: the game tells a

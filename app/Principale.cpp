@@ -28,8 +28,8 @@
 #include "app/TileDragController.h"
 #include "app/TilePlacement.h"
 #include "app/WindowPlacement.h"
+#include "app/WordLanguageSwitch.h"
 #include "game/Game.h"
-#include "game/PersonalFolder.h"
 #include "lang/Language.h"
 #include "app/LanguageChoice.h"
 #include "app/JPEGImage.h"
@@ -58,8 +58,8 @@ const std::vector<std::string> kTranslatedProperties = {"Principale.Esci.Caption
 
 } // namespace
 
-TPrincipale::TPrincipale(std::string folder, QWidget* parent)
-    : QWidget(parent), programFolder_(std::move(folder)),
+TPrincipale::TPrincipale(std::string folder, std::optional<WordLanguage> startLanguage, QWidget* parent)
+    : QWidget(parent), programFolder_(std::move(folder)), startLanguage_(startLanguage),
       screen_(*this, [this](const std::string& word) { return picturePathOf(word); }),
       game_(std::make_unique<Game>(screen_))
 {
@@ -246,8 +246,9 @@ void TPrincipale::bindSound()
     game_->addListener(*soundWarmUp_);
     makeFeedbackSounds(*outlet_, *speech_);
     connect(soundToggle_, &SoundToggle::toggled, this, [this](bool on) { sounds_->setSoundOn(on); });
-    children_ = std::make_unique<ChildrenAtPlay>(*board_, *game_, programFolder_, *outlet_, *speech_,
-                                                 [this] { return sounds_ && sounds_->soundOn(); });
+    children_ = std::make_unique<ChildrenAtPlay>(
+        *board_, *game_, programFolder_, *outlet_, *speech_, [this] { return sounds_ && sounds_->soundOn(); },
+        [this] { return std::string(languageCode(wordLanguage())); });
 }
 
 void TPrincipale::makeFeedbackSounds(AudioOutlet& outlet, Speech& speech)
@@ -291,6 +292,17 @@ void TPrincipale::FormCreate()
 {
     refitBoard();
     buildCatalogue();
+    // The language file's paths start at the application's main window,
+    // which the window becomes only once it is made.
+    if (startLanguage_)
+        QMetaObject::invokeMethod(
+            this, [this] { runEventHandler([this] { translateToStartLanguage(); }); }, Qt::QueuedConnection);
+}
+
+void TPrincipale::translateToStartLanguage()
+{
+    languages_->setText(std::string(languageName(*startLanguage_)));
+    chooseLanguage(*languages_, *language1_, programFolder_);
 }
 
 void TPrincipale::FormResize()
@@ -334,11 +346,19 @@ void TPrincipale::RichiamaLingua1MouseUp()
 
 void TPrincipale::SceltaLinguaChange()
 {
+    const std::string chosen = languages_->text();
     chooseLanguage(*languages_, *language1_, programFolder_);
+    words_->choose(chosen);
 }
 
 void TPrincipale::bindLanguageChoice()
 {
+    // Heard before the deal's other listeners, which look up the new words' pictures.
+    words_ = std::make_unique<WordLanguageSwitch>(programFolder_, *memo_, [this](WordLanguage language) {
+        if (sounds_)
+            sounds_->setLanguage(speechLanguageOf(language));
+    });
+    game_->addListener(*words_);
     for (FlagStripe* stripe : stripes_)
         connect(stripe, &FlagStripe::mouseReleased, this,
                 [this] { runEventHandler([this] { RichiamaLingua1MouseUp(); }); });
@@ -422,16 +442,7 @@ void TPrincipale::refitBoard()
 
 void TPrincipale::buildCatalogue()
 {
-    // A shared library of many thousand pictures takes longer to list than
-    // the window takes to open: the listing runs beside the opening, and the
-    // first use of the catalogue waits for it.
-    listing_ = std::async(std::launch::async, [program = programFolder_, personal = personalPictureFolder()] {
-        return ::buildCatalogue(program, personal);
-    });
-    memo_->awaitLines([this] {
-        catalogue_ = listing_.get();
-        memo_->setLines(catalogue_.takeNames());
-    });
+    words_->start(startLanguage_.value_or(WordLanguage::Italian));
 }
 
 Game& TPrincipale::game() const
@@ -443,8 +454,13 @@ Game& TPrincipale::game() const
 
 std::string TPrincipale::picturePathOf(const std::string& gameWord) const
 {
+    return words_->picturePathOf(gameWord);
+}
+
+WordLanguage TPrincipale::wordLanguage() const
+{
     memo_->receiveLines();
-    return catalogue_.picturePathOf(gameWord);
+    return words_->listedLanguage();
 }
 
 void TPrincipale::resizeEvent(QResizeEvent* event)

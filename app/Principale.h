@@ -17,13 +17,14 @@
 #include "core/TeacherSettings.h"
 #include "game/BoardRoles.h"
 #include "game/Catalogue.h"
+#include "core/WordLanguage.h"
 #include "lang/ComponentOwner.h"
 
 #include <QByteArray>
 #include <QWidget>
 #include <array>
-#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 class Board;
@@ -56,6 +57,7 @@ class TapToPlace;
 class TileDragController;
 class TilePlacement;
 class WindowPlacement;
+class WordLanguageSwitch;
 struct ControlDesign;
 
 class TPrincipale : public QWidget, public ComponentOwner, public BoardControls, private WindowCommands {
@@ -64,8 +66,10 @@ class TPrincipale : public QWidget, public ComponentOwner, public BoardControls,
 
 public:
     // REQUIRES: folder ends with "/"; it is where the pictures and the
-    // language files are looked for.
-    explicit TPrincipale(std::string folder, QWidget* parent = nullptr);
+    // language files are looked for. With a start language the window opens
+    // in it, captions and words, as if it had been chosen on the flag.
+    explicit TPrincipale(std::string folder, std::optional<WordLanguage> startLanguage = std::nullopt,
+                         QWidget* parent = nullptr);
     ~TPrincipale() override;
 
     QByteArray caption() const { return caption_; }
@@ -117,6 +121,8 @@ public:
     const FeedbackSounds& feedbackSounds() const { return *sounds_; }
     // Who plays, when the record knows children.
     ChildrenAtPlay& children() const { return *children_; }
+    // The language of the words the next deal draws from.
+    WordLanguage wordLanguage() const;
 
     // Event handlers, named after the control and event of the design's
     // event table, which is how the program's documents refer to them.
@@ -157,6 +163,7 @@ private:
     bool gameInProgress() const;
     void refitBoard();
     void buildCatalogue();
+    void translateToStartLanguage();
     void focusFirstControl();
     void bindLanguageChoice();
     void bindGame();
@@ -167,10 +174,7 @@ private:
     QByteArray caption_;
     QList<QObject*> components_;
 
-    Catalogue catalogue_;
-    // The catalogue being listed while the window opens; the memo takes it
-    // over at its first use.
-    std::future<Catalogue> listing_;
+    std::optional<WordLanguage> startLanguage_;
     ScreenBoard screen_;
     std::unique_ptr<Game> game_;
 
@@ -192,6 +196,7 @@ private:
     WindowPlacement* placement_ = nullptr;
 
     // Listeners of the game: they go before it.
+    std::unique_ptr<WordLanguageSwitch> words_;
     std::unique_ptr<TilePlacement> tilePlacement_;
     std::unique_ptr<KeyboardPlay> keyboard_;
     std::unique_ptr<TapToPlace> taps_;

@@ -26,5 +26,13 @@ std::string_view languageCode(WordLanguage language);
 // nothing for any other text.
 std::optional<WordLanguage> languageOfCode(std::string_view code);
 
+// The language's own name as the language list writes it: "italiano",
+// "English", "Français", "Deutsch", "Español" (UTF-8).
+std::string_view languageName(WordLanguage language);
+
+// The language a name of the language list stands for, in any letter case;
+// nothing for any other text, codes included.
+std::optional<WordLanguage> languageOfName(std::string_view name);
+
 // "it, en, fr, de, es", for usage messages.
 std::string_view languageCodeList();

@@ -32,7 +32,7 @@ CatalogueWorker::~CatalogueWorker()
     thread_.join();
 }
 
-void CatalogueWorker::list(const std::string& programFolder, const std::string& personalFolder)
+void CatalogueWorker::list(const std::string& programFolder, const std::string& personalFolder, WordLanguage language)
 {
     {
         const std::lock_guard lock(mutex_);
@@ -42,6 +42,7 @@ void CatalogueWorker::list(const std::string& programFolder, const std::string& 
         job.generation = ++generation_;
         job.programFolder = programFolder;
         job.personalFolder = personalFolder;
+        job.language = language;
         jobs_.push_back(std::move(job));
     }
     wake_.notify_one();
@@ -119,7 +120,7 @@ void CatalogueWorker::runJob(Job& job)
         return;
     }
     case Kind::Listing: {
-        ListedFolders listing = listFolders(job.programFolder, job.personalFolder);
+        ListedFolders listing = listFolders(job.programFolder, job.personalFolder, job.language);
         deliver([this, listing] { emit listed(listing); });
         return;
     }

@@ -37,7 +37,8 @@ public:
 
     // Drops every job waiting and every result not yet delivered, then
     // lists the folders: listed() follows.
-    void list(const std::string& programFolder, const std::string& personalFolder);
+    void list(const std::string& programFolder, const std::string& personalFolder,
+              WordLanguage language = WordLanguage::Italian);
 
     enum class Turn {
         Next,  // before every check waiting: what the teacher just changed
@@ -67,6 +68,7 @@ private:
         std::uint64_t generation = 0;
         std::string programFolder;
         std::string personalFolder;
+        WordLanguage language = WordLanguage::Italian;
         PictureCheck check;
         std::string path; // of a preview
         int side = 0;

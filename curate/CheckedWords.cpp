@@ -8,12 +8,13 @@
 namespace {
 
 std::vector<ListedFile> withStamps(const std::vector<std::string>& names, PictureSource folder,
-                                   const std::string& programFolder, const std::string& personalFolder)
+                                   const std::string& programFolder, const std::string& personalFolder,
+                                   WordLanguage language)
 {
     std::vector<ListedFile> files;
     files.reserve(names.size());
     for (const std::string& name : names)
-        files.push_back({name, fileStamp(picturePathIn(folder, programFolder, personalFolder, name))});
+        files.push_back({name, fileStamp(picturePathIn(folder, programFolder, personalFolder, name, language))});
     return files;
 }
 
@@ -28,9 +29,10 @@ std::vector<std::string> namesOf(const std::vector<ListedFile>& files)
 
 } // namespace
 
-ListedFolders listFolders(const std::string& programFolder, const std::string& personalFolder)
+ListedFolders listFolders(const std::string& programFolder, const std::string& personalFolder, WordLanguage language)
 {
-    return {withStamps(scanPictureFolder(programFolder), PictureSource::ProgramFolder, programFolder, personalFolder),
+    return {withStamps(scanPictureFolder(programFolder, language), PictureSource::ProgramFolder, programFolder,
+                       personalFolder, language),
             listPersonalFolder(personalFolder)};
 }
 
@@ -38,11 +40,12 @@ std::vector<ListedFile> listPersonalFolder(const std::string& personalFolder)
 {
     if (personalFolder.empty())
         return {};
-    return withStamps(scanPictures(personalFolder), PictureSource::PersonalFolder, {}, personalFolder);
+    return withStamps(scanPictures(personalFolder), PictureSource::PersonalFolder, {}, personalFolder,
+                      WordLanguage::Italian);
 }
 
-CheckedWords::CheckedWords(std::string programFolder, std::string personalFolder)
-    : programFolder_(std::move(programFolder)), personalFolder_(std::move(personalFolder))
+CheckedWords::CheckedWords(std::string programFolder, std::string personalFolder, WordLanguage language)
+    : programFolder_(std::move(programFolder)), personalFolder_(std::move(personalFolder)), language_(language)
 {
 }
 
@@ -59,7 +62,8 @@ std::vector<PictureCheck> CheckedWords::takePersonalListing(std::vector<ListedFi
 
 std::vector<PictureCheck> CheckedWords::judge(ListedFolders listing)
 {
-    const Catalogue catalogue(programFolder_, personalFolder_, namesOf(listing.program), namesOf(listing.personal));
+    const Catalogue catalogue(programFolder_, personalFolder_, namesOf(listing.program), namesOf(listing.personal), {},
+                              language_);
     std::vector<Word> words;
     words.reserve(listing.program.size() + listing.personal.size());
     std::vector<PictureCheck> toCheck;
@@ -67,7 +71,7 @@ std::vector<PictureCheck> CheckedWords::judge(ListedFolders listing)
     const auto judgeFolder = [&](const std::vector<ListedFile>& files, PictureSource folder) {
         for (const ListedFile& file : files) {
             Word word;
-            word.entry = judgeName(catalogue, programFolder_, personalFolder_, file.name, folder);
+            word.entry = judgeName(catalogue, programFolder_, personalFolder_, file.name, folder, language_);
             word.stamp = file.stamp;
             const auto known = wordAt_.find({folder, file.name});
             if (known != wordAt_.end() && file.stamp != kMissingFileStamp) {

@@ -7,6 +7,7 @@
 // every file whose stamp (fileStamp in core/Platform.h) is unchanged, so
 // after an edit only the files it touched are read again.
 
+#include "core/WordLanguage.h"
 #include "curate/CatalogueCheck.h"
 #include "curate/WordList.h"
 
@@ -29,7 +30,9 @@ struct ListedFolders {
 // The folders' names as the game lists them (game/PictureFolder.h), each
 // with its file's stamp; no picture is read. personalFolder may be empty.
 // REQUIRES: programFolder ends with "/".
-ListedFolders listFolders(const std::string& programFolder, const std::string& personalFolder);
+// language chooses the program folder's picture folder.
+ListedFolders listFolders(const std::string& programFolder, const std::string& personalFolder,
+                          WordLanguage language = WordLanguage::Italian);
 std::vector<ListedFile> listPersonalFolder(const std::string& personalFolder);
 
 // A picture to check, and once checked, its judgement and thumbnail.
@@ -42,7 +45,7 @@ struct PictureCheck {
 class CheckedWords {
 public:
     // REQUIRES: programFolder ends with "/"; personalFolder may be empty.
-    CheckedWords(std::string programFolder, std::string personalFolder);
+    CheckedWords(std::string programFolder, std::string personalFolder, WordLanguage language = WordLanguage::Italian);
 
     // Takes a new listing of both folders, or of the personal one alone (the
     // program folder's kept as last listed). Returns the pictures to check:
@@ -79,6 +82,7 @@ private:
 
     std::string programFolder_;
     std::string personalFolder_;
+    WordLanguage language_;
     std::vector<ListedFile> programFiles_;
     std::vector<Word> words_; // the program folder's, then the personal one's, in listing order
     std::map<Key, std::size_t> wordAt_;

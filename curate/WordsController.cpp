@@ -2,6 +2,7 @@
 #include "curate/WordsController.h"
 
 #include "core/FilePath.h"
+#include "core/PictureNames.h"
 #include "curate/WordFromFileName.h"
 #include "curate/WordPictureAdding.h"
 #include "game/WordPictureName.h"
@@ -43,14 +44,32 @@ bool shownAlike(const ListedWord& a, const ListedWord& b)
 
 } // namespace
 
+WordsFolders wordsFoldersIn(const WordsFolders& folders, WordLanguage language)
+{
+    WordsFolders other{folders.programFolder, folders.personalFolder, language};
+    const std::size_t slash = other.personalFolder.rfind('/');
+    if (!other.personalFolder.empty())
+        other.personalFolder = other.personalFolder.substr(0, slash + 1) + pictureFolderNameOf(language);
+    return other;
+}
+
 WordsController::WordsController(WordsFolders folders, int thumbnailSide, int previewSide, Asker asker, QObject* parent)
     : QObject(parent), folders_(std::move(folders)), asker_(std::move(asker)),
-      words_(folders_.programFolder, folders_.personalFolder), worker_(thumbnailSide), previewSide_(previewSide)
+      words_(folders_.programFolder, folders_.personalFolder, folders_.language), worker_(thumbnailSide),
+      previewSide_(previewSide)
 {
     connect(&worker_, &CatalogueWorker::listed, this, &WordsController::takeListing);
     connect(&worker_, &CatalogueWorker::checked, this, &WordsController::takeCheck);
     connect(&worker_, &CatalogueWorker::previewed, this, &WordsController::takePreview);
     refresh();
+}
+
+QStringList WordsController::waitingPhotoPaths() const
+{
+    QStringList paths;
+    for (const WaitingPhoto& photo : waiting_)
+        paths << photo.path;
+    return paths;
 }
 
 WordSplit WordsController::savedSplit() const
@@ -82,7 +101,7 @@ void WordsController::refresh()
 {
     listing_ = true;
     editsSinceListing_ = 0;
-    worker_.list(folders_.programFolder, folders_.personalFolder);
+    worker_.list(folders_.programFolder, folders_.personalFolder, folders_.language);
     // The worker dropped the checks it had waiting.
     words_.forgetAsked();
 }
@@ -205,7 +224,8 @@ void WordsController::addPictureFiles(const QStringList& paths)
         photo.word = wordFromFileName(path);
         try {
             if (!photo.word.isEmpty())
-                photo.name = pictureNameForWord(hyphenated(suggestedSplit(photo.word.toStdString())));
+                photo.name =
+                    pictureNameForWord(hyphenated(suggestedSplit(photo.word.toStdString(), folders_.language)));
         } catch (const EWordNotUsable&) {
             // The teacher will type another word; the editor says why.
         }
@@ -298,7 +318,8 @@ void WordsController::saveNewPhoto(const WordSplit& split)
     AddedWordPicture added;
     const Outcome outcome = editReplacing(
         [&](ExistingFile existing) {
-            added = addWordPicture(localPath(photo.path), hyphenated(split), folders_.personalFolder, existing);
+            added = addWordPicture(localPath(photo.path), hyphenated(split), folders_.personalFolder, existing,
+                                   folders_.language);
         },
         tr("Esiste già una parola «%1». Vuoi sostituire la sua immagine con questa foto?").arg(shown(name)),
         tr("Non salvata: «%1» resta com'era.").arg(shown(name)), tr("Parola non salvata, nessun file è cambiato: %1"));

@@ -24,10 +24,17 @@
 #include <optional>
 #include <string>
 
+// One language's words: its picture folder in the program folder, shown
+// read-only, and the teacher's folder of that language.
 struct WordsFolders {
-    std::string programFolder;  // ends with "/"; its "immagini" is shown read-only
+    std::string programFolder;  // ends with "/"
     std::string personalFolder; // the teacher's words; no "/" at the end
+    WordLanguage language = WordLanguage::Italian;
 };
+
+// The folders of another language's words: the same program folder, and the
+// personal folder of that language beside the given one.
+WordsFolders wordsFoldersIn(const WordsFolders& folders, WordLanguage language);
 
 // A photo dropped or chosen, waiting in the editor for its word.
 struct WaitingPhoto {
@@ -66,6 +73,10 @@ public:
     // REQUIRES: editorContent() is NewPhoto.
     const WaitingPhoto& photoOnShow() const { return waiting_.front(); }
     int waitingPhotos() const { return static_cast<int>(waiting_.size()); }
+    // The files of the photos waiting, the one on show first.
+    QStringList waitingPhotoPaths() const;
+    const WordsFolders& folders() const { return folders_; }
+    WordLanguage language() const { return folders_.language; }
     // For a saved word: its picture as Qt's readers show it (null until it
     // is read, in the background, and when it cannot be), its split and path.
     const QImage& savedPicture() const { return savedPicture_; }

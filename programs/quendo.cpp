@@ -1,19 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Principale.h"
-#include "core/ProgramVersion.h"
-#include "core/ProgramFolder.h"
-#include "core/TeacherSettings.h"
 #include "app/QuendoApplication.h"
+#include "app/StartLanguage.h"
+#include "core/ProgramFolder.h"
+#include "core/ProgramVersion.h"
+#include "core/TeacherSettings.h"
 
 #include <QIcon>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What a mistyped command line exits with, as usage errors do.
+constexpr int kUsageError = 2;
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    // Checked before the display is opened, so that a mistyped language is
+    // told even where there is no display.
+    const LanguageOption option = languageOption(std::vector<std::string>(argv + 1, argv + argc));
+    if (!option.error.empty()) {
+        std::fprintf(stderr, "quendo: %s\n", option.error.c_str());
+        return kUsageError;
+    }
+
     QuendoApplication app(argc, argv);
     app.setTitle(QByteArray::fromStdString(applicationTitle()));
     app.setWindowIcon(QIcon(QStringLiteral(":/icons/quendo.png")));
 
-    TPrincipale window(programFolder());
+    const std::optional<WordLanguage> start = option.given ? option.language : storedStartLanguage(TeacherSettings());
+    TPrincipale window(programFolder(), start);
     window.setExitButton(TeacherSettings().exitButton());
     app.setMainWindow(&window);
     window.showMaximized();

@@ -167,7 +167,7 @@ void WordEditorPane::showPicture(const QImage& picture)
 
 void WordEditorPane::wordEdited(const QString& text)
 {
-    splitEditor_->setSplit(suggestedSplit(text.toStdString()));
+    splitEditor_->setSplit(suggestedSplit(text.toStdString(), language_));
     showFileName(splitEditor_->split());
 }
 

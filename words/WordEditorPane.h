@@ -5,6 +5,7 @@
 // photo waiting to be saved or a saved word; the window decides which and
 // what Save does.
 
+#include "core/WordLanguage.h"
 #include "curate/WordSplit.h"
 
 #include <QWidget>
@@ -35,6 +36,8 @@ public:
     void setWaiting(int waiting);
     // A saved word, for renaming or moving its split.
     void showSavedWord(const QImage& picture, const WordSplit& split, const std::string& picturePath);
+    // The language whose rules split a word typed.
+    void setLanguage(WordLanguage language) { language_ = language; }
     // Nothing to edit: the pane invites a drop.
     void showNothing();
     // The picture on show, when it comes after its word; scaled to fit
@@ -76,4 +79,5 @@ private:
     QPushButton* saveButton_;
     QPushButton* skipButton_;
     bool editsNewPhoto_ = false;
+    WordLanguage language_ = WordLanguage::Italian;
 };

@@ -2,9 +2,11 @@
 #include "words/WordsWindow.h"
 
 #include "words/ChildrenTab.h"
+#include "words/StartLanguageSetting.h"
 #include "words/VoiceRecorderPanel.h"
 #include "words/WordEditorPane.h"
 #include "words/WordGrid.h"
+#include "words/WordLanguageBar.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -76,6 +78,8 @@ WordsWindow::WordsWindow(WordsFolders folders, VoiceRecorderPanel* voicePanel, Q
     messageBar_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     messageBar_->setVisible(false);
 
+    languageBar_ = new WordLanguageBar(folders.language, new StartLanguageSetting, this);
+    connect(languageBar_, &WordLanguageBar::languageChosen, this, &WordsWindow::showLanguage);
     editor_ = new WordEditorPane(voicePanel, this);
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
@@ -88,6 +92,7 @@ WordsWindow::WordsWindow(WordsFolders folders, VoiceRecorderPanel* voicePanel, Q
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
+    layout->addWidget(languageBar_);
     layout->addWidget(messageBar_);
     layout->addWidget(splitter, 1);
     // The words, and the children who play with them.
@@ -109,10 +114,7 @@ WordsWindow::WordsWindow(WordsFolders folders, VoiceRecorderPanel* voicePanel, Q
 
     connect(editor_, &WordEditorPane::saveRequested, this, &WordsWindow::save);
     connect(editor_, &WordEditorPane::skipRequested, this, &WordsWindow::skipPhoto);
-    controller_ = new WordsController(
-        std::move(folders), WordGrid::kThumbnailSide, WordEditorPane::kPreviewSide,
-        [this](const QString& question) { return asker_(this, question); }, this);
-    connectController();
+    makeController(std::move(folders));
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         // A small screen, or a large scale factor, needs all of it.
@@ -192,6 +194,32 @@ void WordsWindow::buildActions()
     addShortcut(this, QKeySequence(Qt::Key_F2), Qt::WindowShortcut, &WordsWindow::renameSelected);
     // Delete only on the grid, so it never removes a word while typing one.
     addShortcut(personalGrid_, QKeySequence::Delete, Qt::WidgetShortcut, &WordsWindow::removeSelected);
+}
+
+void WordsWindow::makeController(WordsFolders folders)
+{
+    editor_->setLanguage(folders.language);
+    controller_ = new WordsController(
+        std::move(folders), WordGrid::kThumbnailSide, WordEditorPane::kPreviewSide,
+        [this](const QString& question) { return asker_(this, question); }, this);
+    connectController();
+}
+
+void WordsWindow::showLanguage(WordLanguage language)
+{
+    if (language == controller_->language())
+        return;
+    const QStringList waiting = controller_->waitingPhotoPaths();
+    WordsFolders folders = wordsFoldersIn(controller_->folders(), language);
+    // What the old controller still has on its way belongs to the other
+    // language's folders: it goes with it.
+    delete controller_;
+    makeController(std::move(folders));
+    showList(PictureSource::PersonalFolder);
+    showList(PictureSource::ProgramFolder);
+    showEditor();
+    if (!waiting.isEmpty())
+        controller_->addPictureFiles(waiting);
 }
 
 void WordsWindow::connectController()

@@ -20,6 +20,7 @@ class QPushButton;
 class QTabWidget;
 class WordEditorPane;
 class WordGrid;
+class WordLanguageBar;
 
 class WordsWindow : public QMainWindow {
     Q_OBJECT
@@ -48,6 +49,8 @@ public:
     QPushButton* undoButton() const { return undoButton_; }
     QPushButton* renameButton() const { return renameButton_; }
     WordsController* controller() const { return controller_; }
+    // The language of the words shown, and the game's start language.
+    WordLanguageBar* languageBar() const { return languageBar_; }
     // The message bar's text: the last outcome, good or bad.
     QString message() const;
 
@@ -78,11 +81,15 @@ private:
     void showEditor();
     void showMessage();
     void updateButtons();
+    // Shows and edits another language's words; photos waiting go along.
+    void showLanguage(WordLanguage language);
+    void makeController(WordsFolders folders);
 
     Asker asker_;
     WordsController* controller_;
 
     QLabel* messageBar_;
+    WordLanguageBar* languageBar_;
     QTabWidget* tabs_;
     WordGrid* personalGrid_;
     WordGrid* shippedGrid_;

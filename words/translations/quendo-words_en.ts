@@ -196,6 +196,29 @@
     </message>
 </context>
 <context>
+    <name>StartLanguageSetting</name>
+    <message>
+        <location filename="../StartLanguageSetting.cpp" line="19"/>
+        <source>Il gioco si apre in:</source>
+        <translation>The game opens in:</translation>
+    </message>
+    <message>
+        <location filename="../StartLanguageSetting.cpp" line="21"/>
+        <source>Lingua all&apos;avvio del gioco</source>
+        <translation>Language the game starts in</translation>
+    </message>
+    <message>
+        <location filename="../StartLanguageSetting.cpp" line="24"/>
+        <source>come il programma</source>
+        <translation>as designed</translation>
+    </message>
+    <message>
+        <location filename="../StartLanguageSetting.cpp" line="57"/>
+        <source>Scelta non salvata: le impostazioni non si possono scrivere.</source>
+        <translation>Not saved: the settings cannot be written.</translation>
+    </message>
+</context>
+<context>
     <name>VoiceRecorderPanel</name>
     <message>
         <location filename="../VoiceRecorderPanel.cpp" line="64"/>
@@ -472,125 +495,138 @@
     </message>
 </context>
 <context>
+    <name>WordLanguageBar</name>
+    <message>
+        <location filename="../WordLanguageBar.cpp" line="13"/>
+        <source>&amp;Parole in:</source>
+        <translation>&amp;Words in:</translation>
+    </message>
+    <message>
+        <location filename="../WordLanguageBar.cpp" line="15"/>
+        <source>Lingua delle parole mostrate</source>
+        <translation>Language of the words shown</translation>
+    </message>
+</context>
+<context>
     <name>WordsController</name>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="202"/>
+        <location filename="../../curate/WordsController.cpp" line="221"/>
         <source>Immagine non leggibile, non aggiunta: %1</source>
         <translation>Picture not readable, not added: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="214"/>
+        <location filename="../../curate/WordsController.cpp" line="234"/>
         <source>«%1» e «%2» danno la stessa parola «%3»: cambia la parola di una delle due, altrimenti la seconda chiederà di sostituire la prima.</source>
         <translation>“%1” and “%2” give the same word “%3”: change the word of one of them, or the second will ask to replace the first.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="223"/>
+        <location filename="../../curate/WordsController.cpp" line="243"/>
         <source>Scrivi la parola di ogni foto, controlla la sillaba e premi Salva.</source>
         <translation>Type the word of each photo, check the syllable and press Save.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="235"/>
+        <location filename="../../curate/WordsController.cpp" line="255"/>
         <source>Questa parola non può dare il nome a un&apos;immagine: %1</source>
         <translation>This word cannot name a picture: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="290"/>
+        <location filename="../../curate/WordsController.cpp" line="310"/>
         <source>Scrivi la parola prima di salvare.</source>
         <translation>Type the word before saving.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="303"/>
+        <location filename="../../curate/WordsController.cpp" line="324"/>
         <source>Esiste già una parola «%1». Vuoi sostituire la sua immagine con questa foto?</source>
         <translation>There is already a word “%1”. Replace its picture with this photo?</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="304"/>
+        <location filename="../../curate/WordsController.cpp" line="325"/>
         <source>Non salvata: «%1» resta com&apos;era.</source>
         <translation>Not saved: “%1” stays as it was.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="304"/>
+        <location filename="../../curate/WordsController.cpp" line="325"/>
         <source>Parola non salvata, nessun file è cambiato: %1</source>
         <translation>Word not saved, no file has changed: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="309"/>
+        <location filename="../../curate/WordsController.cpp" line="330"/>
         <source>Salvata «%1» tra le tue parole.</source>
         <translation>Saved “%1” among your words.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="319"/>
+        <location filename="../../curate/WordsController.cpp" line="340"/>
         <source>Nessuna modifica da salvare.</source>
         <translation>Nothing to save.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="324"/>
+        <location filename="../../curate/WordsController.cpp" line="345"/>
         <source>Esiste già una parola «%1». Vuoi sostituirla con «%2»?</source>
         <translation>There is already a word “%1”. Replace it with “%2”?</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="325"/>
+        <location filename="../../curate/WordsController.cpp" line="346"/>
         <source>Non rinominata: le due parole restano com&apos;erano.</source>
         <translation>Not renamed: both words stay as they were.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="326"/>
+        <location filename="../../curate/WordsController.cpp" line="347"/>
         <source>Parola non rinominata, nessun file è cambiato: %1</source>
         <translation>Word not renamed, no file has changed: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="331"/>
+        <location filename="../../curate/WordsController.cpp" line="352"/>
         <source>«%1» ora si chiama «%2».</source>
         <translation>“%1” is now called “%2”.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="338"/>
+        <location filename="../../curate/WordsController.cpp" line="359"/>
         <source>Foto tralasciata: %1</source>
         <translation>Photo skipped: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="347"/>
-        <location filename="../../curate/WordsController.cpp" line="392"/>
+        <location filename="../../curate/WordsController.cpp" line="368"/>
+        <location filename="../../curate/WordsController.cpp" line="413"/>
         <source>Scegli prima una delle tue parole.</source>
         <translation>Choose one of your words first.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="353"/>
+        <location filename="../../curate/WordsController.cpp" line="374"/>
         <source>Parola non rimossa, nessun file è cambiato: %1</source>
         <translation>Word not removed, no file has changed: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="359"/>
+        <location filename="../../curate/WordsController.cpp" line="380"/>
         <source>Rimossa «%1». Ctrl+Z la rimette.</source>
         <translation>Removed “%1”. Ctrl+Z puts it back.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="365"/>
+        <location filename="../../curate/WordsController.cpp" line="386"/>
         <source>Non c&apos;è nessuna rimozione da annullare.</source>
         <translation>There is no removal to undo.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="372"/>
+        <location filename="../../curate/WordsController.cpp" line="393"/>
         <source>Non posso rimettere «%1»: nel frattempo è stata salvata una parola con lo stesso nome.</source>
         <translation>Cannot put back “%1”: a word with the same name has been saved since.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="375"/>
+        <location filename="../../curate/WordsController.cpp" line="396"/>
         <source>Non posso rimettere «%1»: %2</source>
         <translation>Cannot put back “%1”: %2</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="382"/>
+        <location filename="../../curate/WordsController.cpp" line="403"/>
         <source>«%1» è di nuovo tra le tue parole.</source>
         <translation>“%1” is among your words again.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="388"/>
+        <location filename="../../curate/WordsController.cpp" line="409"/>
         <source>Salva o tralascia prima le foto nuove.</source>
         <translation>Save or skip the new photos first.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="395"/>
+        <location filename="../../curate/WordsController.cpp" line="416"/>
         <source>Cambia la parola o sposta la sillaba, poi premi Salva.</source>
         <translation>Change the word or move the syllable, then press Save.</translation>
     </message>
@@ -598,143 +634,143 @@
 <context>
     <name>WordsWindow</name>
     <message>
-        <location filename="../WordsWindow.cpp" line="38"/>
+        <location filename="../WordsWindow.cpp" line="40"/>
         <source>Sostituire la parola?</source>
         <translation>Replace the word?</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="70"/>
+        <location filename="../WordsWindow.cpp" line="72"/>
         <source>Le mie parole — Quendo</source>
         <translation>My words — Quendo</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="75"/>
+        <location filename="../WordsWindow.cpp" line="77"/>
         <source>Messaggi</source>
         <translation>Messages</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="96"/>
+        <location filename="../WordsWindow.cpp" line="101"/>
         <source>Parole e bambini</source>
         <translation>Words and children</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="97"/>
+        <location filename="../WordsWindow.cpp" line="102"/>
         <source>Scelta della pagina</source>
         <translation>Choice of page</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="98"/>
+        <location filename="../WordsWindow.cpp" line="103"/>
         <source>Parole</source>
         <translation>Words</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="99"/>
+        <location filename="../WordsWindow.cpp" line="104"/>
         <source>Bambini</source>
         <translation>Children</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="132"/>
-        <location filename="../WordsWindow.cpp" line="140"/>
+        <location filename="../WordsWindow.cpp" line="134"/>
+        <location filename="../WordsWindow.cpp" line="142"/>
         <source>Le mie parole</source>
         <translation>My words</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="134"/>
+        <location filename="../WordsWindow.cpp" line="136"/>
         <source>Parole del gioco, solo da guardare</source>
         <translation>The game&apos;s words, to look at only</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="138"/>
+        <location filename="../WordsWindow.cpp" line="140"/>
         <source>Elenchi delle parole</source>
         <translation>Word lists</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="139"/>
+        <location filename="../WordsWindow.cpp" line="141"/>
         <source>Scelta dell&apos;elenco</source>
         <translation>Choice of list</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="141"/>
+        <location filename="../WordsWindow.cpp" line="143"/>
         <source>Parole del gioco</source>
         <translation>The game&apos;s words</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="143"/>
+        <location filename="../WordsWindow.cpp" line="145"/>
         <source>&amp;Aggiungi foto…</source>
         <translation>&amp;Add photos…</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="144"/>
+        <location filename="../WordsWindow.cpp" line="146"/>
         <source>Aggiungi foto</source>
         <translation>Add photos</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="145"/>
+        <location filename="../WordsWindow.cpp" line="147"/>
         <source>Scegli una o più foto da trasformare in parole (Ctrl+O)</source>
         <translation>Choose one or more photos to turn into words (Ctrl+O)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="146"/>
+        <location filename="../WordsWindow.cpp" line="148"/>
         <source>Ri&amp;nomina</source>
         <translation>Re&amp;name</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="147"/>
+        <location filename="../WordsWindow.cpp" line="149"/>
         <source>Rinomina la parola scelta</source>
         <translation>Rename the chosen word</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="148"/>
+        <location filename="../WordsWindow.cpp" line="150"/>
         <source>Cambia la parola o la sillaba della parola scelta (F2)</source>
         <translation>Change the word or the syllable of the chosen word (F2)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="149"/>
+        <location filename="../WordsWindow.cpp" line="151"/>
         <source>&amp;Rimuovi</source>
         <translation>&amp;Remove</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="150"/>
+        <location filename="../WordsWindow.cpp" line="152"/>
         <source>Rimuovi la parola scelta</source>
         <translation>Remove the chosen word</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="151"/>
+        <location filename="../WordsWindow.cpp" line="153"/>
         <source>Rimuove l&apos;immagine e la voce della parola scelta (Canc)</source>
         <translation>Removes the picture and the voice of the chosen word (Delete)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="152"/>
+        <location filename="../WordsWindow.cpp" line="154"/>
         <source>Ann&amp;ulla rimozione</source>
         <translation>&amp;Undo removal</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="153"/>
+        <location filename="../WordsWindow.cpp" line="155"/>
         <source>Annulla l&apos;ultima rimozione</source>
         <translation>Undo the last removal</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="154"/>
+        <location filename="../WordsWindow.cpp" line="156"/>
         <source>Rimette l&apos;ultima parola rimossa (Ctrl+Z)</source>
         <translation>Puts back the last word removed (Ctrl+Z)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="246"/>
+        <location filename="../WordsWindow.cpp" line="274"/>
         <source>Le mie parole (%1)</source>
         <translation>My words (%1)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="249"/>
+        <location filename="../WordsWindow.cpp" line="277"/>
         <source>Parole del gioco (%1)</source>
         <translation>The game&apos;s words (%1)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="321"/>
+        <location filename="../WordsWindow.cpp" line="349"/>
         <source>Scegli le foto</source>
         <translation>Choose the photos</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="322"/>
+        <location filename="../WordsWindow.cpp" line="350"/>
         <source>Immagini (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.JPG *.JPEG *.PNG);;Tutti i file (*)</source>
         <translation>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.JPG *.JPEG *.PNG);;All files (*)</translation>
     </message>
