@@ -178,6 +178,34 @@ ClassGrid classGrid(std::vector<Child> children, std::vector<std::string> wordKe
     return grid;
 }
 
+void orderHardestFirst(ClassGrid& grid)
+{
+    struct Column {
+        std::size_t at;
+        int known = 0;
+        int learning = 0;
+    };
+    std::vector<Column> columns;
+    for (std::size_t w = 0; w < grid.words.size(); ++w) {
+        Column column{w};
+        for (const auto& row : grid.cells) {
+            column.known += row[w] == WordProgress::Known ? 1 : 0;
+            column.learning += row[w] == WordProgress::Learning ? 1 : 0;
+        }
+        columns.push_back(column);
+    }
+    std::stable_sort(columns.begin(), columns.end(), [](const Column& a, const Column& b) {
+        return a.known != b.known ? a.known < b.known : a.learning > b.learning;
+    });
+    ClassGrid ordered{grid.children, {}, std::vector<std::vector<WordProgress>>(grid.cells.size())};
+    for (const Column& column : columns) {
+        ordered.words.push_back(grid.words[column.at]);
+        for (std::size_t c = 0; c < grid.cells.size(); ++c)
+            ordered.cells[c].push_back(grid.cells[c][column.at]);
+    }
+    grid = std::move(ordered);
+}
+
 const char* progressName(WordProgress progress)
 {
     switch (progress) {

@@ -92,5 +92,9 @@ struct ClassGrid {
 ClassGrid classGrid(std::vector<Child> children, std::vector<std::string> wordKeys,
                     const std::vector<WordInGame>& recent);
 
+// The words of the grid reordered, those the fewest children know first,
+// then those the most children are still learning; ties keep their order.
+void orderHardestFirst(ClassGrid& grid);
+
 // "known", "learning", "not met": the CSV's words for a cell.
 const char* progressName(WordProgress progress);
