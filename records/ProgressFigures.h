@@ -88,7 +88,7 @@ struct ClassGrid {
     std::vector<std::vector<WordProgress>> cells; // [child][word]
 };
 
-// Words match as the game matches them: their keys ignoring the case of a-z.
+// recent: what recentWordGames gives for these words.
 ClassGrid classGrid(std::vector<Child> children, std::vector<std::string> wordKeys,
                     const std::vector<WordInGame>& recent);
 

@@ -70,19 +70,34 @@ ChildRecord queryChildRecord(SqlConnection& connection, const std::string& child
     return record;
 }
 
-std::vector<WordInGame> queryRecentWordGames(SqlConnection& connection)
+std::vector<WordInGame> queryRecentWordGames(SqlConnection& connection, const std::vector<std::string>& words)
 {
+    // For each child and word of the set: the time of its third game from
+    // the newest, one seek in dealt_words_child_word; then the games since,
+    // each row's first drop one seek in events_game_row. The cost grows
+    // with children times words, never with the years of games behind them.
+    // Words go in batches of a fixed size, so each dialect prepares one
+    // statement; an empty word fills the last batch and matches nothing.
+    constexpr std::size_t kBatch = 64;
+    std::string set;
+    for (std::size_t i = 1; i <= kBatch; ++i)
+        set += (i > 1 ? " UNION ALL " : "") + std::string("SELECT CAST($") + std::to_string(i) + " AS TEXT) AS word";
+    const std::string sql = std::string("SELECT w.child_id, w.word, w.game_id, w.at_ms, ") + kFirstDropIsRight
+        + " FROM (SELECT p.child_id, p.word, COALESCE((SELECT d.at_ms FROM dealt_words d"
+          " WHERE d.child_id = p.child_id AND d.word = p.word ORDER BY d.at_ms DESC LIMIT 1 OFFSET "
+        + std::to_string(kGamesToKnowAWord - 1)
+        + "), 0) AS since FROM (SELECT c.id AS child_id, s.word FROM children c CROSS JOIN (" + set
+        + ") AS s) AS p) AS cut"
+          " JOIN dealt_words w ON w.child_id = cut.child_id AND w.word = cut.word AND w.at_ms >= cut.since";
+
     std::vector<WordInGame> recent;
-    // The games are ranked by the index's own order, newest first; only the
-    // last few of each word are looked up in events_game_row.
-    connection.query(std::string("SELECT w.child_id, w.word, w.game_id, w.at_ms, ") + kFirstDropIsRight
-                         + " FROM (SELECT child_id, word, game_id, row_index, at_ms,"
-                           " DENSE_RANK() OVER (PARTITION BY child_id, word ORDER BY at_ms DESC, game_id DESC)"
-                           " AS recent FROM dealt_words) AS w"
-                           " WHERE w.recent <= "
-                         + std::to_string(kGamesToKnowAWord),
-                     {}, [&](const SqlRow& row) {
-                         recent.push_back({row.text(0), row.text(1), row.text(2), row.integer(3), row.boolean(4)});
-                     });
+    for (std::size_t first = 0; first < words.size(); first += kBatch) {
+        SqlParams batch;
+        for (std::size_t i = first; i < first + kBatch; ++i)
+            batch.push_back(i < words.size() ? words[i] : std::string());
+        connection.query(sql, batch, [&](const SqlRow& row) {
+            recent.push_back({row.text(0), row.text(1), row.text(2), row.integer(3), row.boolean(4)});
+        });
+    }
     return recent;
 }

@@ -14,6 +14,6 @@
 
 ChildRecord queryChildRecord(SqlConnection& connection, const std::string& childId);
 
-// For every child and word, the rows of the last three games where the word
-// came up, in no particular order.
-std::vector<WordInGame> queryRecentWordGames(SqlConnection& connection);
+// For every child and each of the words (keys, as recorded), the rows of the
+// last three games where the word came up, in no particular order.
+std::vector<WordInGame> queryRecentWordGames(SqlConnection& connection, const std::vector<std::string>& words);

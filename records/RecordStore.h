@@ -64,8 +64,9 @@ public:
     // A child's games and the syllables it confuses, for the teacher's
     // page; empty for an unknown id.
     virtual ChildRecord childRecord(const std::string& childId) = 0;
-    // The last three games of every word of every child, for the class view.
-    virtual std::vector<WordInGame> recentWordGames() = 0;
+    // The last three games of each of the words (keys, as recorded) for
+    // every child, for the class view.
+    virtual std::vector<WordInGame> recentWordGames(const std::vector<std::string>& words) = 0;
     // Every event, oldest first, each deal with its rows.
     virtual void forEachEvent(const std::function<void(const GameRecordEvent&)>& onEvent) = 0;
 

@@ -127,10 +127,10 @@ ChildRecord SqlRecordStore::childRecord(const std::string& childId)
     return db ? queryChildRecord(*db, childId) : ChildRecord{};
 }
 
-std::vector<WordInGame> SqlRecordStore::recentWordGames()
+std::vector<WordInGame> SqlRecordStore::recentWordGames(const std::vector<std::string>& words)
 {
     SqlConnection* db = connection(Access::ToRead);
-    return db ? queryRecentWordGames(*db) : std::vector<WordInGame>{};
+    return db ? queryRecentWordGames(*db, words) : std::vector<WordInGame>{};
 }
 
 void SqlRecordStore::forEachEvent(const std::function<void(const GameRecordEvent&)>& onEvent)

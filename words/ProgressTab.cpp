@@ -100,7 +100,7 @@ void ProgressTab::tell(const QString& text, bool failure)
 void ProgressTab::reload()
 {
     worker_.run([this, words = setWords_](RecordStore& store) -> StoreWorker::Reply {
-        auto grid = std::make_shared<ClassGrid>(classGrid(store.children(), words, store.recentWordGames()));
+        auto grid = std::make_shared<ClassGrid>(classGrid(store.children(), words, store.recentWordGames(words)));
         return [tab = QPointer(this), grid] {
             if (tab)
                 tab->showClass(*grid);

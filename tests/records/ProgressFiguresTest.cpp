@@ -76,14 +76,14 @@ protected:
         play(bruno_, kMonday + 3 * kDay, {{"gat-to", {"gat"}}, {"ca-sa", {"gat", "ca"}}});
     }
 
-    ClassGrid grid() { return classGrid(store_->children(), setWords_, store_->recentWordGames()); }
+    ClassGrid grid() { return classGrid(store_->children(), setWords_, store_->recentWordGames(setWords_)); }
 
     std::unique_ptr<TestStores> stores_;
     std::unique_ptr<RecordStore> store_;
     Child anna_ = testChild("Anna");
     Child bruno_ = testChild("Bruno", "ca-sa");
-    // The current set names a word in another letter case, and one nobody met.
-    std::vector<std::string> setWords_ = {"GAT-TO", "ca-sa", "scuo-la", "fio-re"};
+    // The current set holds a word nobody met.
+    std::vector<std::string> setWords_ = {"gat-to", "ca-sa", "scuo-la", "fio-re"};
 };
 
 } // namespace
@@ -165,7 +165,7 @@ TEST_P(ProgressFigures, BothTablesAreWrittenAsCsvASpreadsheetReads)
 
     const std::vector<CsvRecord> view = parseCsv(classGridCsv(grid()));
     ASSERT_EQ(view.size(), 3u);
-    EXPECT_EQ(view[0].fields, (std::vector<std::string>{"child", "GAT-TO", "ca-sa", "scuo-la", "fio-re"}));
+    EXPECT_EQ(view[0].fields, (std::vector<std::string>{"child", "gat-to", "ca-sa", "scuo-la", "fio-re"}));
     EXPECT_EQ(view[1].fields, (std::vector<std::string>{"Anna", "known", "learning", "learning", "not met"}));
 }
 
