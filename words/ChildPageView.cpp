@@ -61,6 +61,7 @@ ChildPageView::ChildPageView(QWidget* parent) : QWidget(parent), summary_(new QL
     words_ = table({tr("Parola"), tr("A che punto"), tr("Partite"), tr("Giuste al primo colpo"),
                     tr("Sillabe sbagliate messe sulla parola")},
                    tr("Parola per parola"), this);
+    words_->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
     words_->setSortingEnabled(true);
 
     auto* charts = new QHBoxLayout;

@@ -43,6 +43,8 @@ ClassGridView::ClassGridView(QWidget* parent) : QTableWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     verticalHeader()->hide();
+    // By name until the teacher clicks a header.
+    horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
 }
 
 QColor ClassGridView::colourOf(WordProgress progress)

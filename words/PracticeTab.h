@@ -30,6 +30,7 @@ public:
 
     QListWidget* children() const { return children_; }
     QRadioButton* allWords() const { return allWords_; }
+    QRadioButton* byThemes() const { return byThemes_; }
     QListWidget* childThemes() const { return childThemes_; }
     QCheckBox* adaptive() const { return adaptive_; }
     QCheckBox* distinctWithoutChild() const { return distinct_; }

@@ -49,6 +49,7 @@ ProgressTab::ProgressTab(StoreWorker& worker, std::vector<std::string> setWords,
     childList_->setSelectionMode(QAbstractItemView::SingleSelection);
     childList_->verticalHeader()->hide();
     childList_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    childList_->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
     connect(childList_, &QTableWidget::cellClicked, this, [this](int row, int) { showChild(row); });
     views_->addTab(classView_, tr("La classe"));
     views_->addTab(childPage_, tr("Pagina del bambino"));
