@@ -2,6 +2,393 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="it">
 <context>
+    <name>ChildPageView</name>
+    <message>
+        <location filename="../ChildPageView.cpp" line="42"/>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <location filename="../ChildPageView.cpp" line="56"/>
+        <source>Grafico delle parole conosciute</source>
+        <translation>Chart of known words</translation>
+    </message>
+    <message>
+        <location filename="../ChildPageView.cpp" line="57"/>
+        <source>Grafico delle giuste al primo colpo</source>
+        <translation>Chart of right first time</translation>
+    </message>
+    <message>
+        <location filename="../ChildPageView.cpp" line="58"/>
+        <source>Settimana</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <location filename="../ChildPageView.cpp" line="58"/>
+        <source>Parole incontrate</source>
+        <translation>Words met</translation>
+    </message>
+    <message>
+        <location filename="../ChildPageView.cpp" line="58"/>
+        <source>Conosciute</source>
+        <translation>Known</translation>
+    </message>
+    <message>
+        <location filename="../ChildPageView.cpp" line="58"/>
+        <source>Ancora sbagliate</source>
+        <translation>Still missed</translation>
+    </message>
+    <message>
+        <location filename="../ChildPageView.cpp" line="58"/>
+        <location filename="../ChildPageView.cpp" line="61"/>
+        <source>Partite</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <location filename="../ChildPageView.cpp" line="59"/>
+        <source>Tempo</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <location filename="../ChildPageView.cpp" line="60"/>
+        <source>Settimana per settimana</source>
+        <translation>Week by week</translation>
+    </message>
+    <message>
+        <location filename="../ChildPageView.cpp" line="61"/>
+        <source>Parola</source>
+        <translation>Word</translation>
+    </message>
+    <message>
+        <location filename="../ChildPageView.cpp" line="61"/>
+        <source>A che punto</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <location filename="../ChildPageView.cpp" line="61"/>
+        <source>Giuste al primo colpo</source>
+        <translation>Right first time</translation>
+    </message>
+    <message>
+        <location filename="../ChildPageView.cpp" line="62"/>
+        <source>Sillabe sbagliate messe sulla parola</source>
+        <translation>Wrong syllables dropped on the word</translation>
+    </message>
+    <message>
+        <location filename="../ChildPageView.cpp" line="63"/>
+        <source>Parola per parola</source>
+        <translation>Word by word</translation>
+    </message>
+    <message>
+        <location filename="../ChildPageView.cpp" line="81"/>
+        <source>%1: %2 parole incontrate, %3 conosciute, %4 ancora sbagliate; %5 partite, %6</source>
+        <translation>%1: %2 words met, %3 known, %4 still missed; %5 games, %6</translation>
+    </message>
+</context>
+<context>
+    <name>ClassGridView</name>
+    <message>
+        <location filename="../ClassGridView.cpp" line="41"/>
+        <source>La classe, parola per parola</source>
+        <translation>The class, word by word</translation>
+    </message>
+    <message>
+        <location filename="../ClassGridView.cpp" line="67"/>
+        <source>conosciuta</source>
+        <translation>known</translation>
+    </message>
+    <message>
+        <location filename="../ClassGridView.cpp" line="69"/>
+        <source>da imparare</source>
+        <translation>learning</translation>
+    </message>
+    <message>
+        <location filename="../ClassGridView.cpp" line="73"/>
+        <source>non ancora incontrata</source>
+        <translation>not met yet</translation>
+    </message>
+    <message>
+        <location filename="../ClassGridView.cpp" line="83"/>
+        <location filename="../ProgressExport.cpp" line="163"/>
+        <source>Bambino</source>
+        <translation>Child</translation>
+    </message>
+    <message>
+        <location filename="../ClassGridView.cpp" line="83"/>
+        <source>Conosciute</source>
+        <translation>Known</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeTab</name>
+    <message>
+        <location filename="../PracticeTab.cpp" line="56"/>
+        <source>Tutte le parole</source>
+        <translation>All words</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="57"/>
+        <source>Le parole dei temi scelti:</source>
+        <translation>The words of the chosen themes:</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="58"/>
+        <source>L&apos;esercizio si adatta al bambino</source>
+        <translation>Practice adapts to the child</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="59"/>
+        <source>Senza bambino scelto: dieci parole diverse in ogni partita</source>
+        <translation>With no child chosen: ten different words in every game</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="63"/>
+        <source>I bambini</source>
+        <translation>The children</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="64"/>
+        <source>I temi del bambino</source>
+        <translation>The child's themes</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="65"/>
+        <source>I temi</source>
+        <translation>The themes</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="66"/>
+        <source>Nome del tema</source>
+        <translation>Theme name</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="67"/>
+        <source>Le parole del tema</source>
+        <translation>The theme's words</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="71"/>
+        <source>Che cosa esercita il bambino</source>
+        <translation>What the child practises</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="77"/>
+        <source>Salva per il bambino</source>
+        <translation>Save for the child</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="81"/>
+        <source>Temi</source>
+        <translation>Themes</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="83"/>
+        <source>Nuovo tema</source>
+        <translation>New theme</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="84"/>
+        <source>Salva il tema</source>
+        <translation>Save the theme</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="85"/>
+        <source>Togli il tema</source>
+        <translation>Remove the theme</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="110"/>
+        <source>L&apos;impostazione non si può salvare</source>
+        <translation>The setting cannot be saved</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="115"/>
+        <source>Il registro non risponde: %1</source>
+        <translation>The record does not answer: %1</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="202"/>
+        <source>Salvato per %1</source>
+        <translation>Saved for %1</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="233"/>
+        <source>Il tema ha bisogno di un nome</source>
+        <translation>The theme needs a name</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="246"/>
+        <source>Tema &quot;%1&quot; salvato</source>
+        <translation>Theme &quot;%1&quot; saved</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressCharts</name>
+    <message>
+        <location filename="../ProgressCharts.cpp" line="42"/>
+        <source>Parole conosciute, settimana per settimana</source>
+        <translation>Known words, week by week</translation>
+    </message>
+    <message>
+        <location filename="../ProgressCharts.cpp" line="56"/>
+        <source>Settimana</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <location filename="../ProgressCharts.cpp" line="63"/>
+        <source>Parole</source>
+        <translation>Words</translation>
+    </message>
+    <message>
+        <location filename="../ProgressCharts.cpp" line="75"/>
+        <source>Giuste al primo colpo, partita per partita</source>
+        <translation>Right first time, game by game</translation>
+    </message>
+    <message>
+        <location filename="../ProgressCharts.cpp" line="85"/>
+        <source>Partita</source>
+        <translation>Game</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTab</name>
+    <message>
+        <location filename="../ProgressTab.cpp" line="25"/>
+        <source>Salva</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="30"/>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="35"/>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="45"/>
+        <source>Bambino</source>
+        <translation>Child</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="45"/>
+        <source>Conosciute</source>
+        <translation>Known</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="45"/>
+        <source>Da imparare</source>
+        <translation>Learning</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="46"/>
+        <source>I bambini</source>
+        <translation>The children</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="54"/>
+        <source>La classe</source>
+        <translation>The class</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="55"/>
+        <source>Pagina del bambino</source>
+        <translation>Child's page</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="63"/>
+        <source>Aggiorna</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="64"/>
+        <source>Parole difficili prima</source>
+        <translation>Hard words first</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="65"/>
+        <source>Classe in PDF</source>
+        <translation>Class as PDF</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="66"/>
+        <source>Classe in CSV</source>
+        <translation>Class as CSV</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="67"/>
+        <source>Pagina in PDF</source>
+        <translation>Page as PDF</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="71"/>
+        <source>Pagina in CSV</source>
+        <translation>Page as CSV</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="87"/>
+        <source>Il registro non si può leggere: %1</source>
+        <translation>The record cannot be read: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ProgressTab.cpp" line="131"/>
+        <source>%n bambini, %1 parole nella classe</source>
+        <translation>
+            <numerusform>%n child, %1 words in the class</numerusform>
+            <numerusform>%n children, %1 words in the class</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="173"/>
+        <location filename="../ProgressTab.cpp" line="181"/>
+        <location filename="../ProgressTab.cpp" line="189"/>
+        <location filename="../ProgressTab.cpp" line="197"/>
+        <source>Salvato %1</source>
+        <translation>Saved %1</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="173"/>
+        <location filename="../ProgressTab.cpp" line="181"/>
+        <location filename="../ProgressTab.cpp" line="189"/>
+        <location filename="../ProgressTab.cpp" line="197"/>
+        <source>%1 non si può salvare: %2</source>
+        <translation>%1 cannot be saved: %2</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../ProgressExport.cpp" line="48"/>
+        <source>Il PDF non si può scrivere</source>
+        <translation>The PDF cannot be written</translation>
+    </message>
+</context>
+<context>
+    <name>QTabWidget</name>
+    <message>
+        <location filename="../TeacherPages.cpp" line="15"/>
+        <source>Pagine dell&apos;insegnante</source>
+        <translation>The teacher&apos;s pages</translation>
+    </message>
+    <message>
+        <location filename="../TeacherPages.cpp" line="20"/>
+        <source>Parole</source>
+        <translation>Words</translation>
+    </message>
+    <message>
+        <location filename="../TeacherPages.cpp" line="21"/>
+        <source>Progressi</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <location filename="../TeacherPages.cpp" line="22"/>
+        <source>Esercizio</source>
+        <translation>Practice</translation>
+    </message>
+</context>
+<context>
     <name>SplitEditor</name>
     <message>
         <location filename="../SplitEditor.cpp" line="26"/>
@@ -22,43 +409,43 @@
 <context>
     <name>VoiceRecorderPanel</name>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="69"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="64"/>
         <source>Ascolta</source>
         <translation>Play</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="71"/>
-        <location filename="../VoiceRecorderPanel.cpp" line="72"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="66"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="67"/>
         <source>Ascolta la voce registrata</source>
         <translation>Play the recorded voice</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="73"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="68"/>
         <source>Elimina</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="75"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="70"/>
         <source>Elimina la voce registrata</source>
         <translation>Delete the recorded voice</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="76"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="71"/>
         <source>Elimina la voce registrata: il gioco tornerà alla voce sintetica</source>
         <translation>Delete the recorded voice: the game will go back to the synthetic voice</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="82"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="77"/>
         <source>Stato della voce</source>
         <translation>Voice status</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="139"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="134"/>
         <source>Il microfono non si è aperto. Controlla che sia collegato e che nessun altro programma lo stia usando.</source>
         <translation>The microphone could not be opened. Check that it is connected and that no other program is using it.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../VoiceRecorderPanel.cpp" line="144"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="140"/>
         <source>Registrazione in corso: di&apos; la parola e premi Ferma (al massimo %n secondi).</source>
         <translation>
             <numerusform>Recording: say the word and press Stop (at most %n second).</numerusform>
@@ -66,27 +453,27 @@
         </translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="162"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="157"/>
         <source>Il microfono ha smesso di registrare: la voce non è stata salvata.</source>
         <translation>The microphone stopped recording: the voice was not saved.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="178"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="173"/>
         <source>Non si è sentito niente: la voce non è stata salvata. Il microfono è acceso?</source>
         <translation>Nothing was heard: the voice was not saved. Is the microphone on?</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="181"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="176"/>
         <source>La registrazione è troppo breve: la voce non è stata salvata. Riprova.</source>
         <translation>The recording is too short: the voice was not saved. Try again.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="189"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="184"/>
         <source>Impossibile salvare la voce: %1</source>
         <translation>Cannot save the voice: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../VoiceRecorderPanel.cpp" line="193"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="188"/>
         <source>La registrazione si è fermata dopo %n secondi: voce salvata.</source>
         <translation>
             <numerusform>Recording stopped after %n second: voice saved.</numerusform>
@@ -94,54 +481,54 @@
         </translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="194"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="189"/>
         <source>Voce salvata.</source>
         <translation>Voice saved.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="214"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="209"/>
         <source>Impossibile ascoltare la voce: %1</source>
         <translation>Cannot play the voice: %1</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="224"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="219"/>
         <source>Impossibile eliminare la voce: %1</source>
         <translation>Cannot delete the voice: %1</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="227"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="222"/>
         <source>Voce eliminata.</source>
         <translation>Voice deleted.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="239"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="234"/>
         <source>Ferma</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="239"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="234"/>
         <source>Registra</source>
         <translation>Record</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="240"/>
-        <location filename="../VoiceRecorderPanel.cpp" line="242"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="235"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="237"/>
         <source>Ferma e salva la registrazione</source>
         <translation>Stop and save the recording</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="240"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="235"/>
         <source>Registra la voce</source>
         <translation>Record the voice</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="244"/>
-        <location filename="../VoiceRecorderPanel.cpp" line="268"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="239"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="263"/>
         <source>Nessun microfono trovato: collega un microfono per registrare la voce.</source>
         <translation>No microphone found: connect a microphone to record the voice.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../VoiceRecorderPanel.cpp" line="246"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="241"/>
         <source>Registra la voce della parola (al massimo %n secondi)</source>
         <translation>
             <numerusform>Record the word&apos;s voice (at most %n second)</numerusform>
@@ -149,17 +536,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="262"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="257"/>
         <source>Scegli una parola per registrarne la voce.</source>
         <translation>Choose a word to record its voice.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="264"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="259"/>
         <source>Voce registrata.</source>
         <translation>Voice recorded.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="266"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="261"/>
         <source>Nessuna voce registrata: il gioco legge la parola con la voce sintetica.</source>
         <translation>No voice recorded: the game reads the word with the synthetic voice.</translation>
     </message>
@@ -275,22 +662,22 @@
 <context>
     <name>WordGrid</name>
     <message>
-        <location filename="../WordGrid.cpp" line="85"/>
+        <location filename="../WordGrid.cpp" line="82"/>
         <source>Il gioco non la propone mai</source>
         <translation>The game never deals it</translation>
     </message>
     <message>
-        <location filename="../WordGrid.cpp" line="87"/>
+        <location filename="../WordGrid.cpp" line="84"/>
         <source>Il gioco non riesce a mostrarla</source>
         <translation>The game cannot show it</translation>
     </message>
     <message>
-        <location filename="../WordGrid.cpp" line="89"/>
+        <location filename="../WordGrid.cpp" line="86"/>
         <source>Immagine vuota: il gioco non mostra nulla</source>
         <translation>Empty picture: the game shows nothing</translation>
     </message>
     <message>
-        <location filename="../WordGrid.cpp" line="91"/>
+        <location filename="../WordGrid.cpp" line="88"/>
         <source>Sostituita da una tua immagine</source>
         <translation>Replaced by a picture of yours</translation>
     </message>
@@ -298,245 +685,245 @@
 <context>
     <name>WordsWindow</name>
     <message>
-        <location filename="../WordsWindow.cpp" line="56"/>
+        <location filename="../WordsWindow.cpp" line="61"/>
         <source>Sostituire la parola?</source>
         <translation>Replace the word?</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="87"/>
+        <location filename="../WordsWindow.cpp" line="93"/>
         <source>Le mie parole — Quendo</source>
         <translation>My words — Quendo</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="92"/>
+        <location filename="../WordsWindow.cpp" line="98"/>
         <source>Messaggi</source>
         <translation>Messages</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="132"/>
-        <location filename="../WordsWindow.cpp" line="140"/>
+        <location filename="../WordsWindow.cpp" line="143"/>
+        <location filename="../WordsWindow.cpp" line="151"/>
         <source>Le mie parole</source>
         <translation>My words</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="134"/>
+        <location filename="../WordsWindow.cpp" line="145"/>
         <source>Parole del gioco, solo da guardare</source>
         <translation>The game&apos;s words, to look at only</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="138"/>
+        <location filename="../WordsWindow.cpp" line="149"/>
         <source>Elenchi delle parole</source>
         <translation>Word lists</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="139"/>
+        <location filename="../WordsWindow.cpp" line="150"/>
         <source>Scelta dell&apos;elenco</source>
         <translation>Choice of list</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="141"/>
+        <location filename="../WordsWindow.cpp" line="152"/>
         <source>Parole del gioco</source>
         <translation>The game&apos;s words</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="143"/>
+        <location filename="../WordsWindow.cpp" line="154"/>
         <source>&amp;Aggiungi foto…</source>
         <translation>&amp;Add photos…</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="144"/>
+        <location filename="../WordsWindow.cpp" line="155"/>
         <source>Aggiungi foto</source>
         <translation>Add photos</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="145"/>
+        <location filename="../WordsWindow.cpp" line="156"/>
         <source>Scegli una o più foto da trasformare in parole (Ctrl+O)</source>
         <translation>Choose one or more photos to turn into words (Ctrl+O)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="146"/>
+        <location filename="../WordsWindow.cpp" line="157"/>
         <source>Ri&amp;nomina</source>
         <translation>Re&amp;name</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="147"/>
+        <location filename="../WordsWindow.cpp" line="158"/>
         <source>Rinomina la parola scelta</source>
         <translation>Rename the chosen word</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="148"/>
+        <location filename="../WordsWindow.cpp" line="159"/>
         <source>Cambia la parola o la sillaba della parola scelta (F2)</source>
         <translation>Change the word or the syllable of the chosen word (F2)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="149"/>
+        <location filename="../WordsWindow.cpp" line="160"/>
         <source>&amp;Rimuovi</source>
         <translation>&amp;Remove</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="150"/>
+        <location filename="../WordsWindow.cpp" line="161"/>
         <source>Rimuovi la parola scelta</source>
         <translation>Remove the chosen word</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="151"/>
+        <location filename="../WordsWindow.cpp" line="162"/>
         <source>Rimuove l&apos;immagine e la voce della parola scelta (Canc)</source>
         <translation>Removes the picture and the voice of the chosen word (Delete)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="152"/>
+        <location filename="../WordsWindow.cpp" line="163"/>
         <source>Ann&amp;ulla rimozione</source>
         <translation>&amp;Undo removal</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="153"/>
+        <location filename="../WordsWindow.cpp" line="164"/>
         <source>Annulla l&apos;ultima rimozione</source>
         <translation>Undo the last removal</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="154"/>
+        <location filename="../WordsWindow.cpp" line="165"/>
         <source>Rimette l&apos;ultima parola rimossa (Ctrl+Z)</source>
         <translation>Puts back the last word removed (Ctrl+Z)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="225"/>
+        <location filename="../WordsWindow.cpp" line="238"/>
         <source>Le mie parole (%1)</source>
         <translation>My words (%1)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="226"/>
+        <location filename="../WordsWindow.cpp" line="239"/>
         <source>Parole del gioco (%1)</source>
         <translation>The game&apos;s words (%1)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="291"/>
+        <location filename="../WordsWindow.cpp" line="304"/>
         <source>Scegli le foto</source>
         <translation>Choose the photos</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="292"/>
+        <location filename="../WordsWindow.cpp" line="305"/>
         <source>Immagini (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.JPG *.JPEG *.PNG);;Tutti i file (*)</source>
         <translation>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.JPG *.JPEG *.PNG);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="307"/>
+        <location filename="../WordsWindow.cpp" line="320"/>
         <source>Immagine non leggibile, non aggiunta: %1</source>
         <translation>Picture not readable, not added: %1</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="319"/>
+        <location filename="../WordsWindow.cpp" line="332"/>
         <source>«%1» e «%2» danno la stessa parola «%3»: cambia la parola di una delle due, altrimenti la seconda chiederà di sostituire la prima.</source>
         <translation>“%1” and “%2” give the same word “%3”: change the word of one of them, or the second will ask to replace the first.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="328"/>
+        <location filename="../WordsWindow.cpp" line="341"/>
         <source>Scrivi la parola di ogni foto, controlla la sillaba e premi Salva.</source>
         <translation>Type the word of each photo, check the syllable and press Save.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="351"/>
+        <location filename="../WordsWindow.cpp" line="364"/>
         <source>Scrivi la parola prima di salvare.</source>
         <translation>Type the word before saving.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="359"/>
-        <location filename="../WordsWindow.cpp" line="397"/>
+        <location filename="../WordsWindow.cpp" line="372"/>
+        <location filename="../WordsWindow.cpp" line="410"/>
         <source>Questa parola non può dare il nome a un&apos;immagine: %1</source>
         <translation>This word cannot name a picture: %1</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="370"/>
+        <location filename="../WordsWindow.cpp" line="383"/>
         <source>Esiste già una parola «%1». Vuoi sostituire la sua immagine con questa foto?</source>
         <translation>There is already a word “%1”. Replace its picture with this photo?</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="372"/>
+        <location filename="../WordsWindow.cpp" line="385"/>
         <source>Non salvata: «%1» resta com&apos;era.</source>
         <translation>Not saved: “%1” stays as it was.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="378"/>
+        <location filename="../WordsWindow.cpp" line="391"/>
         <source>Parola non salvata, nessun file è cambiato: %1</source>
         <translation>Word not saved, no file has changed: %1</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="387"/>
+        <location filename="../WordsWindow.cpp" line="400"/>
         <source>Salvata «%1» tra le tue parole.</source>
         <translation>Saved “%1” among your words.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="401"/>
+        <location filename="../WordsWindow.cpp" line="414"/>
         <source>Nessuna modifica da salvare.</source>
         <translation>Nothing to save.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="408"/>
+        <location filename="../WordsWindow.cpp" line="421"/>
         <source>Esiste già una parola «%1». Vuoi sostituirla con «%2»?</source>
         <translation>There is already a word “%1”. Replace it with “%2”?</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="409"/>
+        <location filename="../WordsWindow.cpp" line="422"/>
         <source>Non rinominata: le due parole restano com&apos;erano.</source>
         <translation>Not renamed: both words stay as they were.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="415"/>
+        <location filename="../WordsWindow.cpp" line="428"/>
         <source>Parola non rinominata, nessun file è cambiato: %1</source>
         <translation>Word not renamed, no file has changed: %1</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="425"/>
+        <location filename="../WordsWindow.cpp" line="438"/>
         <source>«%1» ora si chiama «%2».</source>
         <translation>“%1” is now called “%2”.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="432"/>
+        <location filename="../WordsWindow.cpp" line="445"/>
         <source>Foto tralasciata: %1</source>
         <translation>Photo skipped: %1</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="441"/>
-        <location filename="../WordsWindow.cpp" line="488"/>
+        <location filename="../WordsWindow.cpp" line="454"/>
+        <location filename="../WordsWindow.cpp" line="502"/>
         <source>Scegli prima una delle tue parole.</source>
         <translation>Choose one of your words first.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="447"/>
+        <location filename="../WordsWindow.cpp" line="460"/>
         <source>Parola non rimossa, nessun file è cambiato: %1</source>
         <translation>Word not removed, no file has changed: %1</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="451"/>
+        <location filename="../WordsWindow.cpp" line="464"/>
         <source>Rimossa «%1». Ctrl+Z la rimette.</source>
         <translation>Removed “%1”. Ctrl+Z puts it back.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="457"/>
+        <location filename="../WordsWindow.cpp" line="470"/>
         <source>Non c&apos;è nessuna rimozione da annullare.</source>
         <translation>There is no removal to undo.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="464"/>
+        <location filename="../WordsWindow.cpp" line="477"/>
         <source>Non posso rimettere «%1»: nel frattempo è stata salvata una parola con lo stesso nome.</source>
         <translation>Cannot put back “%1”: a word with the same name has been saved since.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="468"/>
+        <location filename="../WordsWindow.cpp" line="482"/>
         <source>Non posso rimettere «%1»: %2</source>
         <translation>Cannot put back “%1”: %2</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="478"/>
+        <location filename="../WordsWindow.cpp" line="492"/>
         <source>«%1» è di nuovo tra le tue parole.</source>
         <translation>“%1” is among your words again.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="484"/>
+        <location filename="../WordsWindow.cpp" line="498"/>
         <source>Salva o tralascia prima le foto nuove.</source>
         <translation>Save or skip the new photos first.</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="493"/>
+        <location filename="../WordsWindow.cpp" line="507"/>
         <source>Cambia la parola o sposta la sillaba, poi premi Salva.</source>
         <translation>Change the word or move the syllable, then press Save.</translation>
     </message>
