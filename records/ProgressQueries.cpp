@@ -88,7 +88,9 @@ std::vector<WordInGame> queryRecentWordGames(SqlConnection& connection, const st
         + std::to_string(kGamesToKnowAWord - 1)
         + "), 0) AS since FROM (SELECT c.id AS child_id, s.word FROM children c CROSS JOIN (" + set
         + ") AS s) AS p) AS cut"
-          " JOIN dealt_words w ON w.child_id = cut.child_id AND w.word = cut.word AND w.at_ms >= cut.since";
+          // CROSS JOIN keeps SQLite from scanning every dealt word and
+          // working out the cut for each; PostgreSQL reads it as a join.
+          " CROSS JOIN dealt_words w WHERE w.child_id = cut.child_id AND w.word = cut.word AND w.at_ms >= cut.since";
 
     std::vector<WordInGame> recent;
     for (std::size_t first = 0; first < words.size(); first += kBatch) {

@@ -125,6 +125,19 @@ private:
     int y_ = 0;
 };
 
+// What the colours mean, on one line at y.
+void paintLegend(QPainter& painter, int y)
+{
+    int x = 0;
+    for (const WordProgress progress : {WordProgress::Known, WordProgress::Learning, WordProgress::NotMet}) {
+        painter.fillRect(QRect(x, y + 4, kLineHeight - 8, kLineHeight - 8), ClassGridView::colourOf(progress));
+        x += kLineHeight;
+        const QString text = ClassGridView::textOf(progress);
+        painter.drawText(QRect(x, y, kNameWidth, kLineHeight), Qt::AlignVCenter, text);
+        x += painter.fontMetrics().horizontalAdvance(text) + 2 * kGap;
+    }
+}
+
 } // namespace
 
 bool writeChildPagePdf(const QString& path, const ChildPageView& page, QString& error)
@@ -182,6 +195,11 @@ bool writeClassGridPdf(const QString& path, const ClassGrid& grid, QString& erro
                     }
                     y += kLineHeight;
                 }
+                if (y + kGap + kLineHeight > painter.viewport().height()) {
+                    writer.newPage();
+                    y = 0;
+                }
+                paintLegend(painter, y + kGap);
                 if (grid.words.empty())
                     break;
             }
