@@ -25,7 +25,8 @@ int main(int argc, char** argv)
     WordsWindow window({programFolder(), personalPictureFolder()});
     TeacherSettings settings;
     std::vector<std::string> words;
-    for (const std::string& name : buildCatalogue(programFolder(), personalPictureFolder()).names())
+    const Catalogue catalogue = buildCatalogue(programFolder(), personalPictureFolder());
+    for (const std::string& name : catalogue.names())
         words.push_back(wordKey(name));
     // A bad records.conf is told on the pages that read the record.
     addTeacherPages(

@@ -194,7 +194,12 @@ void orderHardestFirst(ClassGrid& grid)
         }
         columns.push_back(column);
     }
+    // A word nobody has met says nothing about how hard it is: last.
     std::stable_sort(columns.begin(), columns.end(), [](const Column& a, const Column& b) {
+        const bool aMet = a.known + a.learning > 0;
+        const bool bMet = b.known + b.learning > 0;
+        if (aMet != bMet)
+            return aMet;
         return a.known != b.known ? a.known < b.known : a.learning > b.learning;
     });
     ClassGrid ordered{grid.children, {}, std::vector<std::vector<WordProgress>>(grid.cells.size())};

@@ -93,7 +93,8 @@ ClassGrid classGrid(std::vector<Child> children, std::vector<std::string> wordKe
                     const std::vector<WordInGame>& recent);
 
 // The words of the grid reordered, those the fewest children know first,
-// then those the most children are still learning; ties keep their order.
+// then those the most children are still learning, and the words nobody has
+// met last; ties keep their order.
 void orderHardestFirst(ClassGrid& grid);
 
 // "known", "learning", "not met": the CSV's words for a cell.

@@ -108,11 +108,11 @@ TEST_F(TeacherPagesTest, TheClassViewColoursEachChildsWordsAndSortsByAWord)
     EXPECT_EQ(grid.item(0, 0)->text(), "Anna");
 
     // The word nobody knows and everyone is learning goes first, then the
-    // one nobody has met, then the one a child knows.
+    // one a child knows; the one nobody has met tells nothing and goes last.
     tab.orderHardestFirst();
     EXPECT_EQ(grid.horizontalHeaderItem(2)->text(), "ca-sa");
-    EXPECT_EQ(grid.horizontalHeaderItem(3)->text(), "fio-re");
-    EXPECT_EQ(grid.horizontalHeaderItem(4)->text(), "gat-to");
+    EXPECT_EQ(grid.horizontalHeaderItem(3)->text(), "gat-to");
+    EXPECT_EQ(grid.horizontalHeaderItem(4)->text(), "fio-re");
 }
 
 TEST_F(TeacherPagesTest, AChildsPageShowsItsFiguresAndChartsAndExportsThem)
