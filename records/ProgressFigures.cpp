@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 namespace {
@@ -69,7 +70,7 @@ ChildProgress childProgress(const ChildRecord& record)
 {
     ChildProgress progress;
     Encounters encounters;
-    std::vector<std::string> metThisWeek;
+    std::set<std::string> metThisWeek;
     for (std::size_t i = 0; i < record.games.size(); ++i) {
         const PlayedGame& game = record.games[i];
         const std::int64_t week = weekStartMs(game.startMs);
@@ -87,10 +88,8 @@ ChildProgress childProgress(const ChildRecord& record)
 
         for (const auto& [word, right] : wordsOf(game)) {
             encounters[word].push_back({timeOf(game.startMs), right, {}});
-            if (std::find(metThisWeek.begin(), metThisWeek.end(), word) == metThisWeek.end()) {
-                metThisWeek.push_back(word);
+            if (metThisWeek.insert(word).second)
                 figures.wordsMet += 1;
-            }
         }
         if (!game.rows.empty()) {
             const auto right = std::count_if(game.rows.begin(), game.rows.end(),

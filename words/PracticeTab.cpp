@@ -234,8 +234,17 @@ void PracticeTab::saveTheme()
         return;
     }
     const int row = themes_->currentRow();
-    Theme theme{row >= 0 && row < static_cast<int>(themeList_.size()) ? themeList_[row].id : newUuid(),
-                name.toStdString(), checkedIds(themeWords_)};
+    const Theme* before = row >= 0 && row < static_cast<int>(themeList_.size()) ? &themeList_[row] : nullptr;
+    Theme theme{before ? before->id : newUuid(), name.toStdString(), checkedIds(themeWords_)};
+    // A word of the theme whose picture is gone for now stays in it.
+    if (before) {
+        std::unordered_set<std::string> listed;
+        for (int i = 0; i < themeWords_->count(); ++i)
+            listed.insert(themeWords_->item(i)->data(kIdRole).toString().toStdString());
+        for (const std::string& word : before->words)
+            if (!listed.contains(word))
+                theme.words.push_back(word);
+    }
     worker_.run([this, theme](RecordStore& store) -> StoreWorker::Reply {
         store.saveTheme(theme);
         auto themes = std::make_shared<std::vector<Theme>>(store.themes());
