@@ -5,7 +5,8 @@
 // SQLite file or, with QUENDO_BENCH_POSTGRES set to a connection string, an
 // empty PostgreSQL database; with QUENDO_TEST_POSTGRES (a server's
 // connection string, as tools/dev.sh test sets it) a database made on that
-// server for the run and dropped after it. What is timed: one child's whole
+// server for the run and dropped after it, vacuumed and analysed after the
+// generator as autovacuum would have over the year. What is timed: one child's whole
 // report (quendo-progress), a child's page of the teacher's progress view,
 // and the class view over the 140 words, each from the store's answer to
 // the figures the tab shows.
@@ -158,6 +159,12 @@ struct ClassRecord {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::fprintf(stderr, "generated %lld events for %d children in %.1f s\n", static_cast<long long>(made),
                      kChildren, seconds);
+        // A year's record on a server has been through autovacuum many
+        // times: its statistics are known and its index pages all-visible.
+        if (const char* server = std::getenv("QUENDO_BENCH_POSTGRES"))
+            PostgresConnection({{"dbname", server}}).execute("VACUUM ANALYZE");
+        else if (scratch)
+            PostgresConnection({{"dbname", scratch->server}, {"dbname", scratch->name}}).execute("VACUUM ANALYZE");
     }
     ~ClassRecord()
     {

@@ -76,30 +76,39 @@ std::vector<WordInGame> queryRecentWordGames(SqlConnection& connection, const st
     // the newest, one seek in dealt_words_child_word; then the games since,
     // each row's first drop one seek in events_game_row. The cost grows
     // with children times words, never with the years of games behind them.
-    // Words go in batches of a fixed size, so each dialect prepares one
-    // statement; an empty word fills the last batch and matches nothing.
-    constexpr std::size_t kBatch = 64;
-    std::string set;
+    //
+    // One statement per child and batch of words: its plan is small
+    // whatever the server knows of the tables (a class's thirty children
+    // never reach autovacuum's threshold for statistics, and a plan costed
+    // for hundreds spends a second compiling itself with PostgreSQL's JIT).
+    // The batches have a fixed size, so each dialect prepares one
+    // statement; empty words fill the last batch and match nothing.
+    // MATERIALIZED works the cuts out first rather than once per dealt
+    // word; CROSS JOIN keeps SQLite's join order (PostgreSQL reads it as a
+    // plain join).
+    constexpr std::size_t kBatch = 256;
+    // Both dialects name a VALUES list's column column1.
+    std::string set = "SELECT column1 AS word FROM (VALUES ";
     for (std::size_t i = 1; i <= kBatch; ++i)
-        set += (i > 1 ? " UNION ALL " : "") + std::string("SELECT CAST($") + std::to_string(i) + " AS TEXT) AS word";
-    const std::string sql = std::string("SELECT w.child_id, w.word, w.game_id, w.at_ms, ") + kFirstDropIsRight
-        + " FROM (SELECT p.child_id, p.word, COALESCE((SELECT d.at_ms FROM dealt_words d"
-          " WHERE d.child_id = p.child_id AND d.word = p.word ORDER BY d.at_ms DESC LIMIT 1 OFFSET "
-        + std::to_string(kGamesToKnowAWord - 1)
-        + "), 0) AS since FROM (SELECT c.id AS child_id, s.word FROM children c CROSS JOIN (" + set
-        + ") AS s) AS p) AS cut"
-          // CROSS JOIN keeps SQLite from scanning every dealt word and
-          // working out the cut for each; PostgreSQL reads it as a join.
-          " CROSS JOIN dealt_words w WHERE w.child_id = cut.child_id AND w.word = cut.word AND w.at_ms >= cut.since";
+        set += (i > 1 ? ", (CAST($" : "(CAST($") + std::to_string(i + 1) + " AS TEXT))";
+    set += ") AS v";
+    const std::string sql = "WITH cut AS MATERIALIZED (SELECT s.word, COALESCE((SELECT d.at_ms FROM dealt_words d"
+                            " WHERE d.child_id = $1 AND d.word = s.word ORDER BY d.at_ms DESC LIMIT 1 OFFSET "
+        + std::to_string(kGamesToKnowAWord - 1) + "), 0) AS since FROM (" + set + ") AS s)"
+        + " SELECT w.child_id, w.word, w.game_id, w.at_ms, " + kFirstDropIsRight
+        + " FROM cut CROSS JOIN dealt_words w WHERE w.child_id = $1 AND w.word = cut.word AND w.at_ms >= cut.since";
 
+    std::vector<std::string> children;
+    connection.query("SELECT id FROM children", {}, [&](const SqlRow& row) { children.push_back(row.text(0)); });
     std::vector<WordInGame> recent;
-    for (std::size_t first = 0; first < words.size(); first += kBatch) {
-        SqlParams batch;
-        for (std::size_t i = first; i < first + kBatch; ++i)
-            batch.push_back(i < words.size() ? words[i] : std::string());
-        connection.query(sql, batch, [&](const SqlRow& row) {
-            recent.push_back({row.text(0), row.text(1), row.text(2), row.integer(3), row.boolean(4)});
-        });
-    }
+    for (const std::string& child : children)
+        for (std::size_t first = 0; first < words.size(); first += kBatch) {
+            SqlParams batch = {child};
+            for (std::size_t i = first; i < first + kBatch; ++i)
+                batch.push_back(i < words.size() ? words[i] : std::string());
+            connection.query(sql, batch, [&](const SqlRow& row) {
+                recent.push_back({row.text(0), row.text(1), row.text(2), row.integer(3), row.boolean(4)});
+            });
+        }
     return recent;
 }
