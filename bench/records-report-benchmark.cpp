@@ -5,11 +5,11 @@
 // SQLite file or, with QUENDO_BENCH_POSTGRES set to a connection string, an
 // empty PostgreSQL database; with QUENDO_TEST_POSTGRES (a server's
 // connection string, as tools/dev.sh test sets it) a database made on that
-// server for the run and dropped after it, vacuumed and analysed after the
-// generator as autovacuum would have over the year. What is timed: one child's whole
-// report (quendo-progress), a child's page of the teacher's progress view,
-// and the class view over the 140 words, each from the store's answer to
-// the figures the tab shows.
+// server for the run and dropped after it. A server's record is vacuumed and
+// analysed once made, as autovacuum would have over the year. What is
+// timed: one child's whole report (quendo-progress), a child's page of the
+// teacher's progress view, and the class view over the 140 words, each from
+// the store's answer to the figures the tab shows.
 //
 //   build/bench/records-report-benchmark [--benchmark_repetitions=5]
 // QUENDO_BENCH_EVENTS changes the number of events. QUENDO_BENCH_RECORD
@@ -162,9 +162,10 @@ struct ClassRecord {
         // A year's record on a server has been through autovacuum many
         // times: its statistics are known and its index pages all-visible.
         if (const char* server = std::getenv("QUENDO_BENCH_POSTGRES"))
-            PostgresConnection({{"dbname", server}}).execute("VACUUM ANALYZE");
+            PostgresConnection(ConnectionParameters{{"dbname", server}}).execute("VACUUM ANALYZE");
         else if (scratch)
-            PostgresConnection({{"dbname", scratch->server}, {"dbname", scratch->name}}).execute("VACUUM ANALYZE");
+            PostgresConnection(ConnectionParameters{{"dbname", scratch->server}, {"dbname", scratch->name}})
+                .execute("VACUUM ANALYZE");
     }
     ~ClassRecord()
     {
