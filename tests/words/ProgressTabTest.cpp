@@ -9,6 +9,7 @@
 #include "records/Csv.h"
 #include "records/GameRecording.h"
 #include "records/SqliteStore.h"
+#include "records/StoreError.h"
 #include "records/Uuid.h"
 #include "words/ChildPageView.h"
 #include "words/ClassGridView.h"
@@ -211,4 +212,19 @@ TEST_F(TeacherPagesTest, PracticeSettingsReachTheRecordAndTheTeachersSettings)
 
     tab.distinctWithoutChild()->setChecked(true);
     EXPECT_TRUE(TeacherSettings(settingsFile).distinctWordsWithoutChild());
+}
+
+// A record that cannot be opened (a bad records.conf, a server away) is told
+// on the page, and the page stays usable.
+TEST_F(TeacherPagesTest, ARecordThatCannotBeOpenedIsTold)
+{
+    StoreWorker worker([]() -> std::unique_ptr<RecordStore> {
+        throw StoreError(StoreFailure::Unreachable, "the server db.school does not answer");
+    });
+    ProgressTab tab(worker, words_);
+    QSignalSpy failed(&worker, &StoreWorker::failed);
+    tab.reload();
+    ASSERT_TRUE(failed.wait(kWait));
+    EXPECT_TRUE(tab.message().contains("db.school does not answer")) << tab.message().toStdString();
+    EXPECT_EQ(tab.classView()->rowCount(), 0);
 }
