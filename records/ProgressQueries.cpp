@@ -82,7 +82,7 @@ std::vector<WordInGame> queryRecentWordGames(SqlConnection& connection, const st
     // never reach autovacuum's threshold for statistics, and a plan costed
     // for hundreds spends a second compiling itself with PostgreSQL's JIT).
     // The batches have a fixed size, so each dialect prepares one
-    // statement; empty words fill the last batch and match nothing.
+    // statement; empty words fill the last batch and are left out at once.
     // MATERIALIZED works the cuts out first rather than once per dealt
     // word; CROSS JOIN keeps SQLite's join order (PostgreSQL reads it as a
     // plain join).
@@ -91,7 +91,7 @@ std::vector<WordInGame> queryRecentWordGames(SqlConnection& connection, const st
     std::string set = "SELECT column1 AS word FROM (VALUES ";
     for (std::size_t i = 1; i <= kBatch; ++i)
         set += (i > 1 ? ", (CAST($" : "(CAST($") + std::to_string(i + 1) + " AS TEXT))";
-    set += ") AS v";
+    set += ") AS v WHERE column1 <> ''";
     const std::string sql = "WITH cut AS MATERIALIZED (SELECT s.word, COALESCE((SELECT d.at_ms FROM dealt_words d"
                             " WHERE d.child_id = $1 AND d.word = s.word ORDER BY d.at_ms DESC LIMIT 1 OFFSET "
         + std::to_string(kGamesToKnowAWord - 1) + "), 0) AS since FROM (" + set + ") AS s)"
