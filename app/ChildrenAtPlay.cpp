@@ -5,9 +5,11 @@
 #include "app/PlayerBadge.h"
 #include "app/WhoPlays.h"
 #include "core/PictureNames.h"
+#include "core/TeacherSettings.h"
 #include "core/RegularFile.h"
 #include "game/Game.h"
 #include "picture/PictureImage.h"
+#include "records/PracticeDraw.h"
 #include "records/SqliteStore.h"
 #include "sound/AudioOutlet.h"
 #include "sound/Speech.h"
@@ -168,8 +170,14 @@ void ChildrenAtPlay::play(const Child& child)
         };
         writer_ = records_->startWriter(std::move(callbacks));
     }
-    if (!samePlayer)
+    if (!samePlayer) {
         recorder_.startRecording(child.id, machineName());
+        // The child's own practice from the next deal on: the teacher's
+        // choice of words, and what the record says she still misses.
+        if (records_)
+            game_.setWordDraw(
+                practiceWordDraw(records_->store(), child.id, TeacherSettings().distinctWordsWithoutChild()));
+    }
 }
 
 void ChildrenAtPlay::recordingStopped(const std::string& reason)

@@ -2,8 +2,13 @@
 // quendo-words ("Le mie parole"): the teacher's own words for Quendo, made
 // from photos in a window.
 
+#include "core/PictureNames.h"
 #include "core/ProgramFolder.h"
+#include "core/TeacherSettings.h"
+#include "game/Catalogue.h"
 #include "game/PersonalFolder.h"
+#include "records/Records.h"
+#include "words/TeacherPages.h"
 #include "words/WordsTranslation.h"
 #include "words/WordsWindow.h"
 
@@ -18,6 +23,15 @@ int main(int argc, char** argv)
         QApplication::installTranslator(translation.get());
 
     WordsWindow window({programFolder(), personalPictureFolder()});
+    TeacherSettings settings;
+    std::vector<std::string> words;
+    const Catalogue catalogue = buildCatalogue(programFolder(), personalPictureFolder());
+    for (const std::string& name : catalogue.names())
+        words.push_back(wordKey(name));
+    // A bad records.conf is told on the pages that read the record.
+    addTeacherPages(
+        window, [] { return makeStore(configuredStore(RecordsEnvironment::fromProcess())); }, settings,
+        std::move(words));
     window.show();
     return QApplication::exec();
 }

@@ -5,6 +5,8 @@
 #include "core/ProgramFolder.h"
 #include "core/ProgramVersion.h"
 #include "core/TeacherSettings.h"
+#include "game/DealDraws.h"
+#include "game/Game.h"
 
 #include <QIcon>
 #include <cstdio>
@@ -34,7 +36,11 @@ int main(int argc, char** argv)
 
     const std::optional<WordLanguage> start = option.given ? option.language : storedStartLanguage(TeacherSettings());
     TPrincipale window(programFolder(), start);
-    window.setExitButton(TeacherSettings().exitButton());
+    const TeacherSettings settings;
+    window.setExitButton(settings.exitButton());
+    // Until a child is chosen; a fresh install keeps the ten independent draws.
+    if (settings.distinctWordsWithoutChild())
+        window.game().setWordDraw(drawDistinctGameWords);
     app.setMainWindow(&window);
     window.showMaximized();
     return app.exec();

@@ -7,6 +7,7 @@
 // A store is used from one thread at a time; RecordWriter gives the game a
 // writer thread of its own.
 
+#include "records/PlayedGames.h"
 #include "records/RecordEvent.h"
 #include "records/RecordReport.h"
 
@@ -60,6 +61,12 @@ public:
 
     // What a child played; an empty report for an unknown id.
     virtual ChildReport report(const std::string& childId) = 0;
+    // A child's games and the syllables it confuses, for the teacher's
+    // page; empty for an unknown id.
+    virtual ChildRecord childRecord(const std::string& childId) = 0;
+    // The last three games of each of the words (keys, as recorded) for
+    // every child, for the class view.
+    virtual std::vector<WordInGame> recentWordGames(const std::vector<std::string>& words) = 0;
     // Every event, oldest first, each deal with its rows.
     virtual void forEachEvent(const std::function<void(const GameRecordEvent&)>& onEvent) = 0;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/SqlRecordStore.h"
 
+#include "records/ProgressQueries.h"
 #include "records/RecordQueries.h"
 #include "records/UtcClock.h"
 
@@ -118,6 +119,18 @@ ChildReport SqlRecordStore::report(const std::string& childId)
 {
     SqlConnection* db = connection(Access::ToRead);
     return db ? queryChildReport(*db, childId) : ChildReport{};
+}
+
+ChildRecord SqlRecordStore::childRecord(const std::string& childId)
+{
+    SqlConnection* db = connection(Access::ToRead);
+    return db ? queryChildRecord(*db, childId) : ChildRecord{};
+}
+
+std::vector<WordInGame> SqlRecordStore::recentWordGames(const std::vector<std::string>& words)
+{
+    SqlConnection* db = connection(Access::ToRead);
+    return db ? queryRecentWordGames(*db, words) : std::vector<WordInGame>{};
 }
 
 void SqlRecordStore::forEachEvent(const std::function<void(const GameRecordEvent&)>& onEvent)

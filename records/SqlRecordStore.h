@@ -15,6 +15,8 @@ public:
     ForgetResult forgetChild(const std::string& childId) override;
     void append(const std::vector<GameRecordEvent>& events) override;
     ChildReport report(const std::string& childId) override;
+    ChildRecord childRecord(const std::string& childId) override;
+    std::vector<WordInGame> recentWordGames(const std::vector<std::string>& words) override;
     void forEachEvent(const std::function<void(const GameRecordEvent&)>& onEvent) override;
     PracticeSettings practiceSettings(const std::string& childId) override;
     void setPracticeSettings(const std::string& childId, const PracticeSettings& settings) override;

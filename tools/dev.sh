@@ -29,6 +29,9 @@ packages=(
   fonts-liberation
   qt6-multimedia-dev libqt6multimedia6 libespeak-ng-dev espeak-ng-data
   qt6-tools-dev qt6-l10n-tools
+  # The progress charts; Debian's qt6-charts-dev needs the OpenGL module's
+  # CMake files without depending on them.
+  qt6-charts-dev libqt6opengl6-dev
   libsqlite3-dev libpq-dev
   libhyphen-dev hyphen-it hyphen-en-us hyphen-fr hyphen-de hyphen-es
 )

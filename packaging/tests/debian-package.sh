@@ -25,7 +25,7 @@ deb=${debs[0]}
 
 depends=$(dpkg-deb --field "$deb" Depends)
 depended_packages=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo libstdc++6 fonts-liberation; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6 libjpeg62-turbo libstdc++6 fonts-liberation; do
   grep -qxF "$package" <<<"$depended_packages" || fail "Depends lacks $package: $depends"
 done
 

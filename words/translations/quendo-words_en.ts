@@ -2,6 +2,90 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="it">
 <context>
+    <name>ChildPageView</name>
+    <message>
+        <location filename="../ChildPageView.cpp" line="42"/>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <location filename="../ChildPageView.cpp" line="56"/>
+        <source>Grafico delle parole conosciute</source>
+        <translation>Chart of known words</translation>
+    </message>
+    <message>
+        <location filename="../ChildPageView.cpp" line="57"/>
+        <source>Grafico delle giuste al primo colpo</source>
+        <translation>Chart of right first time</translation>
+    </message>
+    <message>
+        <location filename="../ChildPageView.cpp" line="58"/>
+        <source>Settimana</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <location filename="../ChildPageView.cpp" line="58"/>
+        <source>Parole incontrate</source>
+        <translation>Words met</translation>
+    </message>
+    <message>
+        <location filename="../ChildPageView.cpp" line="58"/>
+        <source>Conosciute</source>
+        <translation>Known</translation>
+    </message>
+    <message>
+        <location filename="../ChildPageView.cpp" line="58"/>
+        <source>Ancora sbagliate</source>
+        <translation>Still missed</translation>
+    </message>
+    <message>
+        <location filename="../ChildPageView.cpp" line="58"/>
+        <location filename="../ChildPageView.cpp" line="61"/>
+        <source>Partite</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <location filename="../ChildPageView.cpp" line="59"/>
+        <source>Tempo</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <location filename="../ChildPageView.cpp" line="60"/>
+        <source>Settimana per settimana</source>
+        <translation>Week by week</translation>
+    </message>
+    <message>
+        <location filename="../ChildPageView.cpp" line="61"/>
+        <source>Parola</source>
+        <translation>Word</translation>
+    </message>
+    <message>
+        <location filename="../ChildPageView.cpp" line="61"/>
+        <source>A che punto</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <location filename="../ChildPageView.cpp" line="61"/>
+        <source>Giuste al primo colpo</source>
+        <translation>Right first time</translation>
+    </message>
+    <message>
+        <location filename="../ChildPageView.cpp" line="62"/>
+        <source>Sillabe sbagliate messe sulla parola</source>
+        <translation>Wrong syllables dropped on the word</translation>
+    </message>
+    <message>
+        <location filename="../ChildPageView.cpp" line="63"/>
+        <source>Parola per parola</source>
+        <translation>Word by word</translation>
+    </message>
+    <message>
+        <location filename="../ChildPageView.cpp" line="81"/>
+        <source>%1: %2 parole incontrate, %3 conosciute, %4 ancora sbagliate; %5 partite, %6</source>
+        <translation>%1: %2 words met, %3 known, %4 still missed; %5 games, %6</translation>
+    </message>
+</context>
+<context>
     <name>ChildrenTab</name>
     <message>
         <location filename="../ChildrenTab.cpp" line="31"/>
@@ -175,6 +259,309 @@
         <location filename="../ChildrenTab.cpp" line="333"/>
         <source>%1 è stato rimosso con i suoi giochi.</source>
         <translation>%1 was removed with their games.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassGridView</name>
+    <message>
+        <location filename="../ClassGridView.cpp" line="41"/>
+        <source>La classe, parola per parola</source>
+        <translation>The class, word by word</translation>
+    </message>
+    <message>
+        <location filename="../ClassGridView.cpp" line="67"/>
+        <source>conosciuta</source>
+        <translation>known</translation>
+    </message>
+    <message>
+        <location filename="../ClassGridView.cpp" line="69"/>
+        <source>da imparare</source>
+        <translation>learning</translation>
+    </message>
+    <message>
+        <location filename="../ClassGridView.cpp" line="73"/>
+        <source>non ancora incontrata</source>
+        <translation>not met yet</translation>
+    </message>
+    <message>
+        <location filename="../ClassGridView.cpp" line="83"/>
+        <location filename="../ProgressExport.cpp" line="176"/>
+        <source>Bambino</source>
+        <translation>Child</translation>
+    </message>
+    <message>
+        <location filename="../ClassGridView.cpp" line="83"/>
+        <source>Conosciute</source>
+        <translation>Known</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeTab</name>
+    <message>
+        <location filename="../PracticeTab.cpp" line="56"/>
+        <source>Tutte le parole</source>
+        <translation>All words</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="57"/>
+        <source>Le parole dei temi scelti:</source>
+        <translation>The words of the chosen themes:</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="58"/>
+        <source>L&apos;esercizio si adatta al bambino</source>
+        <translation>Practice adapts to the child</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="59"/>
+        <source>Senza bambino scelto: dieci parole diverse in ogni partita</source>
+        <translation>With no child chosen: ten different words in every game</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="63"/>
+        <source>I bambini</source>
+        <translation>The children</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="64"/>
+        <source>I temi del bambino</source>
+        <translation>The child&apos;s themes</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="65"/>
+        <source>I temi</source>
+        <translation>The themes</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="66"/>
+        <source>Nome del tema</source>
+        <translation>Theme name</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="67"/>
+        <source>Le parole del tema</source>
+        <translation>The theme&apos;s words</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="71"/>
+        <source>Che cosa esercita il bambino</source>
+        <translation>What the child practises</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="77"/>
+        <source>Salva per il bambino</source>
+        <translation>Save for the child</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="81"/>
+        <source>Temi</source>
+        <translation>Themes</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="83"/>
+        <source>Nuovo tema</source>
+        <translation>New theme</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="84"/>
+        <source>Salva il tema</source>
+        <translation>Save the theme</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="85"/>
+        <source>Togli il tema</source>
+        <translation>Remove the theme</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="110"/>
+        <source>L&apos;impostazione non si può salvare</source>
+        <translation>The setting cannot be saved</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="115"/>
+        <source>Il registro non risponde: %1</source>
+        <translation>The record does not answer: %1</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="202"/>
+        <source>Salvato per %1</source>
+        <translation>Saved for %1</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="233"/>
+        <source>Il tema ha bisogno di un nome</source>
+        <translation>The theme needs a name</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="255"/>
+        <source>Tema &quot;%1&quot; salvato</source>
+        <translation>Theme &quot;%1&quot; saved</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressCharts</name>
+    <message>
+        <location filename="../ProgressCharts.cpp" line="42"/>
+        <source>Parole conosciute, settimana per settimana</source>
+        <translation>Known words, week by week</translation>
+    </message>
+    <message>
+        <location filename="../ProgressCharts.cpp" line="56"/>
+        <source>Settimana</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <location filename="../ProgressCharts.cpp" line="63"/>
+        <source>Parole</source>
+        <translation>Words</translation>
+    </message>
+    <message>
+        <location filename="../ProgressCharts.cpp" line="75"/>
+        <source>Giuste al primo colpo, partita per partita</source>
+        <translation>Right first time, game by game</translation>
+    </message>
+    <message>
+        <location filename="../ProgressCharts.cpp" line="85"/>
+        <source>Partita</source>
+        <translation>Game</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTab</name>
+    <message>
+        <location filename="../ProgressTab.cpp" line="25"/>
+        <source>Salva</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="30"/>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="35"/>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="45"/>
+        <source>Bambino</source>
+        <translation>Child</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="45"/>
+        <source>Conosciute</source>
+        <translation>Known</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="45"/>
+        <source>Da imparare</source>
+        <translation>Learning</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="46"/>
+        <source>I bambini</source>
+        <translation>The children</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="54"/>
+        <source>La classe</source>
+        <translation>The class</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="55"/>
+        <source>Pagina del bambino</source>
+        <translation>Child&apos;s page</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="63"/>
+        <source>Aggiorna</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="64"/>
+        <source>Parole difficili prima</source>
+        <translation>Hard words first</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="65"/>
+        <source>Classe in PDF</source>
+        <translation>Class as PDF</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="66"/>
+        <source>Classe in CSV</source>
+        <translation>Class as CSV</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="67"/>
+        <source>Pagina in PDF</source>
+        <translation>Page as PDF</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="71"/>
+        <source>Pagina in CSV</source>
+        <translation>Page as CSV</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="87"/>
+        <source>Il registro non si può leggere: %1</source>
+        <translation>The record cannot be read: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ProgressTab.cpp" line="131"/>
+        <source>%n bambini, %1 parole nella classe</source>
+        <translation>
+            <numerusform>%n child, %1 words in the class</numerusform>
+            <numerusform>%n children, %1 words in the class</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="173"/>
+        <location filename="../ProgressTab.cpp" line="181"/>
+        <location filename="../ProgressTab.cpp" line="189"/>
+        <location filename="../ProgressTab.cpp" line="197"/>
+        <source>Salvato %1</source>
+        <translation>Saved %1</translation>
+    </message>
+    <message>
+        <location filename="../ProgressTab.cpp" line="173"/>
+        <location filename="../ProgressTab.cpp" line="181"/>
+        <location filename="../ProgressTab.cpp" line="189"/>
+        <location filename="../ProgressTab.cpp" line="197"/>
+        <source>%1 non si può salvare: %2</source>
+        <translation>%1 cannot be saved: %2</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../ProgressExport.cpp" line="48"/>
+        <source>Il PDF non si può scrivere</source>
+        <translation>The PDF cannot be written</translation>
+    </message>
+</context>
+<context>
+    <name>QTabWidget</name>
+    <message>
+        <location filename="../TeacherPages.cpp" line="15"/>
+        <source>Pagine dell&apos;insegnante</source>
+        <translation>The teacher&apos;s pages</translation>
+    </message>
+    <message>
+        <location filename="../TeacherPages.cpp" line="20"/>
+        <source>Parole</source>
+        <translation>Words</translation>
+    </message>
+    <message>
+        <location filename="../TeacherPages.cpp" line="21"/>
+        <source>Progressi</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <location filename="../TeacherPages.cpp" line="22"/>
+        <source>Esercizio</source>
+        <translation>Practice</translation>
     </message>
 </context>
 <context>
