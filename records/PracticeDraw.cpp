@@ -37,7 +37,9 @@ ChildChoice choiceOf(RecordStore& store, const std::string& childId)
             }
         }
     } catch (const StoreError&) {
+        // A record that cannot be read plans nothing: the game's own deal.
         choice = {};
+        choice.adaptive = false;
     }
     return choice;
 }

@@ -20,10 +20,10 @@ namespace {
 
 constexpr int kGenerousMs = 10000;
 
-const std::vector<std::string> kWords = {"ca-sa.jpg", "lu-na.jpg"};
+const std::vector<std::string> kAnimatedWords = {"ca-sa.jpg", "lu-na.jpg"};
 // Odd rows get ca-sa, even rows lu-na; shuffle 0 puts row 1's CA on tile 1.
-const std::vector<std::string> kRows = {"ca-sa.jpg", "lu-na.jpg", "ca-sa.jpg", "lu-na.jpg", "ca-sa.jpg",
-                                        "lu-na.jpg", "ca-sa.jpg", "lu-na.jpg", "ca-sa.jpg", "lu-na.jpg"};
+const std::vector<std::string> kAnimatedRows = {"ca-sa.jpg", "lu-na.jpg", "ca-sa.jpg", "lu-na.jpg", "ca-sa.jpg",
+                                                "lu-na.jpg", "ca-sa.jpg", "lu-na.jpg", "ca-sa.jpg", "lu-na.jpg"};
 
 double distance(QPoint from, QPoint to)
 {
@@ -43,9 +43,9 @@ protected:
     void SetUp() override
     {
         BoardFixture::SetUp();
-        addPictures(kWords);
+        addPictures(kAnimatedWords);
         openWindow();
-        deal(kRows);
+        deal(kAnimatedRows);
     }
 
     ReturningTile* returningTile() const { return window_->board()->findChild<ReturningTile*>(); }
@@ -177,7 +177,7 @@ TEST_F(Feedback, DealForgetsTheMisses)
 {
     drag(tileShowing("LU"), slot(1));
     ASSERT_NE(returningTile(), nullptr);
-    deal(kRows);
+    deal(kAnimatedRows);
     EXPECT_EQ(returningTile(), nullptr);
     EXPECT_FALSE(window_->animations().isAnimating());
     drag(tileShowing("LU"), slot(1));
@@ -211,7 +211,7 @@ TEST_F(Feedback, CelebrationDelaysNeitherThePlayPanelNorTheNextDeal)
     EXPECT_TRUE(party->isVisible());
     EXPECT_EQ(party->geometry(), window_->pictureFrame()->rect());
 
-    const std::vector<std::string> second(kRows.rbegin(), kRows.rend());
+    const std::vector<std::string> second(kAnimatedRows.rbegin(), kAnimatedRows.rend());
     deal(second);
     EXPECT_TRUE(party.isNull());
     EXPECT_FALSE(panel(kPlayPanel)->isVisible());

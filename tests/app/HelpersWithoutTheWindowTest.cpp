@@ -22,9 +22,9 @@
 
 namespace {
 
-const std::vector<std::string> kWords = {"ca-sa.jpg", "lu-na.jpg"};
+const std::vector<std::string> kBareBoardWords = {"ca-sa.jpg", "lu-na.jpg"};
 // Odd rows casa, even rows luna.
-const std::vector<int> kRows = {0, 1, 0, 1, 0, 1, 0, 1, 0, 1};
+const std::vector<int> kBareBoardRows = {0, 1, 0, 1, 0, 1, 0, 1, 0, 1};
 
 QString readerName(QObject* control)
 {
@@ -38,7 +38,7 @@ QString readerName(QObject* control)
 // the flag's actions, and knows nothing else of it.
 TEST(HelpersWithoutTheWindow, KeysAskForThePanelsActions)
 {
-    BareBoard board(kWords);
+    BareBoard board(kBareBoardWords);
     TilePlacement placement(board, board.game());
     RecordedCommands commands;
     KeyboardPlay keyboard(board.window(), board, board.game(), placement, commands);
@@ -70,7 +70,7 @@ TEST(HelpersWithoutTheWindow, KeysAskForThePanelsActions)
 // drop; the animations and the screen reader's names follow the game.
 TEST(HelpersWithoutTheWindow, TapsPlaceTilesAndTheBoardShowsIt)
 {
-    BareBoard board(kWords);
+    BareBoard board(kBareBoardWords);
     BoardAccessibility::installInterfaces();
     TileDragController drag;
     for (int row = 1; row <= kRowCount; ++row)
@@ -82,7 +82,7 @@ TEST(HelpersWithoutTheWindow, TapsPlaceTilesAndTheBoardShowsIt)
     BoardAccessibility accessibility(board, board.game());
     board.show();
 
-    board.deal(kRows);
+    board.deal(kBareBoardRows);
     EXPECT_EQ(board.tile(1)->caption(), "CA") << "the game shows on the bare board";
     EXPECT_EQ(readerName(board.picture()), "immagine della parola: casa");
 

@@ -10,8 +10,8 @@
 
 namespace {
 
-const std::vector<std::string> kRows = {"ca-sa.jpg", "lu-Na.jpg", "ma-re.jpg", "pa-ne.jpg", "ca-sa.jpg",
-                                        "lu-Na.jpg", "ma-re.jpg", "ca-sa.jpg", "lu-Na.jpg", "ma-re.jpg"};
+const std::vector<std::string> kHoveredRows = {"ca-sa.jpg", "lu-Na.jpg", "ma-re.jpg", "pa-ne.jpg", "ca-sa.jpg",
+                                               "lu-Na.jpg", "ma-re.jpg", "ca-sa.jpg", "lu-Na.jpg", "ma-re.jpg"};
 
 } // namespace
 
@@ -29,7 +29,7 @@ protected:
 TEST_F(HoverPreview, ShowsTheWordOfTheRowUnderThePointer)
 {
     openWindow();
-    deal(kRows);
+    deal(kHoveredRows);
     const struct {
         QWidget* over;
         const char* line;
@@ -54,7 +54,7 @@ TEST_F(HoverPreview, ShowsTheWordOfTheRowUnderThePointer)
 TEST_F(HoverPreview, ReloadsThePictureOnEveryMove)
 {
     openWindow();
-    deal(kRows);
+    deal(kHoveredRows);
     hover(restPanel(3), QPoint(5, 5));
     program_.write("immagini/ma-re.jpg", "changed, and broken now");
     hover(restPanel(3), QPoint(6, 5));
@@ -89,7 +89,7 @@ TEST_F(HoverPreview, BrokenRowIsReportedWhenThePointerComesOntoIt)
 {
     addBrokenPicture("ro-tto.jpg");
     openWindow();
-    std::vector<std::string> rows = kRows;
+    std::vector<std::string> rows = kHoveredRows;
     rows[6] = "ro-tto.jpg";
     deal(rows);
     hover(restPanel(3));
@@ -125,7 +125,7 @@ TEST_F(HoverPreview, PictureFailingInAdvanceIsReportedOnlyAtTheHover)
 {
     addBrokenPicture("ro-tto.jpg");
     openWindow();
-    std::vector<std::string> rows = kRows;
+    std::vector<std::string> rows = kHoveredRows;
     rows[6] = "ro-tto.jpg";
     deal(rows);
     ASSERT_TRUE(window_->picturePrefetch()->waitForDone(30000));
@@ -136,7 +136,7 @@ TEST_F(HoverPreview, PictureFailingInAdvanceIsReportedOnlyAtTheHover)
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_EQ(messages_[0], pictureFailureText("ro-tto.jpg"));
     hover(restPanel(2));
-    EXPECT_EQ(window_->picture()->fileName(), window_->picturePathOf(kRows[1]));
+    EXPECT_EQ(window_->picture()->fileName(), window_->picturePathOf(kHoveredRows[1]));
 }
 
 // The deal shows row 1's picture itself: the advance decoding keeps that
@@ -144,11 +144,11 @@ TEST_F(HoverPreview, PictureFailingInAdvanceIsReportedOnlyAtTheHover)
 TEST_F(HoverPreview, FirstRowPictureIsDecodedOnceAtTheDeal)
 {
     openWindow();
-    deal(kRows);
+    deal(kHoveredRows);
     const qint64 dealtPicture = window_->picture()->picture().cacheKey();
     ASSERT_TRUE(window_->picturePrefetch()->waitForDone(30000));
     hover(restPanel(2));
     hover(restPanel(1));
-    EXPECT_EQ(pictureShown(), kRows[0]);
+    EXPECT_EQ(pictureShown(), kHoveredRows[0]);
     EXPECT_EQ(window_->picture()->picture().cacheKey(), dealtPicture);
 }

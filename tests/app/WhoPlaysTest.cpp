@@ -25,8 +25,8 @@
 
 namespace {
 
-const std::vector<std::string> kWords = {"a-pe.jpg",  "ba-nana.jpg", "ca-sa.jpg",  "do-no.jpg", "e-lica.jpg",
-                                         "fa-ro.jpg", "ga-tto.jpg",  "li-bro.jpg", "ma-re.jpg", "no-ce.jpg"};
+const std::vector<std::string> kChildrensWords = {"a-pe.jpg",  "ba-nana.jpg", "ca-sa.jpg",  "do-no.jpg", "e-lica.jpg",
+                                                  "fa-ro.jpg", "ga-tto.jpg",  "li-bro.jpg", "ma-re.jpg", "no-ce.jpg"};
 const std::vector<std::string> kSyllables = {"A", "BA", "CA", "DO", "E", "FA", "GA", "LI", "MA", "NO"};
 
 std::string recordFile()
@@ -58,7 +58,12 @@ protected:
     Child addChild(const std::string& name, const std::string& picture)
     {
         const Child child{newUuid(), name, picture};
-        SqliteStore(recordFile()).addChild(child);
+        SqliteStore store(recordFile());
+        store.addChild(child);
+        // These tests deal by script; the practice deal has tests of its own.
+        PracticeSettings scripted;
+        scripted.adaptive = false;
+        store.setPracticeSettings(child.id, scripted);
         return child;
     }
 
@@ -81,7 +86,7 @@ protected:
 
     void winTheGame()
     {
-        deal(kWords, 2);
+        deal(kChildrensWords, 2);
         drag(tileShowing("BA"), slot(1));
         for (int row = 1; row <= 10; ++row)
             drag(tileShowing(kSyllables[row - 1]), slot(row));
@@ -95,7 +100,7 @@ protected:
 // and quendo-progress reports its ten words.
 TEST_F(WhoPlaysOnTheBoard, TheKeyboardChoosesAndTheChildsGameIsRecorded)
 {
-    addPictures(kWords);
+    addPictures(kChildrensWords);
     const Child anna = addChild("Anna", "a-pe");
     const Child bruna = addChild("Bruna", "ca-sa");
     openWindowAndWaitForChildren();
@@ -149,7 +154,7 @@ TEST_F(WhoPlaysOnTheBoard, TheKeyboardChoosesAndTheChildsGameIsRecorded)
         << err.str();
     // Every word of the game, right first time but the one missed once.
     RecordProperty("report", out.str());
-    for (const std::string& word : kWords)
+    for (const std::string& word : kChildrensWords)
         EXPECT_NE(out.str().find(wordKey(word)), std::string::npos) << out.str();
 }
 
@@ -157,7 +162,7 @@ TEST_F(WhoPlaysOnTheBoard, TheKeyboardChoosesAndTheChildsGameIsRecorded)
 // away from the screen again, which then starts on the first child.
 TEST_F(WhoPlaysOnTheBoard, AClickChoosesAndTheBadgeAsksAgain)
 {
-    addPictures(kWords);
+    addPictures(kChildrensWords);
     addChild("Anna", "a-pe");
     addChild("Bruna", "no-such-picture");
     openWindowAndWaitForChildren();
@@ -179,7 +184,7 @@ TEST_F(WhoPlaysOnTheBoard, AClickChoosesAndTheBadgeAsksAgain)
 // file more under XDG_DATA_HOME.
 TEST_F(WhoPlaysOnTheBoard, WithNoChildrenNothingShowsAndNothingIsMade)
 {
-    addPictures(kWords);
+    addPictures(kChildrensWords);
     const std::string dataHome = qEnvironmentVariable("XDG_DATA_HOME").toStdString();
     const std::vector<std::string> before = filesUnder(dataHome);
     openWindow();
@@ -195,7 +200,7 @@ TEST_F(WhoPlaysOnTheBoard, WithNoChildrenNothingShowsAndNothingIsMade)
 // unrecorded, no error box; the reason shows once, under the child's name.
 TEST_F(WhoPlaysOnTheBoard, ADamagedRecordIsToldUnderTheNameAndTheGamePlaysOn)
 {
-    addPictures(kWords);
+    addPictures(kChildrensWords);
     addChild("Anna", "a-pe");
     openWindowAndWaitForChildren();
     for (const char* suffix : {"-wal", "-shm"})

@@ -6,9 +6,9 @@
 
 namespace {
 
-const std::vector<std::string> kWords = {"a-pe.jpg",  "ba-nana.jpg", "ca-sa.jpg",  "do-no.jpg", "e-lica.jpg",
-                                         "fa-ro.jpg", "ga-tto.jpg",  "li-bro.jpg", "ma-re.jpg", "no-ce.jpg"};
-const std::vector<std::string> kSyllables = {"A", "BA", "CA", "DO", "E", "FA", "GA", "LI", "MA", "NO"};
+const std::vector<std::string> kWholeGameWords = {"a-pe.jpg",  "ba-nana.jpg", "ca-sa.jpg",  "do-no.jpg", "e-lica.jpg",
+                                                  "fa-ro.jpg", "ga-tto.jpg",  "li-bro.jpg", "ma-re.jpg", "no-ce.jpg"};
+const std::vector<std::string> kWholeGameSyllables = {"A", "BA", "CA", "DO", "E", "FA", "GA", "LI", "MA", "NO"};
 const std::vector<std::string> kRests = {"PE", "NANA", "SA", "NO", "LICA", "RO", "TTO", "BRO", "RE", "CE"};
 
 } // namespace
@@ -19,9 +19,9 @@ class WholeGame : public BoardFixture {};
 // the play panel back at ten, and a second deal that starts afresh.
 TEST_F(WholeGame, PlaysTwoGamesWithTheMouse)
 {
-    addPictures(kWords);
+    addPictures(kWholeGameWords);
     openWindow();
-    deal(kWords, 2);
+    deal(kWholeGameWords, 2);
 
     EXPECT_EQ(caption(kScorePanel), "0");
     EXPECT_FALSE(panel(kPlayPanel)->isVisible());
@@ -44,10 +44,10 @@ TEST_F(WholeGame, PlaysTwoGamesWithTheMouse)
     EXPECT_EQ(caption(kScorePanel), "0");
 
     for (int row = 1; row <= 10; ++row) {
-        Panel* syllable = tileShowing(kSyllables[row - 1]);
+        Panel* syllable = tileShowing(kWholeGameSyllables[row - 1]);
         ASSERT_NE(syllable, nullptr) << row;
         drag(syllable, slot(row));
-        EXPECT_EQ(slot(row)->caption(), kSyllables[row - 1]);
+        EXPECT_EQ(slot(row)->caption(), kWholeGameSyllables[row - 1]);
         EXPECT_FALSE(slot(row)->isEnabled());
         EXPECT_EQ(syllable->caption(), "");
         EXPECT_TRUE(syllable->isEnabled());

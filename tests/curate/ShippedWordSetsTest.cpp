@@ -62,7 +62,7 @@ std::set<std::string> namesListedIn(const std::string& listFile)
     return names;
 }
 
-std::set<std::string> namesIn(const std::string& folder)
+std::set<std::string> pictureNamesIn(const std::string& folder)
 {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
@@ -78,7 +78,7 @@ TEST(ShippedWordSets, EachFolderHoldsExactlyItsListAndEveryNameCanBeCompleted)
         SCOPED_TRACE(std::string(languageCode(language)));
         const std::set<std::string> listed = namesListedIn(wordListOf(language));
         EXPECT_GE(listed.size(), 80u);
-        const std::set<std::string> shipped = namesIn(pictureFolderOf(kDataFolder, language));
+        const std::set<std::string> shipped = pictureNamesIn(pictureFolderOf(kDataFolder, language));
         EXPECT_EQ(shipped, listed);
         for (const std::string& name : shipped)
             EXPECT_TRUE(rowCanBeCompleted(name)) << name << ": " << whyLeftOut(name);
