@@ -5,7 +5,7 @@
 // character ("ß" has no single capital and stays), and bytes that are not
 // valid UTF-8 keep their form, as every byte but a-z and A-Z did before.
 // A mapped text stays valid or invalid UTF-8 exactly where it was, so the
-// screen decodes it as it decoded the original.
+// screen decodes it as it decoded the text before the mapping.
 
 #include <string>
 #include <string_view>
