@@ -39,14 +39,14 @@ const QRect ChildrenAtPlay::kBadgeBounds(408, 373, 186, 40);
 
 ChildrenAtPlay::ChildrenAtPlay(Board& board, Game& game, std::string programFolder, AudioOutlet& outlet, Speech& speech,
                                std::function<bool()> soundOn, std::function<std::string()> wordsLanguage)
-    : board_(&board), game_(game), programFolder_(std::move(programFolder)), outlet_(outlet), speech_(speech),
-      soundOn_(std::move(soundOn)), recorder_(
-                                        game,
-                                        [this](GameRecordEvent event) {
-                                            if (writer_)
-                                                writer_->record(std::move(event));
-                                        },
-                                        std::move(wordsLanguage))
+    : board_(&board), boardObject_(&board), game_(game), programFolder_(std::move(programFolder)), outlet_(outlet),
+      speech_(speech), soundOn_(std::move(soundOn)), recorder_(
+                                                         game,
+                                                         [this](GameRecordEvent event) {
+                                                             if (writer_)
+                                                                 writer_->record(std::move(event));
+                                                         },
+                                                         std::move(wordsLanguage))
 {
     badge_ = new PlayerBadge(&board);
     badge_->setGeometry(kBadgeBounds);
@@ -214,7 +214,9 @@ QImage ChildrenAtPlay::pictureOf(const std::string& pictureKey) const
 
 bool ChildrenAtPlay::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == board_ && event->type() == QEvent::Resize && whoPlays_)
+    // The type first: events reach here while the board is being destroyed,
+    // when it is no longer a Board to look at through board_.
+    if (event->type() == QEvent::Resize && whoPlays_ && watched == boardObject_)
         whoPlays_->setGeometry(board_->rect());
     return QObject::eventFilter(watched, event);
 }

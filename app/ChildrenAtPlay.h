@@ -69,6 +69,8 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QPointer<Board> board_;
+    // The board as events name it, compared without looking at the object.
+    const QObject* boardObject_;
     Game& game_;
     std::string programFolder_;
     AudioOutlet& outlet_;

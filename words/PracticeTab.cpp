@@ -6,6 +6,7 @@
 #include "words/StoreWorker.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,6 +58,7 @@ PracticeTab::PracticeTab(StoreWorker& worker, TeacherSettings& settings, std::ve
       byThemes_(new QRadioButton(tr("Le parole dei temi scelti:"), this)), childThemes_(new QListWidget(this)),
       adaptive_(new QCheckBox(tr("L'esercizio si adatta al bambino"), this)),
       distinct_(new QCheckBox(tr("Senza bambino scelto: dieci parole diverse in ogni partita"), this)),
+      exitButton_(new QComboBox(this)),
       themes_(new QListWidget(this)), themeName_(new QLineEdit(this)), themeWords_(new QListWidget(this)),
       message_(new QLabel(this))
 {
@@ -101,11 +103,26 @@ PracticeTab::PracticeTab(StoreWorker& worker, TeacherSettings& settings, std::ve
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addWidget(distinct_);
+    auto* exitRow = new QHBoxLayout;
+    auto* exitLabel = new QLabel(tr("ESCI durante una partita:"), this);
+    exitLabel->setBuddy(exitButton_);
+    exitRow->addWidget(exitLabel);
+    exitRow->addWidget(exitButton_);
+    exitRow->addStretch(1);
+    layout->addLayout(exitRow);
     layout->addWidget(message_);
 
     distinct_->setChecked(settings_.distinctWordsWithoutChild());
     connect(distinct_, &QCheckBox::toggled, this, [this](bool on) {
         settings_.setDistinctWordsWithoutChild(on);
+        if (!settings_.save())
+            tell(tr("L'impostazione non si può salvare"), true);
+    });
+    // In the order of ExitButton.
+    exitButton_->addItems({tr("chiude subito il gioco"), tr("chiede prima «Vuoi uscire dal gioco?»"), tr("è nascosto")});
+    exitButton_->setCurrentIndex(static_cast<int>(settings_.exitButton()));
+    connect(exitButton_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        settings_.setExitButton(static_cast<ExitButton>(index));
         if (!settings_.save())
             tell(tr("L'impostazione non si può salvare"), true);
     });

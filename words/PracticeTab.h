@@ -18,6 +18,7 @@ class QLineEdit;
 class QListWidget;
 class QRadioButton;
 class StoreWorker;
+class QComboBox;
 class TeacherSettings;
 
 class PracticeTab : public QWidget {
@@ -34,6 +35,8 @@ public:
     QListWidget* childThemes() const { return childThemes_; }
     QCheckBox* adaptive() const { return adaptive_; }
     QCheckBox* distinctWithoutChild() const { return distinct_; }
+    // What ESCI does during a game: closes at once, asks first, or is hidden.
+    QComboBox* exitButton() const { return exitButton_; }
     QListWidget* themes() const { return themes_; }
     QLineEdit* themeName() const { return themeName_; }
     QListWidget* themeWords() const { return themeWords_; }
@@ -68,6 +71,7 @@ private:
     QListWidget* childThemes_;
     QCheckBox* adaptive_;
     QCheckBox* distinct_;
+    QComboBox* exitButton_;
     QListWidget* themes_;
     QLineEdit* themeName_;
     QListWidget* themeWords_;

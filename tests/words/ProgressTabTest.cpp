@@ -18,6 +18,7 @@
 #include "words/StoreWorker.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QChart>
 #include <QChartView>
 #include <QFile>
@@ -212,6 +213,13 @@ TEST_F(TeacherPagesTest, PracticeSettingsReachTheRecordAndTheTeachersSettings)
 
     tab.distinctWithoutChild()->setChecked(true);
     EXPECT_TRUE(TeacherSettings(settingsFile).distinctWordsWithoutChild());
+
+    // ESCI in a classroom: the game reads the choice at its next start.
+    EXPECT_EQ(tab.exitButton()->currentIndex(), 0);
+    tab.exitButton()->setCurrentIndex(1);
+    EXPECT_EQ(TeacherSettings(settingsFile).exitButton(), ExitButton::AsksFirst);
+    tab.exitButton()->setCurrentIndex(2);
+    EXPECT_EQ(TeacherSettings(settingsFile).exitButton(), ExitButton::Hidden);
 }
 
 // A record that cannot be opened (a bad records.conf, a server away) is told

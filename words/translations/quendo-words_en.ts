@@ -298,102 +298,123 @@
 <context>
     <name>PracticeTab</name>
     <message>
-        <location filename="../PracticeTab.cpp" line="56"/>
+        <location filename="../PracticeTab.cpp" line="57"/>
         <source>Tutte le parole</source>
         <translation>All words</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="57"/>
+        <location filename="../PracticeTab.cpp" line="58"/>
         <source>Le parole dei temi scelti:</source>
         <translation>The words of the chosen themes:</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="58"/>
+        <location filename="../PracticeTab.cpp" line="59"/>
         <source>L&apos;esercizio si adatta al bambino</source>
         <translation>Practice adapts to the child</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="59"/>
+        <location filename="../PracticeTab.cpp" line="60"/>
         <source>Senza bambino scelto: dieci parole diverse in ogni partita</source>
         <translation>With no child chosen: ten different words in every game</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="63"/>
+        <location filename="../PracticeTab.cpp" line="65"/>
         <source>I bambini</source>
         <translation>The children</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="64"/>
+        <location filename="../PracticeTab.cpp" line="66"/>
         <source>I temi del bambino</source>
         <translation>The child&apos;s themes</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="65"/>
+        <location filename="../PracticeTab.cpp" line="67"/>
         <source>I temi</source>
         <translation>The themes</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="66"/>
+        <location filename="../PracticeTab.cpp" line="68"/>
         <source>Nome del tema</source>
         <translation>Theme name</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="67"/>
+        <location filename="../PracticeTab.cpp" line="69"/>
         <source>Le parole del tema</source>
         <translation>The theme&apos;s words</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="71"/>
+        <location filename="../PracticeTab.cpp" line="73"/>
         <source>Che cosa esercita il bambino</source>
         <translation>What the child practises</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="77"/>
+        <location filename="../PracticeTab.cpp" line="79"/>
         <source>Salva per il bambino</source>
         <translation>Save for the child</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="81"/>
+        <location filename="../PracticeTab.cpp" line="83"/>
         <source>Temi</source>
         <translation>Themes</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="83"/>
+        <location filename="../PracticeTab.cpp" line="85"/>
         <source>Nuovo tema</source>
         <translation>New theme</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="84"/>
+        <location filename="../PracticeTab.cpp" line="86"/>
         <source>Salva il tema</source>
         <translation>Save the theme</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="85"/>
+        <location filename="../PracticeTab.cpp" line="87"/>
         <source>Togli il tema</source>
         <translation>Remove the theme</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="110"/>
+        <location filename="../PracticeTab.cpp" line="107"/>
+        <source>ESCI durante una partita:</source>
+        <translation>EXIT during a game:</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="119"/>
+        <location filename="../PracticeTab.cpp" line="127"/>
         <source>L&apos;impostazione non si può salvare</source>
         <translation>The setting cannot be saved</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="115"/>
+        <location filename="../PracticeTab.cpp" line="122"/>
+        <source>chiude subito il gioco</source>
+        <translation>closes the game at once</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="122"/>
+        <source>chiede prima «Vuoi uscire dal gioco?»</source>
+        <translation>asks first “Do you want to leave the game?”</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="122"/>
+        <source>è nascosto</source>
+        <translation>is hidden</translation>
+    </message>
+    <message>
+        <location filename="../PracticeTab.cpp" line="132"/>
         <source>Il registro non risponde: %1</source>
         <translation>The record does not answer: %1</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="202"/>
+        <location filename="../PracticeTab.cpp" line="219"/>
         <source>Salvato per %1</source>
         <translation>Saved for %1</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="233"/>
+        <location filename="../PracticeTab.cpp" line="250"/>
         <source>Il tema ha bisogno di un nome</source>
         <translation>The theme needs a name</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="255"/>
+        <location filename="../PracticeTab.cpp" line="272"/>
         <source>Tema &quot;%1&quot; salvato</source>
         <translation>Theme &quot;%1&quot; saved</translation>
     </message>
