@@ -2,6 +2,7 @@
 #include "words/ChildrenTab.h"
 
 #include "core/PictureNames.h"
+#include "curate/CatalogueWorker.h"
 #include "game/PictureFolder.h"
 #include "records/ChildNames.h"
 #include "records/PictureChoice.h"
@@ -96,6 +97,8 @@ void ChildrenTab::build()
     name_->setMaxLength(static_cast<int>(kLongestChildName));
     pictures_ = new WordGrid(this);
     pictures_->setAccessibleName(tr("Immagine del bambino"));
+    thumbnails_ = new CatalogueWorker(WordGrid::kThumbnailSide, this);
+    connect(thumbnails_, &CatalogueWorker::previewed, this, &ChildrenTab::showThumbnail);
 
     add_ = new QPushButton(tr("Aggiungi &bambino"), this);
     add_->setAccessibleName(tr("Aggiungi bambino"));
@@ -163,12 +166,39 @@ void ChildrenTab::showPictures()
     for (const std::string& name : scanPictures(pictureFolderOf(programFolder_))) {
         const std::string key = wordKey(name);
         shipped_.push_back(key);
-        words.push_back({name, picturePath(programFolder_, name), captionOf(key).toStdString()});
+        ListedWord word{name, picturePath(programFolder_, name), captionOf(key).toStdString()};
+        word.pictureRead = false;
+        words.push_back(std::move(word));
     }
     // In the order of the words they spell, as a teacher looks for them.
     std::sort(words.begin(), words.end(),
               [](const ListedWord& a, const ListedWord& b) { return spelledWord(a.name) < spelledWord(b.name); });
     pictures_->showWords(words);
+    pictureWords_ = std::move(words);
+    // Each preview goes before the ones asked for earlier: asked last to
+    // first, the grid fills from the top.
+    for (std::size_t row = pictureWords_.size(); row-- > 0;)
+        thumbnails_->preview(pictureWords_[row].path, WordGrid::kThumbnailSide, row);
+}
+
+void ChildrenTab::showThumbnail(std::uint64_t row, const QImage& thumbnail)
+{
+    if (row >= pictureWords_.size())
+        return;
+    ListedWord& word = pictureWords_[row];
+    word.thumbnail = thumbnail;
+    word.pictureRead = true;
+    pictures_->showWord(static_cast<int>(row), word);
+    showChildIcons();
+}
+
+void ChildrenTab::showChildIcons()
+{
+    for (int row = 0; row < children_->count() && row < static_cast<int>(known_.size()); ++row) {
+        const std::string name = known_[static_cast<std::size_t>(row)].picture + std::string(kPictureExtension);
+        if (QListWidgetItem* picture = pictures_->itemNamed(name))
+            children_->item(row)->setIcon(picture->icon());
+    }
 }
 
 void ChildrenTab::refresh()
@@ -190,11 +220,10 @@ void ChildrenTab::refresh()
         auto* item = new QListWidgetItem(shown(child.name), children_);
         item->setData(kChildIdRole, shown(child.id));
         item->setToolTip(tr("%1, con l'immagine %2").arg(shown(child.name), captionOf(child.picture)));
-        if (QListWidgetItem* picture = pictures_->itemNamed(child.picture + std::string(kPictureExtension)))
-            item->setIcon(picture->icon());
         if (kept && kept->id == child.id)
             item->setSelected(true);
     }
+    showChildIcons();
     updateWaiting();
     updateButtons();
 }

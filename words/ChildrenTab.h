@@ -10,9 +10,11 @@
 // A fresh install has no record file, and opening the tab makes none: the
 // file comes with the first child added.
 
+#include "curate/WordList.h"
 #include "records/Records.h"
 
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class CatalogueWorker;
 class QTimer;
 class WordGrid;
 
@@ -64,6 +67,8 @@ protected:
 private:
     void build();
     void showPictures();
+    void showThumbnail(std::uint64_t row, const QImage& thumbnail);
+    void showChildIcons();
     void childSelected();
     void tell(const QString& text, bool failure);
     void updateWaiting();
@@ -82,6 +87,10 @@ private:
     std::vector<Child> known_;
     std::vector<std::string> shipped_;
     bool picturesShown_ = false;
+    // The pictures to choose from, as the grid shows them; their thumbnails
+    // are read on the worker's thread, so the tab opens at once.
+    std::vector<ListedWord> pictureWords_;
+    CatalogueWorker* thumbnails_;
 
     QLabel* messageBar_;
     QLabel* waiting_;

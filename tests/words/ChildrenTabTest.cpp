@@ -121,6 +121,28 @@ TEST_F(ChildrenTabTest, AddRenameAndRemoveChildrenWithTheirPictures)
     EXPECT_EQ(children[0].name, "Marcello");
 }
 
+// The pictures to choose from come with their thumbnails, read after the
+// tab opens, and a child's own picture shows beside her name.
+TEST_F(ChildrenTabTest, PicturesAndChildrenShowThePicturesThemselves)
+{
+    const auto showsThePhoto = [](QListWidgetItem* item) {
+        if (!item || item->icon().isNull())
+            return false;
+        const QImage shown = item->icon().pixmap(64).toImage();
+        const QColor centre = shown.pixelColor(shown.rect().center());
+        // The photos are red; a warning sign or an empty place is not.
+        return centre.red() > 150 && centre.green() < 100 && centre.blue() < 100;
+    };
+    open(localRecord());
+    typeName("Giulia");
+    clickItem(tab->pictureGrid(), tab->pictureGrid()->itemNamed("gat-to.jpg"));
+    QTest::mouseClick(tab->addButton(), Qt::LeftButton);
+
+    for (const char* name : {"gat-to.jpg", "ca-sa.jpg", "a-pe.jpg"})
+        EXPECT_TRUE(QTest::qWaitFor([&] { return showsThePhoto(tab->pictureGrid()->itemNamed(name)); }, 5000)) << name;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return showsThePhoto(childItem("Giulia")); }, 5000));
+}
+
 // A name another child has (whatever its case), or one that cannot be a
 // name, is refused with the reason, and the record stays as it was.
 TEST_F(ChildrenTabTest, ANameTakenOrEmptyIsRefusedWithTheReason)
