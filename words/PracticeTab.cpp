@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/PracticeTab.h"
 
+#include "core/PictureNames.h"
 #include "core/TeacherSettings.h"
 #include "records/Uuid.h"
 #include "words/StoreWorker.h"
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <unordered_set>
 
@@ -67,6 +69,9 @@ PracticeTab::PracticeTab(StoreWorker& worker, TeacherSettings& settings, std::ve
     themes_->setAccessibleName(tr("I temi"));
     themeName_->setPlaceholderText(tr("Nome del tema"));
     themeWords_->setAccessibleName(tr("Le parole del tema"));
+    // In the order of the words they spell, as a teacher looks for them.
+    std::stable_sort(words.begin(), words.end(),
+                     [](const std::string& a, const std::string& b) { return spelledWord(a) < spelledWord(b); });
     for (const std::string& word : words)
         checkable(QString::fromStdString(word), QString::fromStdString(word), false, themeWords_);
 

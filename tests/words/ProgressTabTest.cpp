@@ -179,6 +179,11 @@ TEST_F(TeacherPagesTest, PracticeSettingsReachTheRecordAndTheTeachersSettings)
     tab.reload();
     ASSERT_TRUE(done.wait(kWait)) << tab.message().toStdString();
 
+    // The words to choose from in the order they spell, as a teacher looks for them.
+    ASSERT_EQ(tab.themeWords()->count(), 3);
+    EXPECT_EQ(tab.themeWords()->item(1)->text(), "fio-re");
+    EXPECT_EQ(tab.themeWords()->item(2)->text(), "gat-to");
+
     // A theme of two words.
     tab.newTheme();
     tab.themeName()->setText("animali");
