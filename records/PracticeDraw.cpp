@@ -99,7 +99,7 @@ WordDraw practiceWordDraw(RecordStore& store, const std::string& childId, bool d
         return [words = std::move(choice.words)](const std::vector<std::string>& catalogue, RandomSource& random) {
             return drawGameWords(chosenNames(catalogue, words), random);
         };
-    auto practice = std::make_shared<PlannedPractice>(PlannedPractice{store, childId, std::move(choice.words)});
+    auto practice = std::make_shared<PlannedPractice>(PlannedPractice{store, childId, std::move(choice.words), nullptr, 0, std::nullopt, {}});
     return [practice](const std::vector<std::string>& catalogue, RandomSource& random) {
         return practice->deal(catalogue, random);
     };

@@ -166,7 +166,10 @@ void ChildrenTab::showPictures()
     for (const std::string& name : scanPictures(pictureFolderOf(programFolder_))) {
         const std::string key = wordKey(name);
         shipped_.push_back(key);
-        ListedWord word{name, picturePath(programFolder_, name), captionOf(key).toStdString()};
+        ListedWord word;
+        word.name = name;
+        word.path = picturePath(programFolder_, name);
+        word.caption = captionOf(key).toStdString();
         word.pictureRead = false;
         words.push_back(std::move(word));
     }
