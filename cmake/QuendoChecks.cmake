@@ -25,13 +25,14 @@ if(QUENDO_SANITIZE)
   add_compile_options(-O1 -g1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
   # Every executable of this build, test discovery included, runs with the
-  # sanitizers' options; leaks of third-party libraries at exit are
+  # sanitizers' options (a test run by a script gets them with
+  # quendo_sanitizer_environment()); leaks of third-party libraries at exit are
   # suppressed by the list in tests/, never leaks of our own code.
-  set(CMAKE_CROSSCOMPILING_EMULATOR
-    ${CMAKE_COMMAND} -E env
+  set(QUENDO_SANITIZER_ENVIRONMENT
     "ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
     "LSAN_OPTIONS=suppressions=${QUENDO_LSAN_SUPPRESSIONS}:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${QUENDO_SANITIZER_ENVIRONMENT})
 endif()
 
 if(QUENDO_FUZZ)
@@ -43,3 +44,14 @@ if(QUENDO_FUZZ)
                       -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# The scripts that run this build's programs pass the environment on; the
+# emulator above reaches only tests whose command is a target itself.
+function(quendo_sanitizer_environment)
+  if(QUENDO_SANITIZE)
+    get_property(tests DIRECTORY PROPERTY TESTS)
+    foreach(test IN LISTS tests)
+      set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${QUENDO_SANITIZER_ENVIRONMENT})
+    endforeach()
+  endif()
+endfunction()
