@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "curate/SyllableSplitter.h"
 
-#include <QString>
-#include <QStringDecoder>
+#include "curate/EnglishSpelling.h"
+#include "curate/EnglishSyllableByEar.h"
+#include "curate/SyllableLetters.h"
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -10,56 +12,6 @@
 #include <optional>
 
 namespace {
-
-using Letters = std::u32string;
-
-std::optional<Letters> lettersOf(std::string_view word)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(QByteArrayView(word.data(), static_cast<qsizetype>(word.size())));
-    if (utf8.hasError())
-        return std::nullopt;
-    const QList<uint> codes = text.toUcs4();
-    return Letters(codes.begin(), codes.end());
-}
-
-std::size_t utf8Length(char32_t letter)
-{
-    return letter < 0x80 ? 1 : letter < 0x800 ? 2 : letter < 0x10000 ? 3 : 4;
-}
-
-bool isPlainVowel(char32_t c)
-{
-    constexpr std::u32string_view kVowels = U"aeiouàáâãäåæèéêëìíîïòóôõöøùúûüýÿœ";
-    return kVowels.find(c) != std::u32string_view::npos;
-}
-
-// y is a consonant before a vowel (yak, ra-yo) and a vowel elsewhere (gym,
-// Typ, baby). The u of qu, and of gu before a vowel at the start or before
-// e or i, is part of the consonant (quie-to, guar-dian, gui-tare).
-bool isVowelAt(const Letters& letters, std::size_t at)
-{
-    if (at >= letters.size())
-        return false;
-    const bool vowelNext = at + 1 < letters.size() && isPlainVowel(letters[at + 1]);
-    if (letters[at] == U'y')
-        return !vowelNext;
-    if (letters[at] == U'u' && at > 0 && vowelNext) {
-        if (letters[at - 1] == U'q')
-            return false;
-        if (letters[at - 1] == U'g' && (at == 1 || letters[at + 1] == U'e' || letters[at + 1] == U'i'))
-            return false;
-    }
-    return isPlainVowel(letters[at]);
-}
-
-bool holdsVowel(const Letters& letters, std::size_t from, std::size_t to)
-{
-    for (std::size_t at = from; at < to; ++at)
-        if (isVowelAt(letters, at))
-            return true;
-    return false;
-}
 
 // The breaks whose parts all hold a vowel: a part without one joins the
 // part before it (the first part joins the next).
@@ -79,11 +31,6 @@ std::vector<std::size_t> partsWithVowels(const Letters& letters, std::vector<std
     return {bounds.begin() + 1, bounds.end() - 1};
 }
 
-bool startsWith(const Letters& letters, std::size_t at, std::u32string_view text)
-{
-    return letters.compare(at, text.size(), text) == 0;
-}
-
 // The consonant sounds that begin a syllable whole, longest first.
 std::u32string_view const* onsetsOf(WordLanguage language, std::size_t& count)
 {
@@ -94,13 +41,10 @@ std::u32string_view const* onsetsOf(WordLanguage language, std::size_t& count)
     static constexpr std::array<std::u32string_view, 18> kSpanish = {U"ch", U"ll", U"rr", U"qu", U"gu", U"bl",
                                                                      U"br", U"cl", U"cr", U"dr", U"fl", U"fr",
                                                                      U"gl", U"gr", U"pl", U"pr", U"tr", U"tl"};
-    static constexpr std::array<std::u32string_view, 29> kEnglish = {
-        U"ch", U"sh", U"th", U"wh", U"ph", U"qu", U"bl", U"br", U"cl", U"cr", U"dr", U"fl", U"fr",  U"gl", U"gr",
-        U"pl", U"pr", U"tr", U"sc", U"sk", U"sl", U"sm", U"sn", U"sp", U"st", U"sw", U"tw", U"thr", U"str"};
     switch (language) {
     case WordLanguage::English:
-        count = kEnglish.size();
-        return kEnglish.data();
+        count = kEnglishOnsets.size();
+        return kEnglishOnsets.data();
     case WordLanguage::German:
         count = kGerman.size();
         return kGerman.data();
@@ -159,11 +103,6 @@ std::size_t muteSyllableStart(const Letters& letters)
     return end - 2;
 }
 
-bool isOneOf(char32_t c, std::u32string_view set)
-{
-    return set.find(c) != std::u32string_view::npos;
-}
-
 // Whether the vowels at at and at + 1 belong to two syllables.
 bool isHiatus(WordLanguage language, const Letters& letters, std::size_t at)
 {
@@ -189,26 +128,18 @@ bool isHiatus(WordLanguage language, const Letters& letters, std::size_t at)
             return isOneOf(second, U"éèêaoâô");
         return false;
     }
-    case WordLanguage::English: {
-        constexpr std::array<std::u32string_view, 19> kTeams = {U"ai", U"ay", U"au", U"aw", U"ea", U"ee", U"ei",
-                                                                U"ey", U"ie", U"oa", U"oe", U"oi", U"oo", U"ou",
-                                                                U"ow", U"oy", U"ue", U"ui", U"eu"};
-        for (std::u32string_view team : kTeams)
-            if (startsWith(letters, at, team))
-                return false;
-        return true;
-    }
+    case WordLanguage::English:
+        return !isEnglishVowelTeam(letters, at);
     default:
         return false;
     }
 }
 
-// English drops an e after a consonant at the end (pal-ace, cote) but for
-// a consonant with l (ta-ble); French keeps it as a written syllable.
+// English drops an e after a consonant at the end; French keeps it as a
+// written syllable.
 bool isSilentEnding(WordLanguage language, const Letters& letters, std::size_t at)
 {
-    return language == WordLanguage::English && at + 1 == letters.size() && letters[at] == U'e' && at >= 2
-        && !isVowelAt(letters, at - 1) && !(letters[at - 1] == U'l' && !isVowelAt(letters, at - 2));
+    return language == WordLanguage::English && isEnglishSilentEnding(letters, at);
 }
 
 // The end of the vowel group that starts at at.
@@ -253,45 +184,6 @@ std::size_t firstSyllableEndWithin(WordLanguage language, const Letters& letters
     if (next >= end || isSilentEnding(language, letters, next))
         return end;
     return syllableStartBetween(language, letters, groupEnd, next);
-}
-
-// English spelling units that close a syllable and never begin one: ck and
-// tch follow a short vowel (chick-en, kitch-en), dg closes before its e or y
-// (badg-er, smudg-y). A break inside or before one moves behind it.
-std::size_t behindClosingUnit(const Letters& letters, std::size_t cut)
-{
-    constexpr std::array<std::u32string_view, 3> kUnits = {U"ck", U"tch", U"dg"};
-    for (std::u32string_view unit : kUnits)
-        for (std::size_t inside = 0; inside < unit.size(); ++inside)
-            if (cut >= inside && startsWith(letters, cut - inside, unit))
-                return cut - inside + unit.size();
-    return cut;
-}
-
-// The w of aw, ew, ow before an e, and the y of ay, oy, uy before a vowel,
-// end their vowel's syllable: flow-er, jew-el, play-er, roy-al.
-std::size_t behindClosingGlide(const Letters& letters, std::size_t cut)
-{
-    if (cut == 0 || cut + 1 >= letters.size() || !isVowelAt(letters, cut - 1))
-        return cut;
-    const char32_t glide = letters[cut];
-    const char32_t before = letters[cut - 1];
-    const char32_t after = letters[cut + 1];
-    if (glide == U'w' && isOneOf(before, U"aeo") && after == U'e')
-        return cut + 1;
-    if (glide == U'y' && isOneOf(before, U"aou") && isPlainVowel(after))
-        return cut + 1;
-    return cut;
-}
-
-// The English cut with the units above kept whole, if the rest still holds
-// a vowel.
-std::size_t englishCut(const Letters& letters, std::size_t cut)
-{
-    if (cut == 0 || cut >= letters.size())
-        return cut;
-    const std::size_t moved = behindClosingGlide(letters, behindClosingUnit(letters, cut));
-    return moved < letters.size() && holdsVowel(letters, moved, letters.size()) ? moved : cut;
 }
 
 std::size_t firstBreak(WordLanguage language, const Letters& letters, const std::vector<std::size_t>& breaks)
@@ -342,13 +234,14 @@ std::string hyphenationFileOf(WordLanguage language, std::string_view folder)
     return std::string(folder) + "/" + file;
 }
 
-SyllableSplitter::SyllableSplitter(WordLanguage language, std::string_view folder)
-    : SyllableSplitter(language, folder, false)
+SyllableSplitter::SyllableSplitter(WordLanguage language, std::string_view folder, EnglishEar ear)
+    : SyllableSplitter(language, folder, false, std::move(ear))
 {
 }
 
-SyllableSplitter::SyllableSplitter(WordLanguage language, std::string_view folder, bool patternsForItalian)
-    : language_(language)
+SyllableSplitter::SyllableSplitter(WordLanguage language, std::string_view folder, bool patternsForItalian,
+                                   EnglishEar ear)
+    : language_(language), ear_(language == WordLanguage::English ? std::move(ear) : nullptr)
 {
     if (language != WordLanguage::Italian || patternsForItalian)
         patterns_ = std::make_shared<const HyphenationDictionary>(hyphenationFileOf(language, folder));
@@ -356,7 +249,7 @@ SyllableSplitter::SyllableSplitter(WordLanguage language, std::string_view folde
 
 SyllableSplitter SyllableSplitter::fromPatterns(WordLanguage language, std::string_view folder)
 {
-    return SyllableSplitter(language, folder, true);
+    return SyllableSplitter(language, folder, true, nullptr);
 }
 
 SyllableSplit SyllableSplitter::split(std::string_view word) const
@@ -366,11 +259,13 @@ SyllableSplit SyllableSplitter::split(std::string_view word) const
     const std::optional<Letters> letters = lettersOf(word);
     if (!letters || letters->empty())
         return {std::string(word), {}};
-    const std::vector<std::size_t> breaks = partsWithVowels(*letters, patterns_->breaks(*letters));
-    const std::size_t cut = firstBreak(language_, *letters, breaks);
-    std::size_t bytes = 0;
-    for (std::size_t at = 0; at < cut; ++at)
-        bytes += utf8Length((*letters)[at]);
+    const std::vector<std::size_t> breaks = patterns_->breaks(*letters);
+    std::size_t cut = 0;
+    if (const std::optional<SpokenWord> spoken = ear_ ? ear_(word) : std::nullopt)
+        cut = englishFirstSyllableByEar(*letters, *spoken, breaks);
+    else
+        cut = firstBreak(language_, *letters, partsWithVowels(*letters, breaks));
+    const std::size_t bytes = utf8BytesOf(*letters, cut);
     return {std::string(word.substr(0, bytes)), std::string(word.substr(bytes))};
 }
 

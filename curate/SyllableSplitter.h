@@ -17,6 +17,12 @@
 // Italian keeps its own rules (game/Syllables), which do better on Italian
 // words than the patterns.
 //
+// English syllables follow the sound, not the spelling (lem-on but ti-ger),
+// so an English word is heard first: eSpeak NG's pronunciation places the
+// break, with the patterns where they break between its first two vowels
+// (EnglishSyllableByEar); the rules above split it only when the voice is
+// missing.
+//
 // The conventions, one per language: Italian and Spanish school syllables;
 // French written syllables (pom-me, ta-ble); German spoken syllables as the
 // 1996 spelling divides them (ck, ch, sch and ph kept together, st split:
@@ -26,8 +32,11 @@
 #include "core/WordLanguage.h"
 #include "curate/HyphenationDictionary.h"
 #include "game/Syllables.h"
+#include "sound/EnglishPronunciation.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,9 +48,15 @@ std::string hyphenationFileOf(WordLanguage language, std::string_view folder = k
 
 class SyllableSplitter {
 public:
+    // How an English word sounds; nullopt leaves its split to spelling.
+    using EnglishEar = std::function<std::optional<SpokenWord>(std::string_view word)>;
+
     // Reads the language's pattern file from folder (Italian reads none).
-    // Throws EHyphenationMissing when it is missing or unreadable.
-    explicit SyllableSplitter(WordLanguage language, std::string_view folder = kSystemHyphenationFolder);
+    // Throws EHyphenationMissing when it is missing or unreadable. English
+    // words are heard through ear (eSpeak NG's voice unless a test gives
+    // another); the other languages have none.
+    explicit SyllableSplitter(WordLanguage language, std::string_view folder = kSystemHyphenationFolder,
+                              EnglishEar ear = &englishPronunciation);
 
     // The split from the patterns and the rules above for Italian too, to
     // weigh them against Italian's own rules.
@@ -53,9 +68,10 @@ public:
     SyllableSplit split(std::string_view word) const;
 
 private:
-    SyllableSplitter(WordLanguage language, std::string_view folder, bool patternsForItalian);
+    SyllableSplitter(WordLanguage language, std::string_view folder, bool patternsForItalian, EnglishEar ear);
 
     WordLanguage language_;
+    EnglishEar ear_;
     std::shared_ptr<const HyphenationDictionary> patterns_;
 };
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Speech from eSpeak NG, synthesized to memory: no daemon, no network, no
-// device. The library is one per process, slow to start and not thread-safe,
-// so every instance shares one engine behind a lock, started on first use or
-// ahead of time by prepareInBackground(). The engine holds one voice at a
-// time and changes it when a call asks for another language, which costs a
-// few milliseconds once; what was spoken is kept, per voice, so words that
-// repeat all through a game are synthesized once.
+// device. Every instance shares the process's one engine (EspeakEngine),
+// started on first use or ahead of time by prepareInBackground(). The
+// engine holds one voice at a time and changes it when a call asks for
+// another language, which costs a few milliseconds once; what was spoken
+// is kept, per voice, so words that repeat all through a game are
+// synthesized once.
 //
 // A syllable goes to the engine as phonemes (SyllablePhonemes) in its
 // language's voice, and as text only when the rules cannot read it. Text is

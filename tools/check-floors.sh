@@ -6,7 +6,7 @@
 # second what a build would take minutes to find.
 #   core/                      the ground floor
 #   game/ lang/ picture/ sound/  on core/
-#   curate/                    on core/, game/, picture/
+#   curate/                    on core/, game/, picture/, sound/
 #   records/                   on core/, game/
 #   app/                       on everything above but words/
 #   words/                     on everything above but app/
@@ -22,7 +22,7 @@ declare -A allowed=(
   [lang]="core/|lang/"
   [picture]="core/|picture/"
   [sound]="core/|sound/"
-  [curate]="core/|game/|picture/|curate/"
+  [curate]="core/|game/|picture/|sound/|curate/"
   [records]="core/|game/|records/"
   [app]="core/|game/|lang/|picture/|sound/|curate/|records/|app/"
   [words]="core/|game/|lang/|picture/|sound/|curate/|records/|words/"

@@ -23,12 +23,11 @@ struct CheckedWord {
     std::string firstSyllable;
 };
 
-// tests/fixtures/syllables/CODE.tsv: "word <tab> first syllable", "#" comments.
-std::vector<CheckedWord> checkedSample(WordLanguage language)
+// tests/fixtures/syllables/NAME.tsv: "word <tab> first syllable", "#" comments.
+std::vector<CheckedWord> checkedSample(const std::string& name)
 {
     std::vector<CheckedWord> words;
-    std::istringstream lines(
-        readFile(QUENDO_TEST_FIXTURES "/syllables/" + std::string(languageCode(language)) + ".tsv"));
+    std::istringstream lines(readFile(QUENDO_TEST_FIXTURES "/syllables/" + name + ".tsv"));
     for (std::string line; std::getline(lines, line);) {
         if (line.empty() || line.front() == '#')
             continue;
@@ -36,6 +35,12 @@ std::vector<CheckedWord> checkedSample(WordLanguage language)
         words.push_back({toLowerCase(line.substr(0, tab)), toLowerCase(line.substr(tab + 1))});
     }
     return words;
+}
+
+// The sample of a language that measures its rules.
+std::vector<CheckedWord> checkedSample(WordLanguage language)
+{
+    return checkedSample(std::string(languageCode(language)));
 }
 
 // The share of right first syllables, printing each miss.
@@ -56,10 +61,12 @@ double rightShare(const SyllableSplitter& splitter, const std::vector<CheckedWor
 }
 
 constexpr double kTargetShare = 97.0;
-// English falls short: whether a vowel before one consonant is long (ti-ger)
-// or short (lem-on, pal-ace) is heard, not spelled, and the patterns leave
-// most such words whole. Held at what the rules reach, so it cannot slip.
-constexpr double kEnglishShare = 90.6;
+// The English rules were developed on two more samples, en-development.tsv,
+// so that en.tsv measures them on words they were not fitted to. Held at
+// what they reach there, so it cannot slip; its misses are words the voice
+// says otherwise than the dictionary (sham-an, beth-ought, la-crosse) and
+// parts that only meaning tells (coin-age, turn-out, toast-y).
+constexpr double kEnglishDevelopmentShare = 94.3;
 
 } // namespace
 
@@ -83,6 +90,13 @@ TEST(SyllableSplitter, SplitsWordsOfEveryLanguageByItsRules)
         {WordLanguage::English, "flower", "flow", "er"}, // the glide closes its vowel team
         {WordLanguage::English, "player", "play", "er"},
         {WordLanguage::English, "away", "a", "way"},
+        {WordLanguage::English, "habit", "hab", "it"}, // heard: a short stressed vowel keeps its consonant
+        {WordLanguage::English, "lemon", "lem", "on"},
+        {WordLanguage::English, "hotel", "ho", "tel"}, // a long vowel does not
+        {WordLanguage::English, "robot", "ro", "bot"},
+        {WordLanguage::English, "horseman", "horse", "man"}, // the silent e ends its syllable
+        {WordLanguage::English, "lion", "li", "on"},
+        {WordLanguage::English, "create", "cre", "ate"}, // a vowel team heard as two vowels
         {WordLanguage::French,
          "\xC3\xA9"
          "cole",
@@ -118,9 +132,83 @@ TEST(SyllableSplitter, GetsTheCheckedSamplesRight)
                                   WordLanguage::Spanish, WordLanguage::Italian}) {
         const std::string code(languageCode(language));
         SCOPED_TRACE(code);
-        const double target = language == WordLanguage::English ? kEnglishShare : kTargetShare;
-        EXPECT_GE(rightShare(syllableSplitterFor(language), checkedSample(language), code.c_str()), target);
+        EXPECT_GE(rightShare(syllableSplitterFor(language), checkedSample(language), code.c_str()), kTargetShare);
     }
+    EXPECT_GE(rightShare(syllableSplitterFor(WordLanguage::English), checkedSample("en-development"), "en development"),
+              kEnglishDevelopmentShare);
+}
+
+// The English rule on pronunciations given here rather than asked of the
+// voice, so that a new eSpeak NG cannot hide a fault in it, and on patterns
+// that break no word: the same letters split where the sound says.
+TEST(SyllableSplitter, EnglishFollowsTheSoundItHears)
+{
+    const TempFolder folder;
+    folder.write("hyph_en_US.dic", "UTF-8\nzq1z\n");
+    const struct {
+        const char* word;
+        const char* heard;
+        const char* firstSyllable;
+    } cases[] = {
+        {"bevy", "b_'E_v_i", "bev"},              // short and stressed: the consonant stays
+        {"bevy", "b_'i:_v_i", "be"},              // long: it goes on
+        {"bevy", "b_I#_v_'i:", "be"},             // reduced: it goes on
+        {"taxation", "t_a_k_s_'eI_S_@_n", "tax"}, // x stays after any vowel
+        {"special", "s_p_'E_S_@L", "spe"},        // c heard as sh goes on after any vowel
+        {"warthog", "w_'O@_t_h_0_g", "wart"},     // th heard as two sounds
+        {"pathogen", "p_'a_T_@_dZ_@_n", "path"},  // th heard as one
+        {"therewith", "D_e@_w_'I_D", "there"},    // a silent e ends its syllable
+        {"ninetieth", "n_'aI_n_t_i@_T", "nine"},
+        {"recession", "r_I#_s_'E_S_@_n", "re"}, // an e heard
+        {"every", "'E_v_r_i", "ev"},            // an e swallowed before r
+        {"create", "k_r_i:_;_'eI_t", "cre"},    // a team heard as two vowels
+        {"hour", "'aU_3", "hour"},              // but not before an r-coloured schwa
+        {"feet", "f_'i:_t", "feet"},            // one syllable heard
+        {"mastiff", "m_'aa_s_t_I_f", "mas"},    // s stays after a stressed vowel
+        {"contrail", "k_'0_n_t_r_eI_l", "con"}, // the next syllable takes tr
+        {"fragrant", "f_r_'eI_g_r_@_n_t", "fra"},
+        {"retro", "r_'E_t_r_oU", "ret"}, // a short stressed vowel keeps one
+        {"flower", "f_l_'aU_3", "flow"}, // the glide stays with its vowel
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.word) + " heard as " + c.heard);
+        const std::string heard = c.heard;
+        const SyllableSplitter splitter(WordLanguage::English, folder.path(),
+                                        [&heard](std::string_view) { return spokenWordFromMnemonics(heard); });
+        EXPECT_EQ(splitter.split(c.word).firstSyllable, c.firstSyllable);
+    }
+}
+
+// Where the dictionary's patterns break between the first two vowels, they
+// decide, whatever the voice says: they know prefixes and morphology, and
+// the voice misreads words it does not know (it says cad-en-za).
+TEST(SyllableSplitter, EnglishPatternsDecideWhereTheyBreak)
+{
+    const struct {
+        const char* word;
+        const char* heard;
+        const char* firstSyllable;
+    } cases[] = {
+        {"cadenza", "k_'a_d_E_n_z_@", "ca"},
+        {"another", "a#_n_'V_D_3", "an"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        const std::string heard = c.heard;
+        const SyllableSplitter splitter(WordLanguage::English, kSystemHyphenationFolder,
+                                        [&heard](std::string_view) { return spokenWordFromMnemonics(heard); });
+        EXPECT_EQ(splitter.split(c.word).firstSyllable, c.firstSyllable);
+    }
+}
+
+// Without the voice, English falls back on spelling and the patterns.
+TEST(SyllableSplitter, EnglishUnheardIsSplitBySpelling)
+{
+    const SyllableSplitter splitter(WordLanguage::English, kSystemHyphenationFolder,
+                                    [](std::string_view) { return std::optional<SpokenWord>(); });
+    EXPECT_EQ(splitter.split("rabbit").firstSyllable, "rab");
+    EXPECT_EQ(splitter.split("table").firstSyllable, "ta");
+    EXPECT_EQ(splitter.split("sun").rest, "");
 }
 
 // Italian keeps its own rules because they beat the patterns on the same
