@@ -5,6 +5,7 @@
 #include "app/BoardControls.h"
 #include "app/CaseCheckBox.h"
 #include "app/FlagFocus.h"
+#include "app/LanguageComboBox.h"
 #include "app/Panel.h"
 #include "core/Text.h"
 #include "game/Game.h"
@@ -14,6 +15,8 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -78,6 +81,32 @@ private:
     bool pressable() const override { return role() == QAccessible::Button || panel()->property("pressable").toBool(); }
 };
 
+// Qt's Toggle on a check box only flips it, and the game hears clicks: the
+// box would read "checked" over tiles in the other letter case.
+class ClickingCheckBoxInterface : public QAccessibleWidget {
+public:
+    explicit ClickingCheckBoxInterface(QAbstractButton* box) : QAccessibleWidget(box, QAccessible::CheckBox) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = box()->isChecked();
+        return state;
+    }
+    QStringList actionNames() const override { return QStringList(toggleAction()) + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& action) override
+    {
+        if (action == toggleAction() && box()->isEnabled())
+            box()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QAbstractButton* box() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
 QAccessibleInterface* boardControlInterface(const QString& className, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -87,6 +116,8 @@ QAccessibleInterface* boardControlInterface(const QString& className, QObject* o
         return new PanelInterface(panel);
     if (className == QLatin1String("TJPEGImage"))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (auto* box = qobject_cast<CaseCheckBox*>(widget); box && className == QLatin1String("CaseCheckBox"))
+        return new ClickingCheckBoxInterface(box);
     if (className == QLatin1String("FlagFocus"))
         return new PressableInterface(widget, QAccessible::Button);
     if (className == QLatin1String("Board"))
@@ -131,6 +162,7 @@ BoardAccessibility::BoardAccessibility(const BoardControls& controls, Game& game
     FlagFocus& flag = *controls_.flagFocus();
     flag.setAccessibleName(QStringLiteral("lingua"));
     flag.setAccessibleDescription(QStringLiteral("apre l'elenco delle lingue"));
+    nameLanguageList();
     controls_.picture()->setAccessibleName(QString::fromLatin1(kPictureName));
     // Read as punctuation otherwise.
     controls_.letterCaseBox()->setAccessibleName(QStringLiteral("lettere maiuscole"));
@@ -140,6 +172,21 @@ BoardAccessibility::BoardAccessibility(const BoardControls& controls, Game& game
 BoardAccessibility::~BoardAccessibility()
 {
     game_.removeListener(*this);
+}
+
+void BoardAccessibility::nameLanguageList()
+{
+    const QString name = QStringLiteral("Lingua");
+    LanguageComboBox& list = *controls_.languageList();
+    list.setAccessibleName(name);
+    // On Linux Qt names a combo box by its text and leaves its label to a
+    // buddy label beside it; this one stays hidden, the flag says it all.
+    auto* label = new QLabel(name, list.parentWidget());
+    label->setBuddy(&list);
+    label->hide();
+    controls_.board()->keepOutOfLayout(label);
+    // The field takes the focus when the list has it.
+    list.lineEdit()->setAccessibleName(name);
 }
 
 void BoardAccessibility::dealt()

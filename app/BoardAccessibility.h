@@ -8,11 +8,15 @@
 // the word it shows, which is what a sighted child reads from it. A held
 // tile reads as checked; a completed slot is text, never "disabled". Every
 // button of the board, tiles and slots included, has a Press action that
-// does what Space does on it.
+// does what Space does on it; the letter-case box's Toggle clicks it, as a
+// child does. The flag's language list is named.
 //
 // Results are announced by a change of the focused control's description
 // (right, wrong, the score, the game won), which screen readers speak for
 // the control with the focus; the next move takes the announcement back.
+// A move by keys or Press actions sets the focus on its next place first,
+// so readers speak the result as they present the focus. (Qt 6.4's notice
+// of a changed description carries the control, not the text.)
 //
 // The texts are in Italian, the language the board opens in.
 
@@ -43,6 +47,7 @@ public:
     void previewShown(int row, const std::string& gameWord) override;
 
 private:
+    void nameLanguageList();
     void namePicture(const std::string& gameWord);
     void nameSlot(int row);
     // Tells the result through the focused control's description.

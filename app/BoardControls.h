@@ -2,9 +2,10 @@
 #pragma once
 // The board's controls by role, as the window's helpers reach them: the
 // game panels, the exit panel, the picture in its frame, the letter-case
-// box, the flag's focus and the board itself. The window implements it over the controls it
-// owns; a test implements it over bare widgets, so a helper is built and
-// tried without the window, its game binding, its catalogue or its sound.
+// box, the flag's focus, the language list and the board itself. The window
+// implements it over the controls it owns; a test implements it over bare
+// widgets, so a helper is built and tried without the window, its game
+// binding, its catalogue or its sound.
 //
 // The controls exist before the first call, and none is ever replaced.
 
@@ -13,6 +14,7 @@
 class Board;
 class CaseCheckBox;
 class FlagFocus;
+class LanguageComboBox;
 class Panel;
 class QObject;
 class TJPEGImage;
@@ -32,6 +34,7 @@ public:
     virtual CaseCheckBox* letterCaseBox() const = 0; // MaiuscoloMinuscolo
     // Where the keyboard focus stands for the flag, whose stripes take none.
     virtual FlagFocus* flagFocus() const = 0;
+    virtual LanguageComboBox* languageList() const = 0; // SceltaLingua, the flag's list
 
     Panel* tile(int number) const { return panel({BoardRole::Tile, number}); }
     Panel* slot(int row) const { return panel({BoardRole::Slot, row}); }

@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <algorithm>
 #include <cmath>
@@ -52,6 +53,21 @@ void LanguageComboBox::sizeItems()
 {
     for (int row = 0; row < count(); ++row)
         setItemData(row, QSize(0, itemHeight()), Qt::SizeHintRole);
+}
+
+void LanguageComboBox::hidePopup()
+{
+    QComboBox::hidePopup();
+    // The closed list's view keeps its current row, which screen readers
+    // go on reading as a focused item. Cleared once the pick made by this
+    // close, which reads that row, is done.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!view()->isVisible())
+                view()->selectionModel()->clearCurrentIndex();
+        },
+        Qt::QueuedConnection);
 }
 
 void LanguageComboBox::changeEvent(QEvent* event)

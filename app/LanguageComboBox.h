@@ -41,6 +41,8 @@ public:
     // The height of a row of the list at the current font size.
     int itemHeight() const;
 
+    void hidePopup() override;
+
 signals:
     void changed();
 

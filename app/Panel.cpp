@@ -137,6 +137,15 @@ void Panel::focusOutEvent(QFocusEvent* event)
     update();
 }
 
+bool Panel::focusNextPrevChild(bool next)
+{
+    // Asked by Qt as the panel hides: the play panel, hidden by a deal that
+    // gives the focus to the first tile next.
+    if (isHidden() && hasFocus())
+        return true;
+    return QWidget::focusNextPrevChild(next);
+}
+
 void Panel::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool click =

@@ -5,7 +5,9 @@
 // The caption looks the same whether the panel is enabled or not.
 // With the keyboard focus it wears a thick outline; a tile taken up to be
 // placed shows as held. Screen readers read the caption as its name, or
-// what the panel is for while it has none.
+// what the panel is for while it has none. A panel hidden with the focus
+// keeps it until whoever hid it gives it on: Qt would pass it down the Tab
+// order, and screen readers announce every control it passes through.
 
 #include "core/ControlProperties.h"
 
@@ -65,6 +67,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void updateAccessibleName();

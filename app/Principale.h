@@ -98,14 +98,14 @@ public:
     TJPEGImage* picture() const override { return picture_; }
     CaseCheckBox* letterCaseBox() const override { return letterCase_; }
     FlagFocus* flagFocus() const override { return flagFocus_; }
+    LanguageComboBox* languageList() const override { return languages_; } // SceltaLingua
 
     // The flag's stripes RichiamaLingua1 ... 3, numbered from 1.
     FlagStripe* flagStripe(int stripe) const { return stripes_.at(stripe - 1); }
     // The design's Panel<number>, 1 ... kPanelCount.
     Panel* designPanel(int number) const { return panels_.at(number - 1); }
-    MemoBox* catalogueMemo() const { return memo_; }              // Memo1, hidden
-    LanguageComboBox* languageList() const { return languages_; } // SceltaLingua
-    TLanguage* translator() const { return language1_; }          // Language1
+    MemoBox* catalogueMemo() const { return memo_; }     // Memo1, hidden
+    TLanguage* translator() const { return language1_; } // Language1
     // The deal's pictures decoded in advance.
     PicturePrefetch* picturePrefetch() const { return prefetch_; }
     // The tile taken up by the keyboard or a tap, if any.

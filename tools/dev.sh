@@ -35,7 +35,10 @@ packages=(
   libsqlite3-dev libpq-dev
   libhyphen-dev hyphen-it hyphen-en-us hyphen-fr hyphen-de hyphen-es
 )
-test_packages=(libgtest-dev libjpeg-turbo-progs desktop-file-utils appstream dpkg-dev strace lintian postgresql)
+test_packages=(libgtest-dev libjpeg-turbo-progs desktop-file-utils appstream dpkg-dev strace lintian postgresql
+  # The game played through the accessibility tree, on a display and
+  # session bus of its own.
+  xvfb dbus-daemon at-spi2-core python3-pyatspi)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"

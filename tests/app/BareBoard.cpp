@@ -9,6 +9,7 @@
 #include "app/FlagFocus.h"
 #include "app/FlagStripe.h"
 #include "app/JPEGImage.h"
+#include "app/LanguageComboBox.h"
 #include "app/Panel.h"
 
 #include <QTest>
@@ -42,6 +43,9 @@ BareBoard::BareBoard(const std::vector<std::string>& words)
         } else if (design.kind == ControlKind::CheckBox) {
             control = letterCase_ = new CaseCheckBox(board_);
             letterCase_->setChecked(true);
+        } else if (design.kind == ControlKind::ComboBox) {
+            control = languages_ = new LanguageComboBox(board_);
+            languages_->hide();
         } else if (design.kind == ControlKind::Stripe && !stripe_) {
             stripe_ = new FlagStripe(design.name, design.bounds, design.color, board_);
             continue;

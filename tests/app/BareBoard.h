@@ -34,6 +34,7 @@ public:
     TJPEGImage* picture() const override { return picture_; }
     CaseCheckBox* letterCaseBox() const override { return letterCase_; }
     FlagFocus* flagFocus() const override { return flag_; }
+    LanguageComboBox* languageList() const override { return languages_; }
 
     QWidget& window() { return window_; }
     Game& game() { return game_; }
@@ -54,6 +55,7 @@ private:
     CaseCheckBox* letterCase_ = nullptr;
     FlagStripe* stripe_ = nullptr;
     FlagFocus* flag_ = nullptr;
+    LanguageComboBox* languages_ = nullptr;
     ScreenBoard screen_;
     Game game_;
     ScriptedRandom* random_ = nullptr;

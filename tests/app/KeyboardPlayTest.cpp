@@ -258,6 +258,21 @@ TEST_F(PlayByKeyboard, TabWalksTheBoard)
                                      window_->exitPanel()}));
 }
 
+// The deal hides the play panel under the focus: the focus goes straight to
+// the first tile, never through the exit panel next in the Tab order, which
+// screen readers would announce on the way.
+TEST_F(PlayByKeyboard, DealFromThePlayPanelFocusesTheFirstTileAndNothingOnTheWay)
+{
+    window_->playPanel()->setFocus();
+    prepareDeal(kWords, 0);
+    std::vector<QWidget*> onTheWay;
+    const QObject listening; // gone before the list, while the window still changes its focus
+    QObject::connect(qApp, &QApplication::focusChanged, &listening,
+                     [&](QWidget*, QWidget* now) { onTheWay.push_back(now); });
+    type(Qt::Key_Space);
+    EXPECT_EQ(onTheWay, std::vector<QWidget*>{tile(1)});
+}
+
 // Space or Enter on the play panel deals, on the flag opens the language
 // list, on the exit panel closes.
 TEST_F(PlayByKeyboard, SpaceOrEnterActivatesPlayFlagAndExit)

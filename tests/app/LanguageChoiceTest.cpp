@@ -194,6 +194,26 @@ TEST_F(LanguageChoiceTest, ChoosingEnglishTranslatesTheCaptionsAndHidesTheList)
     EXPECT_EQ(window_->translator()->languageFile(), programFolder() + "english.lng");
 }
 
+// Closed, the list keeps no current row, which screen readers would go on
+// reading as a focused item; Enter, which picks that row as it closes the
+// list, still picks it.
+TEST_F(LanguageChoiceTest, ClosedListKeepsNoCurrentRowAndEnterStillPicks)
+{
+    clickStripe(1);
+    ASSERT_TRUE(combo().view()->currentIndex().isValid());
+    QTest::keyClick(combo().view(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(listDroppedDown());
+    EXPECT_FALSE(combo().view()->currentIndex().isValid());
+
+    clickStripe(1);
+    QTest::keyClick(combo().view(), Qt::Key_Down);
+    QTest::keyClick(combo().view(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(caption(35), "PLAY");
+    EXPECT_FALSE(combo().view()->currentIndex().isValid());
+}
+
 TEST_F(LanguageChoiceTest, AccentedNamesFindTheirFiles)
 {
     clickStripe(1);

@@ -9,9 +9,11 @@
 #include "app/Panel.h"
 #include "app/TilePlacement.h"
 #include "app/JPEGImage.h"
+#include "app/LanguageComboBox.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -106,6 +108,28 @@ TEST_F(ScreenReaderNames, StatesAndRolesTellTheTruth)
     EXPECT_FALSE(face(tile(1))->state().checked);
     EXPECT_FALSE(slot(1)->isEnabled());
     EXPECT_FALSE(face(slot(1))->state().disabled) << "completed, not dimmed";
+}
+
+// The language list is labelled where Linux readers look for a combo box's
+// label (Qt names the box by its text there), and its field, which has the
+// focus for it, is named. Toggle on the letter-case box changes the letter
+// case, as a click does, not the box alone.
+TEST_F(ScreenReaderNames, LanguageListLabelAndLetterCaseToggle)
+{
+    addPictures({"ca-sa.jpg", "lu-na.jpg"});
+    openWindow();
+    deal(kRows);
+    QStringList labels;
+    for (const auto& [label, relation] : face(window_->languageList())->relations(QAccessible::Label))
+        labels << label->text(QAccessible::Name);
+    EXPECT_EQ(labels, QStringList("Lingua"));
+    EXPECT_EQ(face(window_->languageList()->lineEdit())->text(QAccessible::Name), "Lingua");
+
+    QAccessibleInterface* box = face(window_->letterCaseBox());
+    ASSERT_TRUE(box->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(box->state().checked);
+    EXPECT_EQ(tile(1)->caption(), "ca");
 }
 
 // Every button has a Press action that does what Space does: a whole row
