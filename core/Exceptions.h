@@ -2,10 +2,15 @@
 #pragma once
 // The program's failures. Every one carries the exact message the user sees
 // (8-bit text, as the files it came from spell it); the default handler shows
-// it in a message box and the program goes on.
+// it in a message box and the program goes on. A failure that a program
+// words itself, in the user's language, also carries its code and details.
+
+#include "core/FailureCode.h"
 
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 class Exception : public std::runtime_error {
 public:
@@ -15,10 +20,21 @@ public:
     {
     }
 
+    // details: as the code lists them (core/FailureCode.h).
+    Exception(FailureCode code, std::vector<std::string> details, const std::string& message, int systemError = 0)
+        : std::runtime_error(message), systemError_(systemError), code_(code), details_(std::move(details))
+    {
+    }
+
     int systemError() const { return systemError_; }
+    FailureCode code() const { return code_; }
+    const std::vector<std::string>& details() const { return details_; }
+    Failure failure() const { return {code_, details_, systemError_}; }
 
 private:
     int systemError_;
+    FailureCode code_ = FailureCode::Unspecified;
+    std::vector<std::string> details_;
 };
 
 // A file could not be opened: missing, a folder, no access.

@@ -74,6 +74,6 @@ QByteArray readWholeFile(const std::string& path, std::size_t maxBytes)
     // kind of entry that is not a regular file.
     RegularFileContent content = readRegularFile(path, maxBytes);
     if (content.error != 0)
-        throw EFOpenError("Cannot open file " + path, content.error);
+        throw EFOpenError(FailureCode::CannotOpen, {path}, "Cannot open file " + path, content.error);
     return std::move(content.bytes);
 }

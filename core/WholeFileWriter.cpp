@@ -14,12 +14,12 @@ namespace {
 
 [[noreturn]] void cannotWrite(const std::string& path, int error)
 {
-    throw Exception("Cannot write " + path + ": " + std::strerror(error), error);
+    throw Exception(FailureCode::CannotWrite, {path}, "Cannot write " + path + ": " + std::strerror(error), error);
 }
 
 [[noreturn]] void nameTaken(const std::string& path)
 {
-    throw EFileExists(path + " already exists");
+    throw EFileExists(FailureCode::NameTaken, {path}, path + " already exists");
 }
 
 std::string folderOf(const std::string& path)

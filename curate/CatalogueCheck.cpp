@@ -5,6 +5,7 @@
 #include "game/SharedPictureFolders.h"
 
 #include "core/ErrorMessage.h"
+#include "core/Exceptions.h"
 #include "core/PictureNames.h"
 #include "game/DealableNames.h"
 #include "game/PictureFolder.h"
@@ -31,6 +32,7 @@ WordStatus statusOf(const Catalogue& catalogue, const std::string& name, const s
 void checkPicture(CatalogueEntry& entry)
 {
     entry.message.clear();
+    entry.failure = {};
     try {
         const QByteArray bytes = readWholeFile(entry.path);
         if (bytes.isEmpty()) {
@@ -38,6 +40,11 @@ void checkPicture(CatalogueEntry& entry)
             return;
         }
         entry.size = decodePicture(bytes, DecodeSettings{}).size();
+    } catch (const Exception& error) {
+        entry.outcome = PictureOutcome::Fails;
+        entry.message = errorBoxText(error.what());
+        entry.failure = error.failure();
+        return;
     } catch (const std::exception& error) {
         entry.outcome = PictureOutcome::Fails;
         entry.message = errorBoxText(error.what());
@@ -60,6 +67,7 @@ CatalogueEntry judgeName(const Catalogue& catalogue, const std::string& programF
         : picturePathIn(folder, programFolder, personalFolder, name, language);
     entry.status = statusOf(catalogue, name, entry.path);
     entry.leftOutBecause = whyLeftOut(name);
+    entry.leftOutCode = leftOutCode(name);
     return entry;
 }
 

@@ -6,6 +6,7 @@
 // with the board's settings, so the messages are the game's own. For people
 // who curate pictures; it needs no window.
 
+#include "core/FailureCode.h"
 #include "game/Catalogue.h"
 
 #include <QSize>
@@ -34,9 +35,13 @@ struct CatalogueEntry {
     std::string rest;
     WordStatus status = WordStatus::Dealt;
     std::string leftOutBecause;
+    FailureCode leftOutCode = FailureCode::Unspecified; // leftOutBecause as a code
     PictureOutcome outcome = PictureOutcome::Fails;
     QSize size;
     std::string message;
+    // The failure as a code (core/FailureCode.h), for a message in the
+    // user's language; message is the game's own, word for word.
+    Failure failure;
 };
 
 struct CatalogueReport {

@@ -45,11 +45,13 @@ HyphenationDictionary::HyphenationDictionary(const std::string& path) : loaded_(
     // libhyphen reads whatever it is given and reports no reason: look first,
     // so that a missing file is named as such.
     if (!std::ifstream(path).good())
-        throw EHyphenationMissing("the hyphenation patterns " + path
-                                  + " are missing: install the hyphen package of the language");
+        throw EHyphenationMissing(FailureCode::HyphenationMissing, {path},
+                                  "the hyphenation patterns " + path
+                                      + " are missing: install the hyphen package of the language");
     loaded_->dict = hnj_hyphen_load(path.c_str());
     if (loaded_->dict == nullptr || loaded_->dict->cset[0] == '\0')
-        throw EHyphenationMissing("the hyphenation patterns " + path + " cannot be read");
+        throw EHyphenationMissing(FailureCode::HyphenationMissing, {path},
+                                  "the hyphenation patterns " + path + " cannot be read");
 }
 
 HyphenationDictionary::~HyphenationDictionary() = default;

@@ -34,15 +34,28 @@ bool rowCanBeCompleted(std::string_view wordFileName)
         && firstExtensionOrEnd(afterHyphen) == afterHyphen.size() - kPictureExtension.size();
 }
 
-std::string whyLeftOut(std::string_view wordFileName)
+FailureCode leftOutCode(std::string_view wordFileName)
 {
     if (rowCanBeCompleted(wordFileName))
-        return {};
+        return FailureCode::Unspecified;
     const auto hyphen = wordFileName.find('-');
     if (hyphen == std::string_view::npos)
+        return FailureCode::NameWithoutHyphen;
+    if (toLowerAscii(wordKey(wordFileName)).find(kPictureExtension, hyphen) != std::string::npos)
+        return FailureCode::NameExtensionAgain;
+    return FailureCode::NameNotSpelled;
+}
+
+std::string whyLeftOut(std::string_view wordFileName)
+{
+    switch (leftOutCode(wordFileName)) {
+    case FailureCode::NameWithoutHyphen:
         return "no hyphen between the first syllable and the rest";
-    const std::string key = wordKey(wordFileName);
-    if (toLowerAscii(key).find(kPictureExtension, hyphen) != std::string::npos)
+    case FailureCode::NameExtensionAgain:
         return "\"" + std::string(kPictureExtension) + "\" again after the hyphen: the rest stops there";
-    return "first syllable, hyphen and rest do not spell the word \"" + key + "\"";
+    case FailureCode::NameNotSpelled:
+        return "first syllable, hyphen and rest do not spell the word \"" + wordKey(wordFileName) + "\"";
+    default:
+        return {};
+    }
 }

@@ -8,6 +8,8 @@
 // first ".jpg"). Kept: "-sa.jpg" (any empty tile completes it), "tre-.jpg"
 // (an empty rest), "li-brone.JPG".
 
+#include "core/FailureCode.h"
+
 #include <string>
 #include <string_view>
 
@@ -16,3 +18,8 @@ bool rowCanBeCompleted(std::string_view wordFileName);
 // Why a name is left out, as a short phrase for people who curate
 // pictures; empty for a name the game deals.
 std::string whyLeftOut(std::string_view wordFileName);
+
+// The same reason as a code, for a message in the user's language:
+// NameWithoutHyphen, NameExtensionAgain or NameNotSpelled (its detail is
+// the name's word key); Unspecified for a name the game deals.
+FailureCode leftOutCode(std::string_view wordFileName);

@@ -7,6 +7,8 @@
 #include "game/DealableNames.h"
 #include "game/Syllables.h"
 
+#include <vector>
+
 namespace {
 
 constexpr std::size_t kLongestFileName = 255;
@@ -25,25 +27,29 @@ bool isControl(char byte)
     return code < ' ' || code == 0x7F;
 }
 
-void refuse(const std::string& why)
+[[noreturn]] void refuse(FailureCode code, std::vector<std::string> details, const std::string& why)
 {
-    throw EWordNotUsable(why);
+    throw EWordNotUsable(code, std::move(details), why);
 }
 
 void checkCharacters(std::string_view word)
 {
+    const std::string typed(word);
     if (word.empty())
-        refuse("the word is empty");
+        refuse(FailureCode::WordEmpty, {}, "the word is empty");
     for (char byte : word) {
         if (byte == '/')
-            refuse("a word cannot hold \"/\": it separates folders in a file name");
+            refuse(FailureCode::WordCharacter, {typed, "/"},
+                   "a word cannot hold \"/\": it separates folders in a file name");
         if (isControl(byte))
-            refuse("a word cannot hold control characters");
+            refuse(FailureCode::WordCharacter, {typed, std::string(1, byte)}, "a word cannot hold control characters");
     }
     if (word.front() == '.')
-        refuse("a word cannot begin with \".\": its picture would be a hidden file");
+        refuse(FailureCode::WordCharacter, {typed, "."},
+               "a word cannot begin with \".\": its picture would be a hidden file");
     if (word.front() == '-')
-        refuse("a word cannot begin with \"-\": the hyphen ends the first syllable");
+        refuse(FailureCode::WordEdgeSeparator, {typed, "-"},
+               "a word cannot begin with \"-\": the hyphen ends the first syllable");
 }
 
 } // namespace
@@ -76,8 +82,9 @@ std::string pictureNameForWord(std::string_view word)
     name += kPictureExtension;
 
     if (name.size() > kLongestFileName)
-        refuse("the word is too long for a file name");
+        refuse(FailureCode::WordTooLong, {std::string(given)}, "the word is too long for a file name");
     if (!rowCanBeCompleted(name))
-        refuse("the game could not complete the row of " + name + ": " + whyLeftOut(name));
+        refuse(FailureCode::WordRowIncomplete, {name},
+               "the game could not complete the row of " + name + ": " + whyLeftOut(name));
     return name;
 }

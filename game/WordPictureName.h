@@ -24,7 +24,7 @@ public:
 // hidden file, or "." and ".."), one that begins with "-" (no first
 // syllable), a name longer than a file name may be, and any name whose row
 // the game could not complete.
-// Throws EWordNotUsable.
+// Throws EWordNotUsable, with its Word... code (core/FailureCode.h).
 std::string pictureNameForWord(std::string_view word);
 
 // The word in lower case, as above.

@@ -76,6 +76,34 @@ void errorExit(j_common_ptr cinfo)
     outputMessage(cinfo);
 }
 
+// What the failure means for the person who chose the picture; the other
+// codes of libjpeg's long list are all a damaged file to them.
+FailureCode failureCodeOf(const jpeg_error_mgr& err)
+{
+    switch (err.msg_code) {
+    case JERR_PICTURE_TOO_LARGE:
+        return FailureCode::PictureTooLarge;
+    case JERR_NO_SOI:
+        return FailureCode::PictureNotJpeg;
+    case JWRN_JPEG_EOF:
+    case JERR_INPUT_EOF:
+    case JERR_INPUT_EMPTY:
+        return FailureCode::PictureTruncated;
+    case JERR_BMP_COLORSPACE:
+    case JERR_CONVERSION_NOTIMPL:
+        return FailureCode::PictureColours;
+    default:
+        return FailureCode::PictureDamaged;
+    }
+}
+
+std::vector<std::string> failureDetailsOf(const jpeg_error_mgr& err)
+{
+    if (err.msg_code != JERR_PICTURE_TOO_LARGE)
+        return {};
+    return {std::to_string(err.msg_parm.i[0]), std::to_string(err.msg_parm.i[1])};
+}
+
 // Comment segments are read past: two-byte big-endian length, then the rest.
 int nextByte(j_decompress_ptr cinfo)
 {
@@ -228,7 +256,8 @@ std::vector<std::uint8_t> decodeJpegToBmp(std::span<const std::uint8_t> jpeg, co
     if (!decodeProtected(session, jpeg, settings, progress, bmp)) {
         if (session.errors.pub.msg_code == JERR_DECODE_CANCELLED)
             throw DecodeCancelled{};
-        throw EJPEGException(session.errors.message);
+        throw EJPEGException(failureCodeOf(session.errors.pub), failureDetailsOf(session.errors.pub),
+                             session.errors.message);
     }
     return bmp;
 }

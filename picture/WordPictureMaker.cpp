@@ -14,9 +14,45 @@
 
 namespace {
 
-[[noreturn]] void cannotRead(const std::string& path, const std::string& reason)
+// Qt's readers refuse an image larger than their allocation limit, 128 MiB
+// unless raised: less than an 8000 x 6000 photo takes. Photos are read up to
+// the game's own bound, at the 8 bytes a pixel of the deepest formats (16
+// bits a channel); the bound itself is checked before reading.
+constexpr std::uint64_t kDeepestPixelBytes = 8;
+constexpr int kPhotoAllocationLimitMiB =
+    static_cast<int>((maxPicturePixels * kDeepestPixelBytes + (1u << 20) - 1) >> 20);
+
+[[noreturn]] void cannotRead(FailureCode code, const std::string& path, const std::string& reason,
+                             std::vector<std::string> more = {})
 {
-    throw Exception("Cannot read the picture " + path + ": " + reason);
+    std::vector<std::string> details{path};
+    details.insert(details.end(), more.begin(), more.end());
+    throw Exception(code, std::move(details), "Cannot read the picture " + path + ": " + reason);
+}
+
+// Raised at every read, never lowered (0 means no limit): the limit is the
+// process's, and a caller may have set its own.
+void allowPhotosUpToTheBound()
+{
+    const int current = QImageReader::allocationLimit();
+    if (current != 0 && current < kPhotoAllocationLimitMiB)
+        QImageReader::setAllocationLimit(kPhotoAllocationLimitMiB);
+}
+
+FailureCode failureCodeOf(QImageReader::ImageReaderError error)
+{
+    switch (error) {
+    case QImageReader::FileNotFoundError:
+        return FailureCode::PhotoMissing;
+    case QImageReader::UnsupportedFormatError:
+        return FailureCode::PhotoUnknownFormat;
+    case QImageReader::InvalidDataError:
+        return FailureCode::PhotoDamaged;
+    case QImageReader::DeviceError:
+    case QImageReader::UnknownError:
+        break;
+    }
+    return FailureCode::PhotoUnreadable;
 }
 
 } // namespace
@@ -26,14 +62,23 @@ QImage readPhoto(const std::string& path)
     const QString file = QFile::decodeName(QByteArray::fromStdString(path));
     const QFileInfo info(file);
     if (!info.exists())
-        cannotRead(path, "there is no such file");
+        cannotRead(FailureCode::PhotoMissing, path, "there is no such file");
     if (!info.isFile())
-        cannotRead(path, "it is not a file");
+        cannotRead(FailureCode::PhotoNotAFile, path, "it is not a file");
     QImageReader reader(file);
     reader.setAutoTransform(true);
+    const QSize declared = reader.size();
+    if (declared.isValid()
+        && static_cast<std::uint64_t>(declared.width()) * static_cast<std::uint64_t>(declared.height())
+            > maxPicturePixels)
+        cannotRead(FailureCode::PhotoTooLarge, path,
+                   "it has " + std::to_string(declared.width()) + " x " + std::to_string(declared.height())
+                       + " pixels, more than 64 megapixels",
+                   {std::to_string(declared.width()), std::to_string(declared.height())});
+    allowPhotosUpToTheBound();
     QImage photo = reader.read();
     if (photo.isNull())
-        cannotRead(path, reader.errorString().toStdString());
+        cannotRead(failureCodeOf(reader.error()), path, reader.errorString().toStdString());
     if (photo.colorSpace().isValid())
         photo.convertToColorSpace(QColorSpace::SRgb);
     return photo;

@@ -15,7 +15,9 @@ inline constexpr int kWordPictureSide = 400;
 inline constexpr int kWordPictureQuality = 90;
 
 // The photo at path, upright, in sRGB when it says which colours it holds.
-// Throws Exception "Cannot read the picture <path>: <reason>".
+// Any photo up to the game's bound (maxPicturePixels) is read.
+// Throws Exception "Cannot read the picture <path>: <reason>", with one of
+// the Photo... codes (core/FailureCode.h).
 QImage readPhoto(const std::string& path);
 
 // The whole photo centred on a white square of side x side, scaled smoothly

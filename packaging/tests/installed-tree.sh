@@ -84,9 +84,10 @@ if [ "$pictures_tool" = with-pictures-tool ]; then
   XDG_DATA_HOME=$scratch/data "$prefix/bin/quendo-pictures" check "$program_dir/immagini" >"$scratch/check.log" 2>&1 \
     || { cat "$scratch/check.log"; fail "quendo-pictures check on the installed pictures"; }
   # Without a folder it checks the program folder it stands in.
-  XDG_DATA_HOME=$scratch/data "$prefix/bin/quendo-pictures" check >"$scratch/check-own.log" 2>&1 \
+  XDG_DATA_HOME=$scratch/data LANG=en_US.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= "$prefix/bin/quendo-pictures" check \
+    >"$scratch/check-own.log" 2>&1 \
     || { cat "$scratch/check-own.log"; fail "quendo-pictures check of its own program folder"; }
-  grep -qF "Program folder: $program_dir/immagini:" "$scratch/check-own.log" \
+  grep -qF "Game folder: $program_dir/immagini," "$scratch/check-own.log" \
     || { cat "$scratch/check-own.log"; fail "quendo-pictures check did not find its own program folder"; }
   for language in "${languages[@]}"; do
     XDG_DATA_HOME=$scratch/data "$prefix/bin/quendo-pictures" check --language "$language" \

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <gtest/gtest.h>
 
@@ -192,21 +193,23 @@ TEST_F(AddWordPicture, RefusesBadInputsWithoutWritingAnything)
     const std::string notAPicture = photos_.write("letter.png", "Dear teacher");
     const std::string empty = photos_.write("empty.jpg", "");
     const std::string folder = photos_.makeFolder("folder.png");
+    // Each refusal has its code, for a message in the teacher's language.
     const struct {
         std::string photo;
         std::string word;
         const char* message;
+        FailureCode code;
     } cases[] = {
-        {photos_.path() + "missing.png", "gatto", "no such file"},
-        {notAPicture, "gatto", "Cannot read the picture"},
-        {empty, "gatto", "Cannot read the picture"},
-        {folder, "gatto", "not a file"},
-        {photo, "", "empty"},
-        {photo, "ga/tto", "\"/\""},
-        {photo, "gat\nto", "control"},
-        {photo, ".", "\".\""},
-        {photo, "..", "\".\""},
-        {photo, "gatto.jpg", "could not complete"},
+        {photos_.path() + "missing.png", "gatto", "no such file", FailureCode::PhotoMissing},
+        {notAPicture, "gatto", "Cannot read the picture", FailureCode::PhotoUnknownFormat},
+        {empty, "gatto", "Cannot read the picture", FailureCode::PhotoUnknownFormat},
+        {folder, "gatto", "not a file", FailureCode::PhotoNotAFile},
+        {photo, "", "empty", FailureCode::WordEmpty},
+        {photo, "ga/tto", "\"/\"", FailureCode::WordCharacter},
+        {photo, "gat\nto", "control", FailureCode::WordCharacter},
+        {photo, ".", "\".\"", FailureCode::WordCharacter},
+        {photo, "..", "\".\"", FailureCode::WordCharacter},
+        {photo, "gatto.jpg", "could not complete", FailureCode::WordRowIncomplete},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.photo + " " + c.word);
@@ -215,6 +218,7 @@ TEST_F(AddWordPicture, RefusesBadInputsWithoutWritingAnything)
             ADD_FAILURE() << "added";
         } catch (const Exception& error) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+            EXPECT_EQ(error.code(), c.code) << error.what();
         }
         EXPECT_FALSE(QDir(QString::fromStdString(data_.path() + "quendo")).exists());
     }
@@ -233,6 +237,75 @@ TEST_F(AddWordPicture, KeepsAnExistingPictureUnlessToldToReplaceIt)
     add(photo, "gatto", ExistingFile::Replace);
     expectWordPicture(personal() + "/gat-to.jpg");
     EXPECT_EQ(namesIn(personal()), std::vector<std::string>{"gat-to.jpg"}); // no temporary file left
+}
+
+// Every photo the game would show is taken, up to 64 megapixels, however
+// low the image readers' allocation limit was (Qt's own is 128 MiB, less
+// than an 8000 x 6000 photo takes). Plain colour keeps the files small.
+TEST_F(AddWordPicture, TakesPhotosUpToTheGamesSizeBound)
+{
+    // The limit is the process's: put back whatever the tests before set.
+    struct QtsDefaultLimit {
+        int before = QImageReader::allocationLimit();
+        QtsDefaultLimit() { QImageReader::setAllocationLimit(128); }
+        ~QtsDefaultLimit() { QImageReader::setAllocationLimit(before); }
+    } limit;
+    for (const QSize size : {QSize(8000, 6000), QSize(6000, 6000), QSize(8160, 6120)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+        QImage red(size, QImage::Format_RGB32);
+        red.fill(kRed);
+        const std::string photo = photos_.path() + "enorme.jpg";
+        ASSERT_TRUE(red.save(QString::fromStdString(photo), "JPEG", 50));
+        red = QImage();
+        const AddedWordPicture added = add(photo, "enorme", ExistingFile::Replace);
+        const QImage picture = expectWordPicture(added.path);
+        EXPECT_TRUE(near(picture.pixel(200, 200), kRed));
+    }
+}
+
+// One pixel more than the bound is refused before anything is decoded,
+// with the size for the teacher.
+TEST_F(AddWordPicture, RefusesAPhotoOverTheSizeBound)
+{
+    JpegRecipe recipe;
+    const std::string photo = photos_.write("enorme.jpg", textOf(withDeclaredSize(makeJpeg(recipe), 8000, 8001)));
+    try {
+        add(photo, "enorme");
+        ADD_FAILURE() << "added";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.code(), FailureCode::PhotoTooLarge);
+        EXPECT_EQ(error.details(), (std::vector<std::string>{photo, "8000", "8001"}));
+    }
+    EXPECT_FALSE(QDir(QString::fromStdString(personal())).exists());
+}
+
+// A word is kept once in a folder: under another split, or in other
+// capitals, it is refused with the name it has; replacing it replaces that
+// name, and the word keeps its recorded voice.
+TEST_F(AddWordPicture, AWordSavedUnderAnotherSplitIsReplacedOnlyWhenAsked)
+{
+    const std::string photo = savePhoto(twoColours(40, 40), "good.png", "png");
+    data_.write("quendo/immagini/pau-ra.jpg", "the old picture");
+    data_.write("quendo/immagini/pau-ra.wav", "the voice");
+    data_.write("quendo/immagini/Pa-URA.JPG", "another old picture");
+    data_.write("quendo/immagini/paura.jpg", "a name the game leaves out");
+    data_.write("quendo/immagini/pa-ure.jpg", "another word");
+
+    try {
+        add(photo, "pa-ura");
+        ADD_FAILURE() << "added";
+    } catch (const EWordSavedOtherwise& error) {
+        EXPECT_EQ(error.code(), FailureCode::WordSavedOtherwise);
+        EXPECT_EQ(error.details(), (std::vector<std::string>{"pa-ura.jpg", "Pa-URA.JPG", "pau-ra.jpg"}));
+    }
+    EXPECT_EQ(namesIn(personal()),
+              (std::vector<std::string>{"Pa-URA.JPG", "pa-ure.jpg", "pau-ra.jpg", "pau-ra.wav", "paura.jpg"}));
+
+    const AddedWordPicture added = add(photo, "pa-ura", ExistingFile::Replace);
+    EXPECT_EQ(added.replaced, (std::vector<std::string>{"Pa-URA.JPG", "pau-ra.jpg"}));
+    expectWordPicture(personal() + "/pa-ura.jpg");
+    EXPECT_EQ(readFile(personal() + "/pa-ura.wav"), "the voice");
+    EXPECT_EQ(namesIn(personal()), (std::vector<std::string>{"pa-ura.jpg", "pa-ura.wav", "pa-ure.jpg", "paura.jpg"}));
 }
 
 // The file appears whole or not at all, and a failed write leaves nothing.

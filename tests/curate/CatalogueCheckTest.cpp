@@ -62,16 +62,22 @@ TEST(CatalogueCheck, ReportsEveryEntryAsTheGameWouldSeeIt)
     const CatalogueEntry& noHyphen = entryNamed(report, "senzatrattino.jpg");
     EXPECT_EQ(noHyphen.status, WordStatus::LeftOut);
     EXPECT_NE(noHyphen.leftOutBecause.find("no hyphen"), std::string::npos);
+    EXPECT_EQ(noHyphen.leftOutCode, FailureCode::NameWithoutHyphen);
     EXPECT_EQ(noHyphen.outcome, PictureOutcome::Shown);
     EXPECT_EQ(entryNamed(report, "ca-sa.jpg.jpg").status, WordStatus::LeftOut);
+    EXPECT_EQ(entryNamed(report, "ca-sa.jpg.jpg").leftOutCode, FailureCode::NameExtensionAgain);
+    EXPECT_EQ(good.leftOutCode, FailureCode::Unspecified);
 
     const CatalogueEntry& broken = entryNamed(report, "rot-to.jpg");
     EXPECT_EQ(broken.outcome, PictureOutcome::Fails);
     EXPECT_EQ(broken.message, "Not a JPEG file: starts with 0x6e 0x6f.");
+    EXPECT_EQ(broken.failure.code, FailureCode::PictureNotJpeg);
     EXPECT_EQ(entryNamed(report, "vuo-to.jpg").outcome, PictureOutcome::Empty);
     const CatalogueEntry& folder = entryNamed(report, "car-tella.jpg");
     EXPECT_EQ(folder.outcome, PictureOutcome::Fails);
     EXPECT_EQ(folder.message, "Cannot open file " + program.path() + "/immagini/car-tella.jpg.");
+    EXPECT_EQ(folder.failure.code, FailureCode::CannotOpen);
+    EXPECT_EQ(folder.failure.details, std::vector<std::string>{program.path() + "/immagini/car-tella.jpg"});
 
     EXPECT_EQ(report.dealt, 5);
     EXPECT_EQ(report.leftOut, 2);

@@ -225,3 +225,37 @@ TEST(JpegDecoder, WholeImageMemoryIsGivenBackOnEveryWayOut)
     EXPECT_THROW(decodeJpegToBmp(jpeg, {}, throwing), std::runtime_error);
     EXPECT_EQ(mappedHugePageArrays(), before);
 }
+
+// A failure carries what it means for the teacher who chose the picture,
+// so that a program can say it in the teacher's language; libjpeg's long
+// list of other codes all mean a damaged file.
+TEST(JpegDecoder, FailuresCarryTheirMeaningAsACode)
+{
+    JpegRecipe cmyk = colourPicture(16, 16);
+    cmyk.components = 4;
+    const Bytes good = makeJpeg(colourPicture(16, 16));
+    Bytes badTable = good;
+    badTable[markerOffset(good, 0xDB) + 4] = 0x0F; // a quantization table numbered past libjpeg's four
+    const struct {
+        const char* what;
+        Bytes jpeg;
+        FailureCode code;
+        std::vector<std::string> details;
+    } cases[] = {
+        {"not a JPEG", bytesOf("BM this is a bitmap"), FailureCode::PictureNotJpeg, {}},
+        {"cut short", truncated(good, good.size() / 2), FailureCode::PictureTruncated, {}},
+        {"CMYK", makeJpeg(cmyk), FailureCode::PictureColours, {}},
+        {"too large", withDeclaredSize(good, 8000, 8001), FailureCode::PictureTooLarge, {"8000", "8001"}},
+        {"damaged", badTable, FailureCode::PictureDamaged, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            decodeJpegToBmp(c.jpeg, {});
+            ADD_FAILURE() << "decoded";
+        } catch (const EJPEGException& error) {
+            EXPECT_EQ(error.code(), c.code) << error.what();
+            EXPECT_EQ(error.details(), c.details);
+        }
+    }
+}
