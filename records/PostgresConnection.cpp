@@ -115,6 +115,13 @@ void PostgresConnection::connect()
     // terminal.
     PQsetNoticeProcessor(
         conn_, [](void*, const char*) {}, nullptr);
+    // The record's statements are runs of index seeks, costed high but done
+    // in milliseconds: the class view over a year of games spent half a
+    // second in the JIT compiler for a tenth of one running. Only speed
+    // depends on it, so a server that refuses is used as it is.
+    constexpr int kFirstServerWithJit = 110000;
+    if (PQserverVersion(conn_) >= kFirstServerWithJit)
+        Result(PQexec(conn_, "SET jit = off"));
 }
 
 void PostgresConnection::ensureConnected()

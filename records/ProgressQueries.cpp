@@ -11,7 +11,8 @@
 namespace {
 
 // Whether the first drop on the row of w (a dealt_words row) was right, as
-// the report judges it.
+// the report judges it. One seek in events_game_row per row: the rows go
+// in that index's order, so that neighbouring seeks share their pages.
 constexpr const char* kFirstDropIsRight = "(SELECT d.is_right FROM events d"
                                           " WHERE d.game_id = w.game_id AND d.row_index = w.row_index"
                                           " AND d.kind = 'drop' ORDER BY d.since_deal_ms, d.at_ms LIMIT 1)";
@@ -37,7 +38,8 @@ ChildRecord queryChildRecord(SqlConnection& connection, const std::string& child
     };
     std::vector<DealtRow> rows;
     connection.query(std::string("SELECT w.game_id, w.row_index, w.word, ") + kFirstDropIsRight
-                         + " FROM dealt_words w WHERE w.child_id = $1",
+                         + " FROM (SELECT game_id, row_index, word FROM dealt_words WHERE child_id = $1"
+                           " ORDER BY game_id, row_index) AS w",
                      child, [&](const SqlRow& row) {
                          const auto game = gameAt.find(row.text(0));
                          if (game != gameAt.end())
@@ -72,43 +74,47 @@ ChildRecord queryChildRecord(SqlConnection& connection, const std::string& child
 
 std::vector<WordInGame> queryRecentWordGames(SqlConnection& connection, const std::vector<std::string>& words)
 {
-    // For each child and word of the set: the time of its third game from
-    // the newest, one seek in dealt_words_child_word; then the games since,
-    // each row's first drop one seek in events_game_row. The cost grows
-    // with children times words, never with the years of games behind them.
+    // One statement for the whole class. For each child and word of the
+    // set: the time of its third newest game, one seek in
+    // dealt_words_child_word (DISTINCT: a word dealt to two rows of a game
+    // came up in one game); the rows since, one seek more; each row's first
+    // drop, one seek in events_game_row. The cost grows with children times
+    // words, never with the years of games behind them.
     //
-    // One statement per child and batch of words: its plan is small
-    // whatever the server knows of the tables (a class's thirty children
-    // never reach autovacuum's threshold for statistics, and a plan costed
-    // for hundreds spends a second compiling itself with PostgreSQL's JIT).
-    // The batches have a fixed size, so each dialect prepares one
+    // The words go in batches of a fixed size, so each dialect prepares one
     // statement; empty words fill the last batch and are left out at once.
     // MATERIALIZED works the cuts out first rather than once per dealt
-    // word; CROSS JOIN keeps SQLite's join order (PostgreSQL reads it as a
-    // plain join).
+    // word. The rows since a cut must be seeks whatever the planner guesses
+    // of the set: CROSS JOIN keeps SQLite's join order, and PostgreSQL,
+    // costing the padded batch, would rather read the whole index in one
+    // merge join unless the rows are a LATERAL subquery it cannot flatten.
     constexpr std::size_t kBatch = 256;
     // Both dialects name a VALUES list's column column1.
     std::string set = "SELECT column1 AS word FROM (VALUES ";
     for (std::size_t i = 1; i <= kBatch; ++i)
-        set += (i > 1 ? ", (CAST($" : "(CAST($") + std::to_string(i + 1) + " AS TEXT))";
+        set += (i > 1 ? ", (CAST($" : "(CAST($") + std::to_string(i) + " AS TEXT))";
     set += ") AS v WHERE column1 <> ''";
-    const std::string sql = "WITH cut AS MATERIALIZED (SELECT s.word, COALESCE((SELECT d.at_ms FROM dealt_words d"
-                            " WHERE d.child_id = $1 AND d.word = s.word ORDER BY d.at_ms DESC LIMIT 1 OFFSET "
-        + std::to_string(kGamesToKnowAWord - 1) + "), 0) AS since FROM (" + set + ") AS s)"
-        + " SELECT w.child_id, w.word, w.game_id, w.at_ms, " + kFirstDropIsRight
-        + " FROM cut CROSS JOIN dealt_words w WHERE w.child_id = $1 AND w.word = cut.word AND w.at_ms >= cut.since";
+    const std::string sinceCut = "w.child_id = cut.child_id AND w.word = cut.word AND w.at_ms >= cut.since";
+    const std::string rowsSince = connection.dialect() == SqlDialect::Postgres
+        ? "CROSS JOIN LATERAL (SELECT w.game_id, w.at_ms, w.row_index FROM dealt_words w WHERE " + sinceCut
+            + " OFFSET 0) AS w"
+        : "CROSS JOIN dealt_words w WHERE " + sinceCut;
+    const std::string sql = "WITH cut AS MATERIALIZED (SELECT c.id AS child_id, s.word,"
+                            " COALESCE((SELECT DISTINCT d.at_ms FROM dealt_words d"
+                            " WHERE d.child_id = c.id AND d.word = s.word ORDER BY d.at_ms DESC LIMIT 1 OFFSET "
+        + std::to_string(kGamesToKnowAWord - 1) + "), 0) AS since FROM children c CROSS JOIN (" + set + ") AS s),"
+        + " recent AS MATERIALIZED (SELECT cut.child_id, cut.word, w.game_id, w.at_ms, w.row_index FROM cut "
+        + rowsSince + ") SELECT w.child_id, w.word, w.game_id, w.at_ms, " + kFirstDropIsRight
+        + " FROM (SELECT * FROM recent ORDER BY game_id, row_index) AS w";
 
-    std::vector<std::string> children;
-    connection.query("SELECT id FROM children", {}, [&](const SqlRow& row) { children.push_back(row.text(0)); });
     std::vector<WordInGame> recent;
-    for (const std::string& child : children)
-        for (std::size_t first = 0; first < words.size(); first += kBatch) {
-            SqlParams batch = {child};
-            for (std::size_t i = first; i < first + kBatch; ++i)
-                batch.push_back(i < words.size() ? words[i] : std::string());
-            connection.query(sql, batch, [&](const SqlRow& row) {
-                recent.push_back({row.text(0), row.text(1), row.text(2), row.integer(3), row.boolean(4)});
-            });
-        }
+    for (std::size_t first = 0; first < words.size(); first += kBatch) {
+        SqlParams batch;
+        for (std::size_t i = first; i < first + kBatch; ++i)
+            batch.push_back(i < words.size() ? words[i] : std::string());
+        connection.query(sql, batch, [&](const SqlRow& row) {
+            recent.push_back({row.text(0), row.text(1), row.text(2), row.integer(3), row.boolean(4)});
+        });
+    }
     return recent;
 }

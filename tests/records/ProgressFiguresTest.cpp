@@ -151,6 +151,20 @@ TEST_P(ProgressFigures, TheClassViewJudgesEachCellByItsLastThreeGames)
     EXPECT_EQ(grid().cells.size(), 1u);
 }
 
+TEST_P(ProgressFigures, AWordOnTwoRowsOfAGameIsOneOfItsLastThreeGames)
+{
+    play(anna_, kMonday, {{"gat-to", {"gat"}}});
+    play(anna_, kMonday + kDay, {{"gat-to", {"gat"}}});
+    play(anna_, kMonday + 2 * kDay, {{"gat-to", {"gat"}}, {"ca-sa", {"ca"}}, {"gat-to", {"gat"}}});
+
+    // The page and the class view judge by the same three games.
+    const ChildProgress page = childProgress(store_->childRecord(anna_.id));
+    ASSERT_FALSE(page.words.empty());
+    EXPECT_EQ(page.words.back().word, "gat-to");
+    EXPECT_EQ(page.words.back().progress, WordProgress::Known);
+    EXPECT_EQ(grid().cells[0][0], WordProgress::Known);
+}
+
 TEST_P(ProgressFigures, BothTablesAreWrittenAsCsvASpreadsheetReads)
 {
     annasGames();
