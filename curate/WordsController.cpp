@@ -361,8 +361,12 @@ void WordsController::skipPhoto()
     showNext();
 }
 
-void WordsController::removeChosen()
+void WordsController::removeShown()
 {
+    if (content_ == EditorContent::NewPhoto) {
+        skipPhoto();
+        return;
+    }
     const std::string name = chosen_;
     if (name.empty()) {
         tell(tr("Scegli prima una delle tue parole."), true);

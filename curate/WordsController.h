@@ -86,7 +86,8 @@ public:
     const QString& message() const { return message_; }
     bool messageIsFailure() const { return failure_; }
 
-    bool canRemove() const { return !chosen_.empty(); }
+    // Remove acts on what the editor shows: the new photo, else the chosen word.
+    bool canRemove() const { return content_ == EditorContent::NewPhoto || !chosen_.empty(); }
     bool canRename() const { return !chosen_.empty() && waiting_.empty(); }
     bool canUndo() const { return lastRemoved_.has_value(); }
 
@@ -98,7 +99,9 @@ public:
     // chosen word to them.
     void save(const WordSplit& split);
     void skipPhoto();
-    void removeChosen();
+    // Puts aside the new photo on show, unsaved, or else removes the chosen
+    // word: what the teacher sees is what goes.
+    void removeShown();
     void undoRemoval();
     // Returns whether the teacher may now edit the chosen word's name.
     bool renameChosen();

@@ -149,8 +149,6 @@ QWidget* WordsWindow::buildWordsSide()
     renameButton_->setAccessibleName(tr("Rinomina la parola scelta"));
     renameButton_->setToolTip(tr("Cambia la parola o la sillaba della parola scelta (F2)"));
     removeButton_ = new QPushButton(tr("&Rimuovi"), this);
-    removeButton_->setAccessibleName(tr("Rimuovi la parola scelta"));
-    removeButton_->setToolTip(tr("Rimuove l'immagine e la voce della parola scelta (Canc)"));
     undoButton_ = new QPushButton(tr("Ann&ulla rimozione"), this);
     undoButton_->setAccessibleName(tr("Annulla l'ultima rimozione"));
     undoButton_->setToolTip(tr("Rimette l'ultima parola rimossa (Ctrl+Z)"));
@@ -172,7 +170,7 @@ QWidget* WordsWindow::buildWordsSide()
 
     connect(addButton_, &QPushButton::clicked, this, &WordsWindow::chooseFiles);
     connect(renameButton_, &QPushButton::clicked, this, &WordsWindow::renameSelected);
-    connect(removeButton_, &QPushButton::clicked, this, &WordsWindow::removeSelected);
+    connect(removeButton_, &QPushButton::clicked, this, &WordsWindow::removeShown);
     connect(undoButton_, &QPushButton::clicked, this, &WordsWindow::undoRemoval);
     return side;
 }
@@ -193,7 +191,7 @@ void WordsWindow::buildActions()
     addShortcut(this, QKeySequence::Undo, Qt::WindowShortcut, &WordsWindow::undoRemoval);
     addShortcut(this, QKeySequence(Qt::Key_F2), Qt::WindowShortcut, &WordsWindow::renameSelected);
     // Delete only on the grid, so it never removes a word while typing one.
-    addShortcut(personalGrid_, QKeySequence::Delete, Qt::WidgetShortcut, &WordsWindow::removeSelected);
+    addShortcut(personalGrid_, QKeySequence::Delete, Qt::WidgetShortcut, &WordsWindow::removeShown);
 }
 
 void WordsWindow::makeController(WordsFolders folders)
@@ -312,6 +310,14 @@ void WordsWindow::showEditor()
 void WordsWindow::updateButtons()
 {
     removeButton_->setEnabled(controller_->canRemove());
+    // Remove takes what the editor shows, and says which.
+    if (controller_->editorContent() == EditorContent::NewPhoto) {
+        removeButton_->setAccessibleName(tr("Togli la foto nuova senza salvarla"));
+        removeButton_->setToolTip(tr("Toglie la foto nuova senza salvarla: nessuna parola cambia (Canc)"));
+    } else {
+        removeButton_->setAccessibleName(tr("Rimuovi la parola scelta"));
+        removeButton_->setToolTip(tr("Rimuove l'immagine e la voce della parola scelta (Canc)"));
+    }
     renameButton_->setEnabled(controller_->canRename());
     undoButton_->setEnabled(controller_->canUndo());
 }
@@ -370,9 +376,9 @@ void WordsWindow::skipPhoto()
     updateButtons();
 }
 
-void WordsWindow::removeSelected()
+void WordsWindow::removeShown()
 {
-    controller_->removeChosen();
+    controller_->removeShown();
     updateButtons();
 }
 

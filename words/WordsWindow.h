@@ -58,7 +58,8 @@ public slots:
     void chooseFiles();
     void save();
     void skipPhoto();
-    void removeSelected();
+    // The new photo on show, else the chosen word.
+    void removeShown();
     void undoRemoval();
     void renameSelected();
     // Reads both folders again, in the background.

@@ -114,7 +114,7 @@ TEST_F(WordsControllerTest, AnEditReadsAgainOnlyThePicturesItChanged)
     EXPECT_EQ(controller->savedPicture().size(), QSize(200, 200));
 
     controller->choose("ca-ne.jpg");
-    controller->removeChosen();
+    controller->removeShown();
     EXPECT_EQ(controller->personalWords().size(), 2u);
     EXPECT_TRUE(controller->chosenName().empty());
     EXPECT_FALSE(controller->checking()) << "a removal reads no picture";
@@ -164,7 +164,7 @@ TEST_F(WordsControllerTest, RefusalsAndFailuresAreToldAndChangeNothing)
         {"a rename to a taken name, not replaced", renaming({"luna", 2}),
          "Non rinominata: le due parole restano com'erano.", false},
         {"a rename to the same name", renaming({"cane", 2}), "Nessuna modifica da salvare.", false},
-        {"a removal with no word chosen", [this] { controller->removeChosen(); }, "Scegli prima una delle tue parole.",
+        {"a removal with no word chosen", [this] { controller->removeShown(); }, "Scegli prima una delle tue parole.",
          true},
         {"an undo with nothing removed", [this] { controller->undoRemoval(); },
          "Non c'è nessuna rimozione da annullare.", false},
@@ -178,7 +178,7 @@ TEST_F(WordsControllerTest, RefusalsAndFailuresAreToldAndChangeNothing)
         {"an undo over a word saved meanwhile",
          [this] {
              controller->choose("ca-ne.jpg");
-             controller->removeChosen();
+             controller->removeShown();
              home.write("immagini/ca-ne.jpg", "saved meanwhile");
              controller->undoRemoval();
          },

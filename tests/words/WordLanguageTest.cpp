@@ -105,7 +105,7 @@ TEST_F(EditorLanguage, AnotherLanguageForgetsTheRemovalToUndo)
 {
     showWordsIn(QString::fromUtf8("Español"));
     window->controller()->choose("ga-to.jpg");
-    window->removeSelected();
+    window->removeShown();
     ASSERT_TRUE(window->controller()->canUndo());
     showWordsIn("English");
     EXPECT_FALSE(window->controller()->canUndo());

@@ -280,6 +280,29 @@ TEST_F(WordsWindowTest, RemovalAndUndoTakeAndGiveBackPictureAndVoice)
     EXPECT_FALSE(window->undoButton()->isEnabled());
 }
 
+TEST_F(WordsWindowTest, RemoveTakesTheNewPhotoOnShowNotTheWordStillHighlighted)
+{
+    drop({photo("gatto.png")});
+    clickSave();
+    clickWord("gat-to.jpg");
+    drop({photo("cane.png"), photo("luna.png")});
+    ASSERT_TRUE(window->editor()->editsNewPhoto());
+    ASSERT_EQ(window->personalGrid()->selectedName(), "gat-to.jpg");
+
+    QTest::mouseClick(window->removeButton(), Qt::LeftButton);
+    EXPECT_EQ(personalFiles(), QStringList{"gat-to.jpg"});
+    EXPECT_EQ(window->controller()->waitingPhotoPaths(), QStringList{QString::fromStdString(photos.path() + "luna.png")});
+    // Delete on the list, too, takes the photo on show.
+    window->personalGrid()->setFocus();
+    QTest::keyClick(window->personalGrid(), Qt::Key_Delete);
+    EXPECT_EQ(personalFiles(), QStringList{"gat-to.jpg"});
+    EXPECT_FALSE(window->editor()->editsNewPhoto());
+    EXPECT_EQ(window->editor()->wordField()->text(), "gatto") << "the chosen word is on show again";
+
+    QTest::mouseClick(window->removeButton(), Qt::LeftButton);
+    EXPECT_TRUE(personalFiles().isEmpty());
+}
+
 TEST_F(WordsWindowTest, AFolderThatCannotBeWrittenIsToldAndTheFolderStaysAsItWas)
 {
     // A folder below a regular file cannot be made, even by root.
