@@ -3,6 +3,7 @@
 
 #include "core/FilePath.h"
 #include "core/PictureNames.h"
+#include "core/Platform.h"
 #include "curate/WordFromFileName.h"
 #include "curate/WordPictureAdding.h"
 #include "game/WordPictureName.h"
@@ -53,8 +54,11 @@ WordsFolders wordsFoldersIn(const WordsFolders& folders, WordLanguage language)
     return other;
 }
 
-WordsController::WordsController(WordsFolders folders, int thumbnailSide, int previewSide, Asker asker, QObject* parent)
+WordsController::WordsController(WordsFolders folders, int thumbnailSide, int previewSide, Asker asker,
+                                 EditHistory* history, QObject* parent)
     : QObject(parent), folders_(std::move(folders)), asker_(std::move(asker)),
+      ownHistory_(history == nullptr ? std::make_unique<EditHistory>() : nullptr),
+      history_(history == nullptr ? *ownHistory_ : *history),
       words_(folders_.programFolder, folders_.personalFolder, folders_.language), worker_(thumbnailSide),
       previewSide_(previewSide)
 {
@@ -314,10 +318,14 @@ void WordsController::saveNewPhoto(const WordSplit& split)
     const std::string name = nameFor(split);
     if (name.empty())
         return;
-    const WaitingPhoto& photo = waiting_.front();
+    const WaitingPhoto photo = waiting_.front();
+    const bool taken = pathExists(joinPath(folders_.personalFolder, name));
+    std::optional<FileSnapshot> snapshot;
     AddedWordPicture added;
     const Outcome outcome = editReplacing(
         [&](ExistingFile existing) {
+            if (!snapshot)
+                snapshot.emplace(filesOf(name));
             added = addWordPicture(localPath(photo.path), hyphenated(split), folders_.personalFolder, existing,
                                    folders_.language);
         },
@@ -325,6 +333,7 @@ void WordsController::saveNewPhoto(const WordSplit& split)
         tr("Non salvata: «%1» resta com'era.").arg(shown(name)), tr("Parola non salvata, nessun file è cambiato: %1"));
     if (outcome != Outcome::Done)
         return;
+    record(EditKind::Saved, taken ? name : std::string(), added.name, *snapshot, {photo});
     waiting_.pop_front();
     relistPersonal(added.name);
     tell(tr("Salvata «%1» tra le tue parole.").arg(shown(added.name)), false);
@@ -340,11 +349,20 @@ void WordsController::renameSavedWord(const std::string& from, const WordSplit& 
         tell(tr("Nessuna modifica da salvare."), false);
         return;
     }
-    const Outcome outcome =
-        editReplacing([&](ExistingFile existing) { renameWord(folders_.personalFolder, from, to, existing); },
-                      tr("Esiste già una parola «%1». Vuoi sostituirla con «%2»?").arg(shown(to), shown(from)),
-                      tr("Non rinominata: le due parole restano com'erano."),
-                      tr("Parola non rinominata, nessun file è cambiato: %1"));
+    std::vector<std::string> paths = filesOf(from);
+    for (std::string& path : filesOf(to))
+        paths.push_back(std::move(path));
+    std::optional<FileSnapshot> snapshot;
+    const Outcome outcome = editReplacing(
+        [&](ExistingFile existing) {
+            if (!snapshot)
+                snapshot.emplace(paths);
+            renameWord(folders_.personalFolder, from, to, existing);
+        },
+        tr("Esiste già una parola «%1». Vuoi sostituirla con «%2»?").arg(shown(to), shown(from)),
+        tr("Non rinominata: le due parole restano com'erano."), tr("Parola non rinominata, nessun file è cambiato: %1"));
+    if (outcome == Outcome::Done)
+        record(EditKind::Renamed, from, to, *snapshot);
     if (outcome != Outcome::Done)
         return;
     relistPersonal(to);
@@ -357,6 +375,7 @@ void WordsController::skipPhoto()
     if (waiting_.empty())
         return;
     tell(tr("Foto tralasciata: %1").arg(QFileInfo(waiting_.front().path).fileName()), false);
+    history_.record({EditKind::PhotoSkipped, folders_.personalFolder, {}, {}, {}, {waiting_.front()}});
     waiting_.pop_front();
     showNext();
 }
@@ -372,39 +391,166 @@ void WordsController::removeShown()
         tell(tr("Scegli prima una delle tue parole."), true);
         return;
     }
-    const bool removed =
-        attempt([&] { lastRemoved_ = removeWord(folders_.personalFolder, name); },
-                [](const std::exception& error) {
-                    return tr("Parola non rimossa, nessun file è cambiato: %1").arg(shown(error.what()));
-                });
+    std::optional<FileSnapshot> snapshot;
+    const bool removed = attempt(
+        [&] {
+            snapshot.emplace(filesOf(name));
+            removeWord(folders_.personalFolder, name);
+        },
+        [](const std::exception& error) {
+            return tr("Parola non rimossa, nessun file è cambiato: %1").arg(shown(error.what()));
+        });
     if (!removed)
         return;
+    record(EditKind::Removed, name, {}, *snapshot);
     relistPersonal(name);
     showChosen();
     tell(tr("Rimossa «%1». Ctrl+Z la rimette.").arg(shown(name)), false);
 }
 
-void WordsController::undoRemoval()
+void WordsController::voiceChanging(const std::string& voicePath)
 {
-    if (!lastRemoved_) {
-        tell(tr("Non c'è nessuna rimozione da annullare."), false);
+    voiceBefore_.reset();
+    try {
+        voiceBefore_.emplace(std::vector<std::string>{voicePath});
+    } catch (const std::exception&) {
+        // A voice that cannot be read is changed all the same, not undoably.
+    }
+}
+
+void WordsController::voiceChanged()
+{
+    if (voiceBefore_)
+        record(EditKind::VoiceChanged, chosen_, chosen_, *voiceBefore_);
+    voiceBefore_.reset();
+}
+
+std::vector<std::string> WordsController::filesOf(const std::string& name) const
+{
+    const std::string picture = joinPath(folders_.personalFolder, name);
+    return {picture, voiceFileFor(picture)};
+}
+
+void WordsController::record(EditKind kind, const std::string& before, const std::string& after,
+                             const FileSnapshot& snapshot, std::vector<WaitingPhoto> photos)
+{
+    try {
+        history_.record({kind, folders_.personalFolder, before, after, snapshot.changes(), std::move(photos)});
+    } catch (const std::exception&) {
+        // The change is made and told; it cannot be undone, as before there was undo.
+    }
+}
+
+void WordsController::undo()
+{
+    const WordEdit* edit = history_.toUndo();
+    if (edit == nullptr) {
+        tell(tr("Non c'è nessuna modifica da annullare."), false);
         return;
     }
-    const std::string name = lastRemoved_->name;
-    const bool restored = attempt([&] { restoreWord(folders_.personalFolder, *lastRemoved_); },
-                                  [&](const std::exception& error) {
-                                      if (dynamic_cast<const EFileExists*>(&error) != nullptr)
-                                          return tr("Non posso rimettere «%1»: nel frattempo è stata salvata una "
-                                                    "parola con lo stesso nome.")
-                                              .arg(shown(name));
-                                      return tr("Non posso rimettere «%1»: %2").arg(shown(name), shown(error.what()));
-                                  });
-    if (!restored)
+    if (!attempt([&] { applyChanges(edit->files, ChangeDirection::Undo); },
+                 [&](const std::exception& error) { return notUndoneText(*edit, error, ChangeDirection::Undo); }))
         return;
-    lastRemoved_.reset();
-    relistPersonal(name);
+    const WordEdit undone = *edit;
+    history_.undone();
+    const bool frontChanges = !undone.photos.empty();
+    for (auto photo = undone.photos.rbegin(); photo != undone.photos.rend(); ++photo)
+        waiting_.push_front(*photo);
+    showUndoneOrRedone(undone, undone.before);
+    if (frontChanges)
+        showNext();
+    tell(undoneText(undone), false);
+}
+
+void WordsController::redo()
+{
+    const WordEdit* edit = history_.toRedo();
+    if (edit == nullptr) {
+        tell(tr("Non c'è nessuna modifica da rifare."), false);
+        return;
+    }
+    if (!attempt([&] { applyChanges(edit->files, ChangeDirection::Redo); },
+                 [&](const std::exception& error) { return notUndoneText(*edit, error, ChangeDirection::Redo); }))
+        return;
+    const WordEdit redone = *edit;
+    history_.redone();
+    bool frontChanges = false;
+    for (const WaitingPhoto& photo : redone.photos) {
+        const auto waiting = std::find_if(waiting_.begin(), waiting_.end(),
+                                          [&](const WaitingPhoto& other) { return other.path == photo.path; });
+        if (waiting == waiting_.end())
+            continue;
+        frontChanges = frontChanges || waiting == waiting_.begin();
+        waiting_.erase(waiting);
+    }
+    showUndoneOrRedone(redone, redone.after);
+    if (frontChanges)
+        showNext();
+    else if (!redone.photos.empty())
+        emit waitingChanged();
+    tell(redoneText(redone), false);
+}
+
+void WordsController::showUndoneOrRedone(const WordEdit& edit, const std::string& name)
+{
+    // A change made to another language's words leaves these as they are.
+    if (edit.files.empty() || edit.folder != folders_.personalFolder)
+        return;
+    relistPersonal(name.empty() ? chosen_ : name);
     showChosen();
-    tell(tr("«%1» è di nuovo tra le tue parole.").arg(shown(name)), false);
+}
+
+QString WordsController::undoneText(const WordEdit& edit) const
+{
+    switch (edit.kind) {
+    case EditKind::Saved:
+        return edit.before.empty()
+            ? tr("Annullato il salvataggio di «%1»: la foto aspetta di nuovo la sua parola.").arg(shown(edit.after))
+            : tr("«%1» ha di nuovo l'immagine di prima; la foto aspetta di nuovo la sua parola.").arg(shown(edit.after));
+    case EditKind::Renamed:
+        return tr("«%1» si chiama di nuovo «%2».").arg(shown(edit.after), shown(edit.before));
+    case EditKind::Removed:
+        return tr("«%1» è di nuovo tra le tue parole.").arg(shown(edit.before));
+    case EditKind::PhotoSkipped:
+        return tr("La foto %1 aspetta di nuovo la sua parola.")
+            .arg(QFileInfo(edit.photos.front().path).fileName());
+    case EditKind::VoiceChanged:
+        return tr("La voce di «%1» è di nuovo quella di prima.").arg(shown(edit.before));
+    }
+    return {};
+}
+
+QString WordsController::redoneText(const WordEdit& edit) const
+{
+    switch (edit.kind) {
+    case EditKind::Saved:
+        return tr("Salvata di nuovo «%1» tra le tue parole.").arg(shown(edit.after));
+    case EditKind::Renamed:
+        return tr("«%1» ora si chiama «%2».").arg(shown(edit.before), shown(edit.after));
+    case EditKind::Removed:
+        return tr("Rimossa di nuovo «%1».").arg(shown(edit.before));
+    case EditKind::PhotoSkipped:
+        return tr("Foto tralasciata: %1").arg(QFileInfo(edit.photos.front().path).fileName());
+    case EditKind::VoiceChanged:
+        return tr("Rifatta la modifica della voce di «%1».").arg(shown(edit.before));
+    }
+    return {};
+}
+
+QString WordsController::notUndoneText(const WordEdit& edit, const std::exception& error,
+                                       ChangeDirection direction) const
+{
+    const std::string& word = edit.after.empty() ? edit.before : edit.after;
+    const bool undo = direction == ChangeDirection::Undo;
+    if (dynamic_cast<const EFileChanged*>(&error) != nullptr) {
+        if (undo && edit.kind == EditKind::Removed)
+            return tr("Non posso rimettere «%1»: nel frattempo è stata salvata una parola con lo stesso nome.")
+                .arg(shown(word));
+        return undo ? tr("Non posso annullare: «%1» è cambiata nel frattempo.").arg(shown(word))
+                    : tr("Non posso rifare: «%1» è cambiata nel frattempo.").arg(shown(word));
+    }
+    return undo ? tr("Non posso annullare, nessun file è cambiato: %1").arg(shown(error.what()))
+                : tr("Non posso rifare, nessun file è cambiato: %1").arg(shown(error.what()));
 }
 
 bool WordsController::renameChosen()

@@ -3,8 +3,9 @@
 // The word editor's rules, which its window only draws: the two lists, the
 // word chosen, what the editor pane shows (a new photo waiting for its
 // word, a saved word, or nothing), saving, renaming, removing and putting
-// back a word, and the message that tells each outcome. Every failure is
-// told and leaves the files as they were.
+// back a word, undoing and redoing every change since the editor opened,
+// and the message that tells each outcome. Every failure is told and leaves
+// the files as they were.
 //
 // The folders are listed and their pictures checked in the background
 // (CatalogueWorker); an edit lists the personal folder again at once, which
@@ -12,6 +13,8 @@
 
 #include "curate/CatalogueWorker.h"
 #include "curate/CheckedWords.h"
+#include "curate/EditHistory.h"
+#include "curate/WaitingPhoto.h"
 #include "curate/WordFiles.h"
 #include "curate/WordSplit.h"
 
@@ -21,6 +24,7 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -36,14 +40,6 @@ struct WordsFolders {
 // personal folder of that language beside the given one.
 WordsFolders wordsFoldersIn(const WordsFolders& folders, WordLanguage language);
 
-// A photo dropped or chosen, waiting in the editor for its word.
-struct WaitingPhoto {
-    QString path;
-    QImage square;
-    QString word;     // the word its file name suggests; may be empty
-    std::string name; // the picture name that word gives; empty when none
-};
-
 enum class EditorContent {
     Nothing,
     NewPhoto,  // the first waiting photo
@@ -58,8 +54,11 @@ public:
 
     // Pictures come scaled to fit a square: thumbnailSide for the lists,
     // previewSide for the chosen word. Starts listing both folders;
-    // listChanged() follows.
-    WordsController(WordsFolders folders, int thumbnailSide, int previewSide, Asker asker, QObject* parent = nullptr);
+    // listChanged() follows. history holds the changes to undo, and may
+    // outlive the controller (another language's words shown in the same
+    // window); by default the controller keeps its own.
+    WordsController(WordsFolders folders, int thumbnailSide, int previewSide, Asker asker,
+                    EditHistory* history = nullptr, QObject* parent = nullptr);
 
     // Each sorted by caption.
     const std::vector<ListedWord>& personalWords() const { return words_.lists().personal; }
@@ -89,7 +88,8 @@ public:
     // Remove acts on what the editor shows: the new photo, else the chosen word.
     bool canRemove() const { return content_ == EditorContent::NewPhoto || !chosen_.empty(); }
     bool canRename() const { return !chosen_.empty() && waiting_.empty(); }
-    bool canUndo() const { return lastRemoved_.has_value(); }
+    bool canUndo() const { return history_.toUndo() != nullptr; }
+    bool canRedo() const { return history_.toRedo() != nullptr; }
 
     // The teacher chose a word of the personal list (empty: none).
     void choose(const std::string& name);
@@ -102,7 +102,15 @@ public:
     // Puts aside the new photo on show, unsaved, or else removes the chosen
     // word: what the teacher sees is what goes.
     void removeShown();
-    void undoRemoval();
+    // The last change not undone is undone; a redo does again the last one
+    // undone. Each tells what it did, or why it could not.
+    void undo();
+    void redo();
+    // The voice of the word on show is about to be recorded or deleted
+    // elsewhere, at voicePath; voiceChanged() says it was, and the change
+    // joins the others to undo.
+    void voiceChanging(const std::string& voicePath);
+    void voiceChanged();
     // Returns whether the teacher may now edit the chosen word's name.
     bool renameChosen();
     // Lists both folders again.
@@ -144,6 +152,18 @@ private:
     Outcome editReplacing(const std::function<void(ExistingFile)>& edit, const QString& question,
                           const QString& declined, const QString& failure);
 
+    // The picture and voice paths of a word.
+    std::vector<std::string> filesOf(const std::string& name) const;
+    // Keeps a change made, to undo; one whose files cannot be read again
+    // is not kept.
+    void record(EditKind kind, const std::string& before, const std::string& after, const FileSnapshot& snapshot,
+                std::vector<WaitingPhoto> photos = {});
+    // The lists and the editor after an undo or a redo, choosing name.
+    void showUndoneOrRedone(const WordEdit& edit, const std::string& name);
+    QString undoneText(const WordEdit& edit) const;
+    QString redoneText(const WordEdit& edit) const;
+    QString notUndoneText(const WordEdit& edit, const std::exception& error, ChangeDirection direction) const;
+
     void saveNewPhoto(const WordSplit& split);
     void renameSavedWord(const std::string& from, const WordSplit& split);
     void showChosen();
@@ -167,7 +187,10 @@ private:
     int editsSinceListing_ = 0;
 
     std::deque<WaitingPhoto> waiting_;
-    std::optional<RemovedWord> lastRemoved_;
+    std::unique_ptr<EditHistory> ownHistory_;
+    EditHistory& history_;
+    // The voice file as it was before the change under way.
+    std::optional<FileSnapshot> voiceBefore_;
     std::string chosen_;
     EditorContent content_ = EditorContent::Nothing;
     QImage savedPicture_;

@@ -178,6 +178,7 @@ void VoiceRecorderPanel::saveRecording()
     case RecordingProblem::None:
         break;
     }
+    emit voiceChanging();
     try {
         saveVoiceFile(voicePath_, recording_.voice());
     } catch (const Exception& e) {
@@ -213,6 +214,7 @@ void VoiceRecorderPanel::playVoice()
 void VoiceRecorderPanel::deleteVoice()
 {
     outlet_.stop();
+    emit voiceChanging();
     try {
         deleteVoiceFile(voicePath_);
     } catch (const Exception& e) {

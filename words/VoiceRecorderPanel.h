@@ -39,7 +39,8 @@ public:
     QString message() const;
 
 signals:
-    // The voice file was saved or deleted.
+    // The voice file is about to be saved or deleted, and then was.
+    void voiceChanging();
     void voiceChanged();
 
 private:

@@ -51,6 +51,7 @@ WordEditorPane::WordEditorPane(VoiceRecorderPanel* voicePanel, QWidget* parent)
     auto* voiceLayout = new QVBoxLayout(voiceBox);
     voicePanel_->setParent(voiceBox);
     voiceLayout->addWidget(voicePanel_);
+    connect(voicePanel_, &VoiceRecorderPanel::voiceChanging, this, &WordEditorPane::voiceChanging);
     connect(voicePanel_, &VoiceRecorderPanel::voiceChanged, this, &WordEditorPane::voiceChanged);
 
     saveButton_ = new QPushButton(tr("&Salva"), this);

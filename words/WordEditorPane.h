@@ -61,7 +61,9 @@ public:
 signals:
     void saveRequested();
     void skipRequested();
-    // The recorded voice of the word on show was saved or deleted.
+    // The recorded voice of the word on show is about to be saved or
+    // deleted, and then was.
+    void voiceChanging();
     void voiceChanged();
 
 private:

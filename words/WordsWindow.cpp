@@ -110,10 +110,16 @@ WordsWindow::WordsWindow(WordsFolders folders, VoiceRecorderPanel* voicePanel, Q
     setTabOrder(addButton_, renameButton_);
     setTabOrder(renameButton_, removeButton_);
     setTabOrder(removeButton_, undoButton_);
-    setTabOrder(undoButton_, editor_->wordField());
+    setTabOrder(undoButton_, redoButton_);
+    setTabOrder(redoButton_, editor_->wordField());
 
     connect(editor_, &WordEditorPane::saveRequested, this, &WordsWindow::save);
     connect(editor_, &WordEditorPane::skipRequested, this, &WordsWindow::skipPhoto);
+    connect(editor_, &WordEditorPane::voiceChanging, this, [this] { controller_->voiceChanging(editor_->voiceFile()); });
+    connect(editor_, &WordEditorPane::voiceChanged, this, [this] {
+        controller_->voiceChanged();
+        updateButtons();
+    });
     makeController(std::move(folders));
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -149,18 +155,22 @@ QWidget* WordsWindow::buildWordsSide()
     renameButton_->setAccessibleName(tr("Rinomina la parola scelta"));
     renameButton_->setToolTip(tr("Cambia la parola o la sillaba della parola scelta (F2)"));
     removeButton_ = new QPushButton(tr("&Rimuovi"), this);
-    undoButton_ = new QPushButton(tr("Ann&ulla rimozione"), this);
-    undoButton_->setAccessibleName(tr("Annulla l'ultima rimozione"));
-    undoButton_->setToolTip(tr("Rimette l'ultima parola rimossa (Ctrl+Z)"));
+    undoButton_ = new QPushButton(tr("Ann&ulla"), this);
+    undoButton_->setAccessibleName(tr("Annulla l'ultima modifica"));
+    undoButton_->setToolTip(tr("Annulla l'ultima modifica alle parole, una alla volta fino alla prima (Ctrl+Z)"));
+    redoButton_ = new QPushButton(tr("Rip&eti"), this);
+    redoButton_->setAccessibleName(tr("Ripeti la modifica annullata"));
+    redoButton_->setToolTip(tr("Rifà l'ultima modifica annullata (Ctrl+Maiusc+Z o Ctrl+Y)"));
 
-    // Two rows of two: in one row they alone would take half the width of a
+    // Two rows: in one row they alone would take half the width of a
     // 1366 x 768 screen at scale factor 2.
     auto* buttons = new QGridLayout;
     buttons->addWidget(addButton_, 0, 0);
     buttons->addWidget(renameButton_, 0, 1);
-    buttons->addWidget(removeButton_, 1, 0);
-    buttons->addWidget(undoButton_, 1, 1);
-    buttons->setColumnStretch(2, 1);
+    buttons->addWidget(removeButton_, 0, 2);
+    buttons->addWidget(undoButton_, 1, 0);
+    buttons->addWidget(redoButton_, 1, 1);
+    buttons->setColumnStretch(3, 1);
 
     auto* side = new QWidget(this);
     auto* layout = new QVBoxLayout(side);
@@ -171,24 +181,33 @@ QWidget* WordsWindow::buildWordsSide()
     connect(addButton_, &QPushButton::clicked, this, &WordsWindow::chooseFiles);
     connect(renameButton_, &QPushButton::clicked, this, &WordsWindow::renameSelected);
     connect(removeButton_, &QPushButton::clicked, this, &WordsWindow::removeShown);
-    connect(undoButton_, &QPushButton::clicked, this, &WordsWindow::undoRemoval);
+    connect(undoButton_, &QPushButton::clicked, this, &WordsWindow::undo);
+    connect(redoButton_, &QPushButton::clicked, this, &WordsWindow::redo);
     return side;
 }
 
 void WordsWindow::buildActions()
 {
-    const auto addShortcut = [this](QWidget* owner, const QKeySequence& keys, Qt::ShortcutContext context,
-                                    void (WordsWindow::*slot)()) {
+    const auto addShortcuts = [this](QWidget* owner, const QList<QKeySequence>& keys, Qt::ShortcutContext context,
+                                     void (WordsWindow::*slot)()) {
         auto* action = new QAction(owner);
-        action->setShortcut(keys);
+        action->setShortcuts(keys);
         action->setShortcutContext(context);
         owner->addAction(action);
         connect(action, &QAction::triggered, this, slot);
     };
+    const auto addShortcut = [&](QWidget* owner, const QKeySequence& keys, Qt::ShortcutContext context,
+                                 void (WordsWindow::*slot)()) { addShortcuts(owner, {keys}, context, slot); };
     addShortcut(this, QKeySequence::Open, Qt::WindowShortcut, &WordsWindow::chooseFiles);
     addShortcut(this, QKeySequence::Save, Qt::WindowShortcut, &WordsWindow::save);
-    // A text field keeps its own Ctrl+Z: it takes the shortcut first.
-    addShortcut(this, QKeySequence::Undo, Qt::WindowShortcut, &WordsWindow::undoRemoval);
+    // A text field keeps its own Ctrl+Z and Ctrl+Y: it takes the shortcut first.
+    addShortcut(this, QKeySequence::Undo, Qt::WindowShortcut, &WordsWindow::undo);
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+        if (!redoKeys.contains(keys))
+            redoKeys << keys;
+    }
+    addShortcuts(this, redoKeys, Qt::WindowShortcut, &WordsWindow::redo);
     addShortcut(this, QKeySequence(Qt::Key_F2), Qt::WindowShortcut, &WordsWindow::renameSelected);
     // Delete only on the grid, so it never removes a word while typing one.
     addShortcut(personalGrid_, QKeySequence::Delete, Qt::WidgetShortcut, &WordsWindow::removeShown);
@@ -199,7 +218,7 @@ void WordsWindow::makeController(WordsFolders folders)
     editor_->setLanguage(folders.language);
     controller_ = new WordsController(
         std::move(folders), WordGrid::kThumbnailSide, WordEditorPane::kPreviewSide,
-        [this](const QString& question) { return asker_(this, question); }, this);
+        [this](const QString& question) { return asker_(this, question); }, &history_, this);
     connectController();
 }
 
@@ -320,6 +339,7 @@ void WordsWindow::updateButtons()
     }
     renameButton_->setEnabled(controller_->canRename());
     undoButton_->setEnabled(controller_->canUndo());
+    redoButton_->setEnabled(controller_->canRedo());
 }
 
 void WordsWindow::refresh()
@@ -382,9 +402,15 @@ void WordsWindow::removeShown()
     updateButtons();
 }
 
-void WordsWindow::undoRemoval()
+void WordsWindow::undo()
 {
-    controller_->undoRemoval();
+    controller_->undo();
+    updateButtons();
+}
+
+void WordsWindow::redo()
+{
+    controller_->redo();
     updateButtons();
 }
 

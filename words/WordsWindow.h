@@ -47,6 +47,7 @@ public:
     QPushButton* addButton() const { return addButton_; }
     QPushButton* removeButton() const { return removeButton_; }
     QPushButton* undoButton() const { return undoButton_; }
+    QPushButton* redoButton() const { return redoButton_; }
     QPushButton* renameButton() const { return renameButton_; }
     WordsController* controller() const { return controller_; }
     // The language of the words shown, and the game's start language.
@@ -60,7 +61,9 @@ public slots:
     void skipPhoto();
     // The new photo on show, else the chosen word.
     void removeShown();
-    void undoRemoval();
+    // Every change since the window opened, in any language's words.
+    void undo();
+    void redo();
     void renameSelected();
     // Reads both folders again, in the background.
     void refresh();
@@ -87,6 +90,9 @@ private:
     void makeController(WordsFolders folders);
 
     Asker asker_;
+    // Outlives each language's controller, so a change stays undoable
+    // after another language's words were shown.
+    EditHistory history_;
     WordsController* controller_;
 
     QLabel* messageBar_;
@@ -98,5 +104,6 @@ private:
     QPushButton* addButton_;
     QPushButton* removeButton_;
     QPushButton* undoButton_;
+    QPushButton* redoButton_;
     QPushButton* renameButton_;
 };

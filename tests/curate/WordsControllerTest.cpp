@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 #include <memory>
 #include <thread>
@@ -118,7 +119,7 @@ TEST_F(WordsControllerTest, AnEditReadsAgainOnlyThePicturesItChanged)
     EXPECT_EQ(controller->personalWords().size(), 2u);
     EXPECT_TRUE(controller->chosenName().empty());
     EXPECT_FALSE(controller->checking()) << "a removal reads no picture";
-    controller->undoRemoval();
+    controller->undo();
     EXPECT_EQ(controller->chosenName(), "ca-ne.jpg");
     EXPECT_EQ(named(controller->personalWords(), "lu-na.jpg").thumbnail.cacheKey(), moon);
     waitForTheChecks();
@@ -166,8 +167,9 @@ TEST_F(WordsControllerTest, RefusalsAndFailuresAreToldAndChangeNothing)
         {"a rename to the same name", renaming({"cane", 2}), "Nessuna modifica da salvare.", false},
         {"a removal with no word chosen", [this] { controller->removeShown(); }, "Scegli prima una delle tue parole.",
          true},
-        {"an undo with nothing removed", [this] { controller->undoRemoval(); },
-         "Non c'è nessuna rimozione da annullare.", false},
+        {"an undo with nothing done", [this] { controller->undo(); }, "Non c'è nessuna modifica da annullare.",
+         false},
+        {"a redo with nothing undone", [this] { controller->redo(); }, "Non c'è nessuna modifica da rifare.", false},
         {"a rename while a photo waits",
          [this] {
              controller->addPictureFiles({QString::fromStdString(photo("foto.png"))});
@@ -180,7 +182,7 @@ TEST_F(WordsControllerTest, RefusalsAndFailuresAreToldAndChangeNothing)
              controller->choose("ca-ne.jpg");
              controller->removeShown();
              home.write("immagini/ca-ne.jpg", "saved meanwhile");
-             controller->undoRemoval();
+             controller->undo();
          },
          "Non posso rimettere «ca-ne.jpg»: nel frattempo è stata salvata una parola con lo stesso nome.", true},
         {"a photo that cannot be read",
@@ -237,4 +239,77 @@ TEST_F(WordsControllerTest, ATakenNameIsReplacedOnlyWhenTheTeacherSaysSo)
     EXPECT_EQ(questions.back(), "Esiste già una parola «lu-na.jpg». Vuoi sostituirla con «ca-ne.jpg»?");
     EXPECT_EQ(personalFiles(), QStringList{"lu-na.jpg"});
     EXPECT_EQ(controller->chosenName(), "lu-na.jpg");
+}
+
+// Every change since the editor opened is undone in turn, newest first, and
+// redone in the same turn: each word back byte for byte with its voice, and
+// a photo whose saving is undone waits again for its word.
+TEST_F(WordsControllerTest, EveryChangeIsUndoneAndRedoneInTurn)
+{
+    home.write("immagini/ca-ne.wav", "voice of cane");
+    openAndWait();
+    const auto folderNow = [this] {
+        std::map<QString, std::string> files;
+        for (const QString& name : personalFiles())
+            files[name] = readFile(file(name.toStdString()));
+        return files;
+    };
+    std::vector<std::map<QString, std::string>> states{folderNow()};
+    saveNew("gatto.png", {"gatto", 3});
+    states.push_back(folderNow());
+    controller->choose("ca-ne.jpg");
+    controller->save({"canino", 3});
+    states.push_back(folderNow());
+    answer = true;
+    saveNew("luna.png", {"luna", 2});
+    states.push_back(folderNow());
+    controller->choose("gat-to.jpg");
+    controller->removeShown();
+    states.push_back(folderNow());
+    controller->choose("can-ino.jpg");
+    controller->removeShown();
+    states.push_back(folderNow());
+    ASSERT_EQ(personalFiles(), QStringList{"lu-na.jpg"});
+
+    for (std::size_t step = states.size() - 1; step > 0; --step) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(controller->canUndo());
+        controller->undo();
+        EXPECT_EQ(folderNow(), states[step - 1]);
+        EXPECT_FALSE(controller->messageIsFailure()) << controller->message().toStdString();
+    }
+    EXPECT_FALSE(controller->canUndo());
+    EXPECT_EQ(controller->waitingPhotos(), 2);
+    EXPECT_EQ(controller->editorContent(), EditorContent::NewPhoto);
+    EXPECT_TRUE(controller->photoOnShow().path.endsWith("gatto.png"));
+
+    for (std::size_t step = 1; step < states.size(); ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(controller->canRedo());
+        controller->redo();
+        EXPECT_EQ(folderNow(), states[step]);
+    }
+    EXPECT_FALSE(controller->canRedo());
+    EXPECT_EQ(controller->waitingPhotos(), 0);
+
+    // A new change after an undo drops what was undone.
+    controller->undo();
+    controller->choose("lu-na.jpg");
+    controller->removeShown();
+    EXPECT_FALSE(controller->canRedo());
+    EXPECT_EQ(personalFiles(), (QStringList{"can-ino.jpg", "can-ino.wav"}));
+}
+
+TEST_F(WordsControllerTest, AnUndoOverAFileChangedMeanwhileIsRefusedAndKeptToTryAgain)
+{
+    openAndWait();
+    controller->choose("lu-na.jpg");
+    controller->save({"luna", 1});
+    home.write("immagini/l-una.jpg", "written by another program");
+    controller->undo();
+    EXPECT_EQ(controller->message(), "Non posso annullare: «l-una.jpg» è cambiata nel frattempo.");
+    EXPECT_TRUE(controller->messageIsFailure());
+    EXPECT_EQ(personalFiles(), (QStringList{"ca-ne.jpg", "l-una.jpg"}));
+    EXPECT_EQ(readFile(file("l-una.jpg")), "written by another program");
+    EXPECT_TRUE(controller->canUndo());
 }

@@ -83,6 +83,26 @@ protected:
 
     void clickSave() const { QTest::mouseClick(window->editor()->saveButton(), Qt::LeftButton); }
 
+    // Records half a second of a tone as the voice of the saved word on show.
+    void recordVoice()
+    {
+        auto* record = window->editor()->voicePanel()->findChild<QPushButton*>("recordButton");
+        ASSERT_NE(record, nullptr);
+        QTest::mouseClick(record, Qt::LeftButton);
+        ASSERT_TRUE(microphone.recording());
+        microphone.hear(tone(0.5));
+        QTest::mouseClick(record, Qt::LeftButton);
+    }
+
+    static PcmSound tone(double seconds)
+    {
+        constexpr int kRate = 44100;
+        PcmSound said{kRate, std::vector<std::int16_t>(static_cast<std::size_t>(kRate * seconds))};
+        for (std::size_t i = 0; i < said.samples.size(); ++i)
+            said.samples[i] = static_cast<std::int16_t>(i % 4 < 2 ? 6000 : -6000);
+        return said;
+    }
+
     void typeWord(const QString& word) const
     {
         QLineEdit* field = window->editor()->wordField();
@@ -210,9 +230,7 @@ TEST_F(WordsWindowTest, AVoiceRecordedForASavedWordLandsBesideItsPicture)
 
     QTest::mouseClick(record, Qt::LeftButton);
     ASSERT_TRUE(microphone.recording());
-    PcmSound said{44100, std::vector<std::int16_t>(44100 / 2)};
-    for (std::size_t i = 0; i < said.samples.size(); ++i)
-        said.samples[i] = static_cast<std::int16_t>(i % 4 < 2 ? 6000 : -6000);
+    const PcmSound said = tone(0.5);
     microphone.hear(said);
     QTest::mouseClick(record, Qt::LeftButton);
 
@@ -277,7 +295,7 @@ TEST_F(WordsWindowTest, RemovalAndUndoTakeAndGiveBackPictureAndVoice)
     EXPECT_EQ(readFile(file("gat-to.jpg")), picture);
     EXPECT_EQ(readFile(file("gat-to.wav")), voice);
     EXPECT_EQ(window->personalGrid()->selectedName(), "gat-to.jpg");
-    EXPECT_FALSE(window->undoButton()->isEnabled());
+    EXPECT_TRUE(window->redoButton()->isEnabled());
 }
 
 TEST_F(WordsWindowTest, RemoveTakesTheNewPhotoOnShowNotTheWordStillHighlighted)
@@ -301,6 +319,47 @@ TEST_F(WordsWindowTest, RemoveTakesTheNewPhotoOnShowNotTheWordStillHighlighted)
 
     QTest::mouseClick(window->removeButton(), Qt::LeftButton);
     EXPECT_TRUE(personalFiles().isEmpty());
+}
+
+TEST_F(WordsWindowTest, TwoRemovalsComeBackWithTwoUndosAndGoAgainWithTwoRedos)
+{
+    drop({photo("gatto.png"), photo("cane.png", Qt::blue)});
+    clickSave();
+    clickSave();
+    recordVoice();
+    const std::string cat = readFile(file("gat-to.jpg"));
+    const std::string dog = readFile(file("ca-ne.jpg"));
+    const std::string bark = readFile(file("ca-ne.wav"));
+    for (const std::string& name : {"gat-to.jpg", "ca-ne.jpg"}) {
+        clickWord(name);
+        QTest::keyClick(window->personalGrid(), Qt::Key_Delete);
+    }
+    ASSERT_TRUE(personalFiles().isEmpty());
+
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(personalFiles(), (QStringList{"ca-ne.jpg", "ca-ne.wav"}));
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(personalFiles(), (QStringList{"ca-ne.jpg", "ca-ne.wav", "gat-to.jpg"}));
+    EXPECT_EQ(readFile(file("gat-to.jpg")), cat);
+    EXPECT_EQ(readFile(file("ca-ne.jpg")), dog);
+    EXPECT_EQ(readFile(file("ca-ne.wav")), bark);
+    EXPECT_EQ(window->personalGrid()->count(), 2);
+
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(personalFiles(), (QStringList{"ca-ne.jpg", "ca-ne.wav"}));
+    QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(personalFiles().isEmpty());
+    EXPECT_FALSE(window->redoButton()->isEnabled());
+
+    // Further back: the voice recorded, then the saves.
+    for (int undo = 0; undo < 3; ++undo)
+        QTest::mouseClick(window->undoButton(), Qt::LeftButton);
+    EXPECT_EQ(personalFiles(), (QStringList{"ca-ne.jpg", "gat-to.jpg"}));
+    EXPECT_EQ(window->editor()->voicePanel()->message(),
+              "Nessuna voce registrata: il gioco legge la parola con la voce sintetica.");
+    QTest::mouseClick(window->undoButton(), Qt::LeftButton);
+    EXPECT_EQ(personalFiles(), QStringList{"gat-to.jpg"});
+    EXPECT_TRUE(window->editor()->editsNewPhoto()) << "the photo of the save undone waits again";
 }
 
 TEST_F(WordsWindowTest, AFolderThatCannotBeWrittenIsToldAndTheFolderStaysAsItWas)
