@@ -86,11 +86,31 @@ std::string WordsController::savedPath() const
     return joinPath(folders_.personalFolder, chosen_);
 }
 
-void WordsController::tell(const QString& text, bool failure)
+void WordsController::tell(const QString& text, bool failure, Mend mend)
 {
     message_ = text;
     failure_ = failure;
+    mend_ = mend;
     emit messageChanged();
+}
+
+void WordsController::mended(Mend mend)
+{
+    if (mend_ == mend && mend != Mend::Nothing)
+        tell({}, false);
+}
+
+void WordsController::wordTyped(const WordSplit& split)
+{
+    if (split.word.empty())
+        return;
+    mended(Mend::TypeAWord);
+    try {
+        pictureNameForWord(hyphenated(split));
+        mended(Mend::TypeAnotherWord);
+    } catch (const EWordNotUsable&) {
+        // Still refused: the message still holds.
+    }
 }
 
 void WordsController::setChosen(const std::string& name)
@@ -174,6 +194,8 @@ void WordsController::compare(const WordLists& before)
 void WordsController::choose(const std::string& name)
 {
     chosen_ = name;
+    if (!name.empty())
+        mended(Mend::ChooseAWord);
     showChosen();
 }
 
@@ -256,7 +278,8 @@ std::string WordsController::nameFor(const WordSplit& split)
     try {
         return pictureNameForWord(hyphenated(split));
     } catch (const EWordNotUsable& why) {
-        tell(tr("Questa parola non può dare il nome a un'immagine: %1").arg(shown(why.what())), true);
+        tell(tr("Questa parola non può dare il nome a un'immagine: %1").arg(shown(why.what())), true,
+             Mend::TypeAnotherWord);
         return {};
     }
 }
@@ -311,7 +334,7 @@ void WordsController::save(const WordSplit& split)
 void WordsController::saveNewPhoto(const WordSplit& split)
 {
     if (split.word.empty()) {
-        tell(tr("Scrivi la parola prima di salvare."), true);
+        tell(tr("Scrivi la parola prima di salvare."), true, Mend::TypeAWord);
         emit wordWanted();
         return;
     }
@@ -388,7 +411,7 @@ void WordsController::removeShown()
     }
     const std::string name = chosen_;
     if (name.empty()) {
-        tell(tr("Scegli prima una delle tue parole."), true);
+        tell(tr("Scegli prima una delle tue parole."), true, Mend::ChooseAWord);
         return;
     }
     std::optional<FileSnapshot> snapshot;
@@ -560,7 +583,7 @@ bool WordsController::renameChosen()
         return false;
     }
     if (chosen_.empty()) {
-        tell(tr("Scegli prima una delle tue parole."), true);
+        tell(tr("Scegli prima una delle tue parole."), true, Mend::ChooseAWord);
         return false;
     }
     tell(tr("Cambia la parola o sposta la sillaba, poi premi Salva."), false);

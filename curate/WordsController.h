@@ -93,6 +93,9 @@ public:
 
     // The teacher chose a word of the personal list (empty: none).
     void choose(const std::string& name);
+    // The teacher changed the word or its split in the editor: a message
+    // asking for a word, or refusing the one typed, goes once it is mended.
+    void wordTyped(const WordSplit& split);
     // Each readable photo waits for its word; an unreadable one is told.
     void addPictureFiles(const QStringList& paths);
     // Saves the photo on show under the word and split given, or renames the
@@ -136,7 +139,17 @@ signals:
     void checksDone();
 
 private:
-    void tell(const QString& text, bool failure);
+    // What the teacher can do to mend a failure told; once done, the
+    // message goes by itself.
+    enum class Mend {
+        Nothing,      // no mending: the message stays until the next one
+        TypeAWord,
+        TypeAnotherWord,
+        ChooseAWord,
+    };
+    void tell(const QString& text, bool failure, Mend mend = Mend::Nothing);
+    // Takes the message away when what it asked for is done.
+    void mended(Mend mend);
     void setChosen(const std::string& name);
     // The picture name a split gives; empty, with the reason told, when none.
     std::string nameFor(const WordSplit& split);
@@ -196,4 +209,5 @@ private:
     QImage savedPicture_;
     QString message_;
     bool failure_ = false;
+    Mend mend_ = Mend::Nothing;
 };

@@ -6,6 +6,7 @@
 #include "sound/QtAudioCapture.h"
 #include "sound/QtAudioOutlet.h"
 #include "sound/VoiceFile.h"
+#include "words/WrappingLabel.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -75,7 +76,7 @@ void VoiceRecorderPanel::buildControls()
     message_ = new QLabel(this);
     message_->setObjectName("voiceMessage");
     message_->setAccessibleName(tr("Stato della voce"));
-    message_->setWordWrap(true);
+    letWrapAnywhere(message_);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     auto* buttons = new QHBoxLayout;
@@ -112,7 +113,8 @@ bool VoiceRecorderPanel::isRecording() const
 
 QString VoiceRecorderPanel::message() const
 {
-    return message_->text();
+    // Without the break chances the label holds.
+    return message_->text().remove(QChar(0x200B));
 }
 
 void VoiceRecorderPanel::recordClicked()
@@ -249,7 +251,7 @@ void VoiceRecorderPanel::refreshButtons()
 
 void VoiceRecorderPanel::showMessage(const QString& text)
 {
-    message_->setText(text);
+    setWrappingText(message_, text);
 }
 
 QString VoiceRecorderPanel::voiceStateText() const

@@ -5,6 +5,7 @@
 #include "game/WordPictureName.h"
 #include "words/SplitEditor.h"
 #include "words/VoiceRecorderPanel.h"
+#include "words/WrappingLabel.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -20,7 +21,7 @@ WordEditorPane::WordEditorPane(VoiceRecorderPanel* voicePanel, QWidget* parent)
     : QWidget(parent), voicePanel_(voicePanel)
 {
     heading_ = new QLabel(this);
-    heading_->setWordWrap(true);
+    letWrapAnywhere(heading_);
     picture_ = new QLabel(this);
     picture_->setFixedSize(kPreviewSide, kPreviewSide);
     picture_->setAlignment(Qt::AlignCenter);
@@ -34,6 +35,7 @@ WordEditorPane::WordEditorPane(VoiceRecorderPanel* voicePanel, QWidget* parent)
     wordField_->setAcceptDrops(false);
     splitEditor_ = new SplitEditor(this);
     fileName_ = new QLabel(this);
+    letWrapAnywhere(fileName_);
     fileName_->setAccessibleName(tr("Nome del file"));
     fileName_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
@@ -92,6 +94,8 @@ WordEditorPane::WordEditorPane(VoiceRecorderPanel* voicePanel, QWidget* parent)
 
     connect(wordField_, &QLineEdit::textEdited, this, &WordEditorPane::wordEdited);
     connect(splitEditor_, &SplitEditor::splitMoved, this, &WordEditorPane::splitMoved);
+    connect(wordField_, &QLineEdit::textEdited, this, &WordEditorPane::splitEdited);
+    connect(splitEditor_, &SplitEditor::splitMoved, this, &WordEditorPane::splitEdited);
     connect(saveButton_, &QPushButton::clicked, this, &WordEditorPane::saveRequested);
     connect(skipButton_, &QPushButton::clicked, this, &WordEditorPane::skipRequested);
     showNothing();
@@ -188,7 +192,7 @@ void WordEditorPane::showFileName(const WordSplit& split)
     } catch (const EWordNotUsable& why) {
         name = tr("(nessun nome: %1)").arg(QString::fromStdString(why.what()));
     }
-    fileName_->setText(split.word.empty() ? QString() : name);
+    setWrappingText(fileName_, split.word.empty() ? QString() : name);
 }
 
 void WordEditorPane::setEditing(bool editing)

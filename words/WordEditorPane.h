@@ -59,6 +59,8 @@ public:
     VoiceRecorderPanel* voicePanel() const { return voicePanel_; }
 
 signals:
+    // The teacher typed in the word or moved its split.
+    void splitEdited();
     void saveRequested();
     void skipRequested();
     // The recorded voice of the word on show is about to be saved or

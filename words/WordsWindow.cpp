@@ -7,6 +7,7 @@
 #include "words/WordEditorPane.h"
 #include "words/WordGrid.h"
 #include "words/WordLanguageBar.h"
+#include "words/WrappingLabel.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -73,7 +74,8 @@ WordsWindow::WordsWindow(WordsFolders folders, VoiceRecorderPanel* voicePanel, Q
     setAcceptDrops(true);
 
     messageBar_ = new QLabel(this);
-    messageBar_->setWordWrap(true);
+    messageBar_->setObjectName(QStringLiteral("messageBar"));
+    letWrapAnywhere(messageBar_);
     messageBar_->setAccessibleName(tr("Messaggi"));
     messageBar_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     messageBar_->setVisible(false);
@@ -115,6 +117,7 @@ WordsWindow::WordsWindow(WordsFolders folders, VoiceRecorderPanel* voicePanel, Q
 
     connect(editor_, &WordEditorPane::saveRequested, this, &WordsWindow::save);
     connect(editor_, &WordEditorPane::skipRequested, this, &WordsWindow::skipPhoto);
+    connect(editor_, &WordEditorPane::splitEdited, this, [this] { controller_->wordTyped(editor_->split()); });
     connect(editor_, &WordEditorPane::voiceChanging, this, [this] { controller_->voiceChanging(editor_->voiceFile()); });
     connect(editor_, &WordEditorPane::voiceChanged, this, [this] {
         controller_->voiceChanged();
@@ -268,13 +271,13 @@ WordGrid* WordsWindow::gridOf(PictureSource folder) const
 
 QString WordsWindow::message() const
 {
-    return messageBar_->text();
+    return messageBar_->isHidden() ? QString() : controller_->message();
 }
 
 void WordsWindow::showMessage()
 {
     const QString& text = controller_->message();
-    messageBar_->setText(text);
+    setWrappingText(messageBar_, text);
     messageBar_->setStyleSheet(controller_->messageIsFailure()
                                    ? "QLabel { background: #fde2e1; color: #5c0000; padding: 0.4em; }"
                                    : "QLabel { background: #e3f1e3; color: #0d3b0d; padding: 0.4em; }");

@@ -313,3 +313,38 @@ TEST_F(WordsControllerTest, AnUndoOverAFileChangedMeanwhileIsRefusedAndKeptToTry
     EXPECT_EQ(readFile(file("l-una.jpg")), "written by another program");
     EXPECT_TRUE(controller->canUndo());
 }
+
+// A failure that asks the teacher for something goes once it is done; any
+// other message stays until the next one.
+TEST_F(WordsControllerTest, AFailureToldGoesOnceMended)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> fail;
+        std::function<void()> notYet;
+        std::function<void()> mend;
+    };
+    const std::vector<Case> cases = {
+        {"no word typed", [this] { saveNew("foto.png", {}); }, [this] { controller->wordTyped({}); },
+         [this] { controller->wordTyped({"gatto", 3}); }},
+        {"a word refused", [this] { saveNew("foto.png", {"a/b", 1}); },
+         [this] { controller->wordTyped({"a/bc", 1}); }, [this] { controller->wordTyped({"abc", 1}); }},
+        {"no word chosen", [this] { controller->removeShown(); }, [this] { controller->choose({}); },
+         [this] { controller->choose("ca-ne.jpg"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openAndWait();
+        c.fail();
+        ASSERT_TRUE(controller->messageIsFailure());
+        const QString told = controller->message();
+        c.notYet();
+        EXPECT_EQ(controller->message(), told);
+        c.mend();
+        EXPECT_EQ(controller->message(), "");
+    }
+    saveNew("gatto.png", {"gatto", 3});
+    const QString saved = controller->message();
+    controller->wordTyped({"gattino", 3});
+    EXPECT_EQ(controller->message(), saved);
+}

@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QImageReader>
+#include <QLabel>
+#include <QScrollArea>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -360,6 +362,39 @@ TEST_F(WordsWindowTest, TwoRemovalsComeBackWithTwoUndosAndGoAgainWithTwoRedos)
     QTest::mouseClick(window->undoButton(), Qt::LeftButton);
     EXPECT_EQ(personalFiles(), QStringList{"gat-to.jpg"});
     EXPECT_TRUE(window->editor()->editsNewPhoto()) << "the photo of the save undone waits again";
+}
+
+TEST_F(WordsWindowTest, TheRedMessageGoesOnceTheWordIsTyped)
+{
+    drop({photo("IMG_2041.JPG")});
+    clickSave();
+    QLabel* bar = window->findChild<QLabel*>("messageBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(window->message(), "Scrivi la parola prima di salvare.");
+    QTest::keyClicks(window->editor()->wordField(), "g");
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(window->message(), "");
+}
+
+// A long message wraps: the editor keeps its width and its boxes stay in sight.
+TEST_F(WordsWindowTest, ALongMessageWrapsAndLeavesTheWordAndVoiceInSight)
+{
+    drop({photo("gatto.png")});
+    QScrollArea* scroll = window->editor()->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    const int editorWidth = window->editor()->width();
+    typeWord("gatto.jpg" + QString("o").repeated(120));
+    clickSave();
+    ASSERT_TRUE(window->controller()->messageIsFailure());
+    QApplication::processEvents();
+    EXPECT_EQ(window->editor()->width(), editorWidth);
+    const QWidget* viewport = scroll->viewport();
+    for (const QWidget* box : {static_cast<const QWidget*>(window->editor()->wordField()),
+                               static_cast<const QWidget*>(window->editor()->voicePanel())}) {
+        const QRect shown(box->mapTo(viewport, QPoint(0, 0)), box->size());
+        EXPECT_TRUE(viewport->rect().contains(shown.topRight())) << box->metaObject()->className();
+    }
 }
 
 TEST_F(WordsWindowTest, AFolderThatCannotBeWrittenIsToldAndTheFolderStaysAsItWas)
