@@ -22,7 +22,7 @@ enum class WordProblem {
 struct ListedWord {
     std::string name;    // the picture's file name
     std::string path;    // where its picture is read from
-    std::string caption; // "gat·to"; the word key for a name never dealt
+    std::string caption; // "gat·to", "re"; the word key for a name never dealt
     WordProblem problem = WordProblem::None;
     std::string detail;
     // Until its picture is read, a word is judged by its name alone and has

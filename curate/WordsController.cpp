@@ -26,6 +26,28 @@ QString shown(const std::string& bytes)
     return QString::fromStdString(bytes);
 }
 
+// A word as the teacher knows it, not its file: "paura" for "pa-ura.jpg".
+QString wordOf(const std::string& name)
+{
+    return shown(spelledWord(name));
+}
+
+// Two words told apart: by their splits ("pa·ura", "pau·ra") when they
+// spell the same word.
+std::pair<QString, QString> wordsOf(const std::string& one, const std::string& other)
+{
+    if (spelledWord(one) != spelledWord(other))
+        return {wordOf(one), wordOf(other)};
+    return {shown(withMiddleDot(splitOfName(one))), shown(withMiddleDot(splitOfName(other)))};
+}
+
+// text with the two words told apart.
+QString withWords(const QString& text, const std::string& one, const std::string& other)
+{
+    const auto [first, second] = wordsOf(one, other);
+    return text.arg(first, second);
+}
+
 bool listed(const std::vector<ListedWord>& words, const std::string& name)
 {
     return std::any_of(words.begin(), words.end(), [&](const ListedWord& word) { return word.name == name; });
@@ -352,14 +374,14 @@ void WordsController::saveNewPhoto(const WordSplit& split)
             added = addWordPicture(localPath(photo.path), hyphenated(split), folders_.personalFolder, existing,
                                    folders_.language);
         },
-        tr("Esiste già una parola «%1». Vuoi sostituire la sua immagine con questa foto?").arg(shown(name)),
-        tr("Non salvata: «%1» resta com'era.").arg(shown(name)), tr("Parola non salvata, nessun file è cambiato: %1"));
+        tr("Esiste già una parola «%1». Vuoi sostituire la sua immagine con questa foto?").arg(wordOf(name)),
+        tr("Non salvata: «%1» resta com'era.").arg(wordOf(name)), tr("Parola non salvata, nessun file è cambiato: %1"));
     if (outcome != Outcome::Done)
         return;
     record(EditKind::Saved, taken ? name : std::string(), added.name, *snapshot, {photo});
     waiting_.pop_front();
     relistPersonal(added.name);
-    tell(tr("Salvata «%1» tra le tue parole.").arg(shown(added.name)), false);
+    tell(tr("Salvata «%1» tra le tue parole.").arg(wordOf(added.name)), false);
     showNext();
 }
 
@@ -382,7 +404,7 @@ void WordsController::renameSavedWord(const std::string& from, const WordSplit& 
                 snapshot.emplace(paths);
             renameWord(folders_.personalFolder, from, to, existing);
         },
-        tr("Esiste già una parola «%1». Vuoi sostituirla con «%2»?").arg(shown(to), shown(from)),
+        withWords(tr("Esiste già una parola «%1». Vuoi sostituirla con «%2»?"), to, from),
         tr("Non rinominata: le due parole restano com'erano."), tr("Parola non rinominata, nessun file è cambiato: %1"));
     if (outcome == Outcome::Done)
         record(EditKind::Renamed, from, to, *snapshot);
@@ -390,7 +412,7 @@ void WordsController::renameSavedWord(const std::string& from, const WordSplit& 
         return;
     relistPersonal(to);
     showChosen();
-    tell(tr("«%1» ora si chiama «%2».").arg(shown(from), shown(to)), false);
+    tell(withWords(tr("«%1» ora si chiama «%2»."), from, to), false);
 }
 
 void WordsController::skipPhoto()
@@ -428,7 +450,7 @@ void WordsController::removeShown()
     record(EditKind::Removed, name, {}, *snapshot);
     relistPersonal(name);
     showChosen();
-    tell(tr("Rimossa «%1». Ctrl+Z la rimette.").arg(shown(name)), false);
+    tell(tr("Rimossa «%1». Ctrl+Z la rimette.").arg(wordOf(name)), false);
 }
 
 void WordsController::voiceChanging(const std::string& voicePath)
@@ -528,17 +550,17 @@ QString WordsController::undoneText(const WordEdit& edit) const
     switch (edit.kind) {
     case EditKind::Saved:
         return edit.before.empty()
-            ? tr("Annullato il salvataggio di «%1»: la foto aspetta di nuovo la sua parola.").arg(shown(edit.after))
-            : tr("«%1» ha di nuovo l'immagine di prima; la foto aspetta di nuovo la sua parola.").arg(shown(edit.after));
+            ? tr("Annullato il salvataggio di «%1»: la foto aspetta di nuovo la sua parola.").arg(wordOf(edit.after))
+            : tr("«%1» ha di nuovo l'immagine di prima; la foto aspetta di nuovo la sua parola.").arg(wordOf(edit.after));
     case EditKind::Renamed:
-        return tr("«%1» si chiama di nuovo «%2».").arg(shown(edit.after), shown(edit.before));
+        return withWords(tr("«%1» si chiama di nuovo «%2»."), edit.after, edit.before);
     case EditKind::Removed:
-        return tr("«%1» è di nuovo tra le tue parole.").arg(shown(edit.before));
+        return tr("«%1» è di nuovo tra le tue parole.").arg(wordOf(edit.before));
     case EditKind::PhotoSkipped:
         return tr("La foto %1 aspetta di nuovo la sua parola.")
             .arg(QFileInfo(edit.photos.front().path).fileName());
     case EditKind::VoiceChanged:
-        return tr("La voce di «%1» è di nuovo quella di prima.").arg(shown(edit.before));
+        return tr("La voce di «%1» è di nuovo quella di prima.").arg(wordOf(edit.before));
     }
     return {};
 }
@@ -547,15 +569,15 @@ QString WordsController::redoneText(const WordEdit& edit) const
 {
     switch (edit.kind) {
     case EditKind::Saved:
-        return tr("Salvata di nuovo «%1» tra le tue parole.").arg(shown(edit.after));
+        return tr("Salvata di nuovo «%1» tra le tue parole.").arg(wordOf(edit.after));
     case EditKind::Renamed:
-        return tr("«%1» ora si chiama «%2».").arg(shown(edit.before), shown(edit.after));
+        return withWords(tr("«%1» ora si chiama «%2»."), edit.before, edit.after);
     case EditKind::Removed:
-        return tr("Rimossa di nuovo «%1».").arg(shown(edit.before));
+        return tr("Rimossa di nuovo «%1».").arg(wordOf(edit.before));
     case EditKind::PhotoSkipped:
         return tr("Foto tralasciata: %1").arg(QFileInfo(edit.photos.front().path).fileName());
     case EditKind::VoiceChanged:
-        return tr("Rifatta la modifica della voce di «%1».").arg(shown(edit.before));
+        return tr("Rifatta la modifica della voce di «%1».").arg(wordOf(edit.before));
     }
     return {};
 }
@@ -568,9 +590,9 @@ QString WordsController::notUndoneText(const WordEdit& edit, const std::exceptio
     if (dynamic_cast<const EFileChanged*>(&error) != nullptr) {
         if (undo && edit.kind == EditKind::Removed)
             return tr("Non posso rimettere «%1»: nel frattempo è stata salvata una parola con lo stesso nome.")
-                .arg(shown(word));
-        return undo ? tr("Non posso annullare: «%1» è cambiata nel frattempo.").arg(shown(word))
-                    : tr("Non posso rifare: «%1» è cambiata nel frattempo.").arg(shown(word));
+                .arg(wordOf(word));
+        return undo ? tr("Non posso annullare: «%1» è cambiata nel frattempo.").arg(wordOf(word))
+                    : tr("Non posso rifare: «%1» è cambiata nel frattempo.").arg(wordOf(word));
     }
     return undo ? tr("Non posso annullare, nessun file è cambiato: %1").arg(shown(error.what()))
                 : tr("Non posso rifare, nessun file è cambiato: %1").arg(shown(error.what()));

@@ -161,7 +161,7 @@ TEST_F(WordsControllerTest, RefusalsAndFailuresAreToldAndChangeNothing)
         {"no word", withPhoto({}), "Scrivi la parola prima di salvare.", true},
         {"a word no file can be named after", withPhoto({"a/b", 1}),
          "Questa parola non può dare il nome a un'immagine:", true},
-        {"a taken name, not replaced", withPhoto({"cane", 2}), "Non salvata: «ca-ne.jpg» resta com'era.", false},
+        {"a taken name, not replaced", withPhoto({"cane", 2}), "Non salvata: «cane» resta com'era.", false},
         {"a rename to a taken name, not replaced", renaming({"luna", 2}),
          "Non rinominata: le due parole restano com'erano.", false},
         {"a rename to the same name", renaming({"cane", 2}), "Nessuna modifica da salvare.", false},
@@ -184,7 +184,7 @@ TEST_F(WordsControllerTest, RefusalsAndFailuresAreToldAndChangeNothing)
              home.write("immagini/ca-ne.jpg", "saved meanwhile");
              controller->undo();
          },
-         "Non posso rimettere «ca-ne.jpg»: nel frattempo è stata salvata una parola con lo stesso nome.", true},
+         "Non posso rimettere «cane»: nel frattempo è stata salvata una parola con lo stesso nome.", true},
         {"a photo that cannot be read",
          [this] { controller->addPictureFiles({QString::fromStdString(photos.write("rotta.jpg", "no"))}); },
          "Immagine non leggibile, non aggiunta:", true},
@@ -226,9 +226,9 @@ TEST_F(WordsControllerTest, ATakenNameIsReplacedOnlyWhenTheTeacherSaysSo)
     answer = true;
     saveNew("cane.png", {"cane", 2});
     ASSERT_EQ(questions.size(), 1);
-    EXPECT_EQ(questions.front(), "Esiste già una parola «ca-ne.jpg». Vuoi sostituire la sua immagine con questa foto?");
+    EXPECT_EQ(questions.front(), "Esiste già una parola «cane». Vuoi sostituire la sua immagine con questa foto?");
     EXPECT_NE(readFile(file("ca-ne.jpg")), dog);
-    EXPECT_EQ(controller->message(), "Salvata «ca-ne.jpg» tra le tue parole.");
+    EXPECT_EQ(controller->message(), "Salvata «cane» tra le tue parole.");
     // The replaced picture is read again; the list keeps its words.
     EXPECT_FALSE(named(controller->personalWords(), "ca-ne.jpg").pictureRead);
     EXPECT_EQ(controller->personalWords().size(), 2u);
@@ -236,7 +236,7 @@ TEST_F(WordsControllerTest, ATakenNameIsReplacedOnlyWhenTheTeacherSaysSo)
     controller->choose("ca-ne.jpg");
     controller->save({"luna", 2});
     ASSERT_EQ(questions.size(), 2);
-    EXPECT_EQ(questions.back(), "Esiste già una parola «lu-na.jpg». Vuoi sostituirla con «ca-ne.jpg»?");
+    EXPECT_EQ(questions.back(), "Esiste già una parola «luna». Vuoi sostituirla con «cane»?");
     EXPECT_EQ(personalFiles(), QStringList{"lu-na.jpg"});
     EXPECT_EQ(controller->chosenName(), "lu-na.jpg");
 }
@@ -307,7 +307,7 @@ TEST_F(WordsControllerTest, AnUndoOverAFileChangedMeanwhileIsRefusedAndKeptToTry
     controller->save({"luna", 1});
     home.write("immagini/l-una.jpg", "written by another program");
     controller->undo();
-    EXPECT_EQ(controller->message(), "Non posso annullare: «l-una.jpg» è cambiata nel frattempo.");
+    EXPECT_EQ(controller->message(), "Non posso annullare: «luna» è cambiata nel frattempo.");
     EXPECT_TRUE(controller->messageIsFailure());
     EXPECT_EQ(personalFiles(), (QStringList{"ca-ne.jpg", "l-una.jpg"}));
     EXPECT_EQ(readFile(file("l-una.jpg")), "written by another program");
@@ -347,4 +347,23 @@ TEST_F(WordsControllerTest, AFailureToldGoesOnceMended)
     const QString saved = controller->message();
     controller->wordTyped({"gattino", 3});
     EXPECT_EQ(controller->message(), saved);
+}
+
+// The teacher thinks in words, not in file names: a message names the word,
+// and its split only where two splits of one word must be told apart.
+TEST_F(WordsControllerTest, MessagesNameWords)
+{
+    openAndWait();
+    const std::vector<std::pair<std::function<void()>, QString>> steps = {
+        {[this] { saveNew("paura.png", {"paura", 2}); }, "Salvata «paura» tra le tue parole."},
+        {[this] { controller->save({"paura", 3}); }, "«pa·ura» ora si chiama «pau·ra»."},
+        {[this] { controller->removeShown(); }, "Rimossa «paura». Ctrl+Z la rimette."},
+        {[this] { controller->undo(); }, "«paura» è di nuovo tra le tue parole."},
+        {[this] { controller->undo(); }, "«pau·ra» si chiama di nuovo «pa·ura»."},
+        {[this] { saveNew("re.png", {"re", 2}); }, "Salvata «re» tra le tue parole."},
+    };
+    for (const auto& [step, message] : steps) {
+        step();
+        EXPECT_EQ(controller->message(), message);
+    }
 }

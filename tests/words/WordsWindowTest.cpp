@@ -163,7 +163,7 @@ TEST_F(WordsWindowTest, ADroppedPhotoSavedBecomesAWordInTheFolderAndTheGrid)
     addWordPicture(photos.path() + "Gatto.png", "gatto", byTheTool.path() + "immagini", ExistingFile::Refuse);
     EXPECT_EQ(readFile(file("gat-to.jpg")), readFile(byTheTool.path() + "immagini/gat-to.jpg"));
     EXPECT_EQ(captionOf("gat-to.jpg"), QString::fromUtf8("gat·to"));
-    EXPECT_TRUE(window->message().contains("gat-to.jpg"));
+    EXPECT_EQ(window->message(), "Salvata «gatto» tra le tue parole.");
     EXPECT_FALSE(window->editor()->editsNewPhoto());
     // The shipped words are shown apart and stay out of the teacher's grid.
     EXPECT_NE(window->shippedGrid()->itemNamed("ro-sa.jpg"), nullptr);
@@ -250,7 +250,7 @@ TEST_F(WordsWindowTest, ATakenNameAsksBeforeReplacing)
     answer = false;
     clickSave();
     ASSERT_EQ(questions.size(), 1);
-    EXPECT_TRUE(questions.front().contains("gat-to.jpg"));
+    EXPECT_EQ(questions.front(), "Esiste già una parola «gatto». Vuoi sostituire la sua immagine con questa foto?");
     EXPECT_EQ(readFile(file("gat-to.jpg")), first);
     EXPECT_TRUE(window->editor()->editsNewPhoto()) << "the photo still waits for another word";
 
