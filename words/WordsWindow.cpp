@@ -157,7 +157,7 @@ QWidget* WordsWindow::buildWordsSide()
     renameButton_ = new QPushButton(tr("Ri&nomina"), this);
     renameButton_->setAccessibleName(tr("Rinomina la parola scelta"));
     renameButton_->setToolTip(tr("Cambia la parola o la sillaba della parola scelta (F2)"));
-    removeButton_ = new QPushButton(tr("&Rimuovi"), this);
+    removeButton_ = new QPushButton(tr("Ri&muovi"), this);
     undoButton_ = new QPushButton(tr("Ann&ulla"), this);
     undoButton_->setAccessibleName(tr("Annulla l'ultima modifica"));
     undoButton_->setToolTip(tr("Annulla l'ultima modifica alle parole, una alla volta fino alla prima (Ctrl+Z)"));

@@ -240,6 +240,34 @@ TEST_F(WordsWindowTest, AVoiceRecordedForASavedWordLandsBesideItsPicture)
     EXPECT_EQ(readVoiceFile(file("gat-to.wav")).samples, said.samples);
 }
 
+// A teacher reaching for Record must never remove the word: Record has
+// keys of its own (Alt+R starts, Ctrl+R starts and stops), and Remove none
+// near them.
+TEST_F(WordsWindowTest, RecordHasItsOwnKeysAndRemoveNoneNearThem)
+{
+    drop({photo("gatto.png")});
+    clickSave();
+    const QKeySequence record(Qt::CTRL | Qt::Key_R);
+    const QKeySequence recordMnemonic(Qt::ALT | Qt::Key_R);
+    EXPECT_NE(QKeySequence::mnemonic(window->removeButton()->text()), recordMnemonic);
+
+    QTest::keySequence(window.get(), recordMnemonic);
+    // A mnemonic clicks its button as an animation does, a moment later.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return microphone.recording(); }));
+    EXPECT_EQ(personalFiles(), QStringList{"gat-to.jpg"});
+    microphone.hear(tone(0.5));
+    QTest::keySequence(window.get(), record);
+    EXPECT_FALSE(microphone.recording());
+    EXPECT_EQ(personalFiles(), (QStringList{"gat-to.jpg", "gat-to.wav"}));
+
+    QTest::keySequence(window.get(), record);
+    EXPECT_TRUE(microphone.recording());
+    microphone.hear(tone(0.5));
+    QTest::keySequence(window.get(), record);
+    EXPECT_FALSE(microphone.recording());
+    EXPECT_EQ(microphone.starts, 2);
+}
+
 TEST_F(WordsWindowTest, ATakenNameAsksBeforeReplacing)
 {
     drop({photo("gatto.png", Qt::red)});
