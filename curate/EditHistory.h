@@ -17,6 +17,7 @@ enum class EditKind {
     Removed,      // a word's picture and voice
     PhotoSkipped, // a new photo put aside unsaved; no file changed
     VoiceChanged, // a word's voice recorded or deleted
+    Converted,    // pictures the game could not show made into JPEG
 };
 
 struct WordEdit {

@@ -29,6 +29,11 @@ struct ListedWord {
     // no thumbnail; once read, a null thumbnail means Qt cannot show it.
     bool pictureRead = true;
     QImage thumbnail;
+    // Once read: the picture's format as Qt's readers find it ("png" for a
+    // PNG named .jpg; empty when none can read it), and whether the game
+    // would show it once made a JPEG (Qt reads what the game cannot).
+    std::string format;
+    bool convertible = false;
 };
 
 struct WordLists {

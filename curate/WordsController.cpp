@@ -6,6 +6,7 @@
 #include "core/Platform.h"
 #include "curate/WordFromFileName.h"
 #include "curate/WordPictureAdding.h"
+#include "curate/WordPictureConversion.h"
 #include "game/WordPictureName.h"
 #include "picture/WordPictureMaker.h"
 
@@ -62,7 +63,8 @@ bool sameNames(const std::vector<ListedWord>& a, const std::vector<ListedWord>& 
 bool shownAlike(const ListedWord& a, const ListedWord& b)
 {
     return a.caption == b.caption && a.path == b.path && a.problem == b.problem && a.detail == b.detail
-        && a.pictureRead == b.pictureRead && a.thumbnail.cacheKey() == b.thumbnail.cacheKey();
+        && a.pictureRead == b.pictureRead && a.thumbnail.cacheKey() == b.thumbnail.cacheKey() && a.format == b.format
+        && a.convertible == b.convertible;
 }
 
 } // namespace
@@ -347,10 +349,101 @@ void WordsController::save(const WordSplit& split)
 {
     // A copy: a listing that comes while the teacher is asked may change the choice.
     const std::string chosen = chosen_;
-    if (!waiting_.empty())
+    if (!waiting_.empty()) {
         saveNewPhoto(split);
-    else if (!chosen.empty())
+        return;
+    }
+    if (chosen.empty())
+        return;
+    if (chosenConvertible()) {
+        const std::string to = nameFor(split);
+        if (to.empty())
+            return;
+        QStringList failed;
+        if (convert({chosen}, failed) == 0) {
+            tell(tr("Immagine non convertita, il file è com'era: %1").arg(failed.join(" ")), true);
+            return;
+        }
+        relistPersonal(chosen);
+        showChosen();
+        const QString converted = tr("Ora «%1» è una JPEG: il gioco la mostra.").arg(wordOf(chosen));
+        if (to == chosen) {
+            tell(converted, false);
+            return;
+        }
         renameSavedWord(chosen, split);
+        if (!failure_)
+            tell(converted + " " + message_, false);
+        return;
+    }
+    renameSavedWord(chosen, split);
+}
+
+bool WordsController::canConvert() const
+{
+    return std::any_of(personalWords().begin(), personalWords().end(),
+                       [](const ListedWord& word) { return word.convertible; });
+}
+
+bool WordsController::chosenConvertible() const
+{
+    const auto word = std::find_if(personalWords().begin(), personalWords().end(),
+                                   [this](const ListedWord& listed) { return listed.name == chosen_; });
+    return word != personalWords().end() && word->convertible;
+}
+
+int WordsController::convert(const std::vector<std::string>& names, QStringList& failed)
+{
+    std::vector<std::string> paths;
+    for (const std::string& name : names)
+        paths.push_back(joinPath(folders_.personalFolder, name));
+    std::optional<FileSnapshot> snapshot;
+    try {
+        snapshot.emplace(paths);
+    } catch (const std::exception& error) {
+        failed << shown(error.what());
+        return 0;
+    }
+    int converted = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        try {
+            convertWordPicture(paths[i]);
+            ++converted;
+        } catch (const std::exception& error) {
+            failed << tr("«%1»: %2").arg(wordOf(names[i]), shown(error.what()));
+        }
+    }
+    if (converted > 0)
+        record(EditKind::Converted, chosen_, chosen_, *snapshot);
+    return converted;
+}
+
+void WordsController::convertPictures()
+{
+    std::vector<std::string> names;
+    for (const ListedWord& word : personalWords()) {
+        if (word.convertible)
+            names.push_back(word.name);
+    }
+    if (names.empty()) {
+        tell(tr("Nessuna immagine da convertire."), false);
+        return;
+    }
+    QStringList failed;
+    const int converted = convert(names, failed);
+    relistPersonal(chosen_);
+    showChosen();
+    QStringList words;
+    for (const std::string& name : names)
+        words << wordOf(name);
+    if (failed.isEmpty() && converted == 1)
+        tell(tr("Ora «%1» è una JPEG: il gioco la mostra.").arg(words.front()), false);
+    else if (failed.isEmpty())
+        tell(tr("Ora sono JPEG e il gioco le mostra: %1.").arg(words.join(", ")), false);
+    else
+        tell(tr("Non tutte le immagini sono state convertite; quelle non convertite sono rimaste com'erano. %1")
+                 .arg(failed.join("\n")),
+             true);
 }
 
 void WordsController::saveNewPhoto(const WordSplit& split)
@@ -561,6 +654,8 @@ QString WordsController::undoneText(const WordEdit& edit) const
             .arg(QFileInfo(edit.photos.front().path).fileName());
     case EditKind::VoiceChanged:
         return tr("La voce di «%1» è di nuovo quella di prima.").arg(wordOf(edit.before));
+    case EditKind::Converted:
+        return tr("Le immagini convertite sono di nuovo com'erano.");
     }
     return {};
 }
@@ -578,6 +673,8 @@ QString WordsController::redoneText(const WordEdit& edit) const
         return tr("Foto tralasciata: %1").arg(QFileInfo(edit.photos.front().path).fileName());
     case EditKind::VoiceChanged:
         return tr("Rifatta la modifica della voce di «%1».").arg(wordOf(edit.before));
+    case EditKind::Converted:
+        return tr("Immagini convertite di nuovo in JPEG.");
     }
     return {};
 }

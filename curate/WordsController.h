@@ -88,6 +88,10 @@ public:
     // Remove acts on what the editor shows: the new photo, else the chosen word.
     bool canRemove() const { return content_ == EditorContent::NewPhoto || !chosen_.empty(); }
     bool canRename() const { return !chosen_.empty() && waiting_.empty(); }
+    // Whether some of the teacher's pictures could be made JPEG for the game.
+    bool canConvert() const;
+    // Whether the chosen word's picture is such a one: Save converts it.
+    bool chosenConvertible() const;
     bool canUndo() const { return history_.toUndo() != nullptr; }
     bool canRedo() const { return history_.toRedo() != nullptr; }
 
@@ -99,8 +103,12 @@ public:
     // Each readable photo waits for its word; an unreadable one is told.
     void addPictureFiles(const QStringList& paths);
     // Saves the photo on show under the word and split given, or renames the
-    // chosen word to them.
+    // chosen word to them, first making its picture a JPEG when the game
+    // cannot show it otherwise.
     void save(const WordSplit& split);
+    // Makes a JPEG, under the same name, of each of the teacher's pictures
+    // that the game cannot show and Qt can read; one change to undo.
+    void convertPictures();
     void skipPhoto();
     // Puts aside the new photo on show, unsaved, or else removes the chosen
     // word: what the teacher sees is what goes.
@@ -176,6 +184,10 @@ private:
     QString undoneText(const WordEdit& edit) const;
     QString redoneText(const WordEdit& edit) const;
     QString notUndoneText(const WordEdit& edit, const std::exception& error, ChangeDirection direction) const;
+
+    // Converts the pictures of names; returns how many were, and tells the
+    // failures in failed.
+    int convert(const std::vector<std::string>& names, QStringList& failed);
 
     void saveNewPhoto(const WordSplit& split);
     void renameSavedWord(const std::string& from, const WordSplit& split);

@@ -118,10 +118,13 @@ void WordEditorPane::setWaiting(int waiting)
     heading_->setText(waiting > 1 ? tr("Nuova foto (%1 in attesa di essere salvate)").arg(waiting) : tr("Nuova foto"));
 }
 
-void WordEditorPane::showSavedWord(const QImage& picture, const WordSplit& split, const std::string& picturePath)
+void WordEditorPane::showSavedWord(const QImage& picture, const WordSplit& split, const std::string& picturePath,
+                                   bool convertible)
 {
     editsNewPhoto_ = false;
-    heading_->setText(tr("Parola salvata: cambia la parola o la sillaba e salva per rinominarla"));
+    heading_->setText(convertible ? tr("Il gioco non riesce a mostrare questa immagine: premi Salva per farne una "
+                                       "JPEG, con lo stesso nome")
+                                  : tr("Parola salvata: cambia la parola o la sillaba e salva per rinominarla"));
     showPicture(picture);
     wordField_->setText(QString::fromStdString(split.word));
     splitEditor_->setSplit(split);

@@ -113,7 +113,8 @@ WordsWindow::WordsWindow(WordsFolders folders, VoiceRecorderPanel* voicePanel, Q
     setTabOrder(renameButton_, removeButton_);
     setTabOrder(removeButton_, undoButton_);
     setTabOrder(undoButton_, redoButton_);
-    setTabOrder(redoButton_, editor_->wordField());
+    setTabOrder(redoButton_, convertButton_);
+    setTabOrder(convertButton_, editor_->wordField());
 
     connect(editor_, &WordEditorPane::saveRequested, this, &WordsWindow::save);
     connect(editor_, &WordEditorPane::skipRequested, this, &WordsWindow::skipPhoto);
@@ -165,6 +166,11 @@ QWidget* WordsWindow::buildWordsSide()
     redoButton_->setAccessibleName(tr("Ripeti la modifica annullata"));
     redoButton_->setToolTip(tr("Rifà l'ultima modifica annullata (Ctrl+Maiusc+Z o Ctrl+Y)"));
 
+    convertButton_ = new QPushButton(tr("Con&verti"), this);
+    convertButton_->setAccessibleName(tr("Converti le immagini che il gioco non mostra"));
+    convertButton_->setToolTip(tr("Trasforma in JPEG, con lo stesso nome, le tue immagini che il gioco non riesce "
+                                  "a mostrare (Ctrl+Z le rimette com'erano)"));
+
     // Two rows: in one row they alone would take half the width of a
     // 1366 x 768 screen at scale factor 2.
     auto* buttons = new QGridLayout;
@@ -173,6 +179,7 @@ QWidget* WordsWindow::buildWordsSide()
     buttons->addWidget(removeButton_, 0, 2);
     buttons->addWidget(undoButton_, 1, 0);
     buttons->addWidget(redoButton_, 1, 1);
+    buttons->addWidget(convertButton_, 1, 2);
     buttons->setColumnStretch(3, 1);
 
     auto* side = new QWidget(this);
@@ -186,6 +193,7 @@ QWidget* WordsWindow::buildWordsSide()
     connect(removeButton_, &QPushButton::clicked, this, &WordsWindow::removeShown);
     connect(undoButton_, &QPushButton::clicked, this, &WordsWindow::undo);
     connect(redoButton_, &QPushButton::clicked, this, &WordsWindow::redo);
+    connect(convertButton_, &QPushButton::clicked, this, &WordsWindow::convertPictures);
     return side;
 }
 
@@ -249,6 +257,8 @@ void WordsWindow::connectController()
         const auto& words =
             folder == PictureSource::PersonalFolder ? controller_->personalWords() : controller_->shippedWords();
         gridOf(folder)->showWord(row, words[static_cast<std::size_t>(row)]);
+        // A picture read may be one to convert.
+        updateButtons();
     });
     connect(controller_, &WordsController::chosenChanged, this, &WordsWindow::showChosen);
     connect(controller_, &WordsController::editorChanged, this, &WordsWindow::showEditor);
@@ -323,7 +333,8 @@ void WordsWindow::showEditor()
         break;
     }
     case EditorContent::SavedWord:
-        editor_->showSavedWord(controller_->savedPicture(), controller_->savedSplit(), controller_->savedPath());
+        editor_->showSavedWord(controller_->savedPicture(), controller_->savedSplit(), controller_->savedPath(),
+                               controller_->chosenConvertible());
         break;
     }
     updateButtons();
@@ -343,6 +354,7 @@ void WordsWindow::updateButtons()
     renameButton_->setEnabled(controller_->canRename());
     undoButton_->setEnabled(controller_->canUndo());
     redoButton_->setEnabled(controller_->canRedo());
+    convertButton_->setEnabled(controller_->canConvert());
 }
 
 void WordsWindow::refresh()
@@ -408,6 +420,12 @@ void WordsWindow::removeShown()
 void WordsWindow::undo()
 {
     controller_->undo();
+    updateButtons();
+}
+
+void WordsWindow::convertPictures()
+{
+    controller_->convertPictures();
     updateButtons();
 }
 

@@ -49,6 +49,7 @@ public:
     QPushButton* undoButton() const { return undoButton_; }
     QPushButton* redoButton() const { return redoButton_; }
     QPushButton* renameButton() const { return renameButton_; }
+    QPushButton* convertButton() const { return convertButton_; }
     WordsController* controller() const { return controller_; }
     // The language of the words shown, and the game's start language.
     WordLanguageBar* languageBar() const { return languageBar_; }
@@ -65,6 +66,8 @@ public slots:
     void undo();
     void redo();
     void renameSelected();
+    // The teacher's pictures the game cannot show, made JPEG.
+    void convertPictures();
     // Reads both folders again, in the background.
     void refresh();
 
@@ -106,4 +109,5 @@ private:
     QPushButton* undoButton_;
     QPushButton* redoButton_;
     QPushButton* renameButton_;
+    QPushButton* convertButton_;
 };

@@ -367,3 +367,44 @@ TEST_F(WordsControllerTest, MessagesNameWords)
         EXPECT_EQ(controller->message(), message);
     }
 }
+
+// A PNG renamed ".jpg" shows in Qt but not in the game: Converti (or Save
+// on the word) makes it a JPEG under the same name, and Ctrl+Z gives the
+// original back; a conversion that fails leaves the file as it was.
+TEST_F(WordsControllerTest, APictureTheGameCannotShowIsMadeAJpegUnderItsName)
+{
+    QImage drawing(30, 20, QImage::Format_RGB32);
+    drawing.fill(Qt::green);
+    ASSERT_TRUE(drawing.save(QString::fromStdString(file("ga-tto.jpg")), "PNG"));
+    ASSERT_TRUE(drawing.save(QString::fromStdString(file("ra-na.jpg")), "PNG"));
+    home.write("immagini/rot-to.jpg", "not a picture");
+    const std::string png = readFile(file("ga-tto.jpg"));
+    openAndWait();
+    EXPECT_TRUE(named(controller->personalWords(), "ga-tto.jpg").convertible);
+    EXPECT_EQ(named(controller->personalWords(), "ga-tto.jpg").format, "png");
+    EXPECT_FALSE(named(controller->personalWords(), "rot-to.jpg").convertible);
+    ASSERT_TRUE(controller->canConvert());
+
+    // Save on the chosen word converts it, and renames it too when asked.
+    controller->choose("ra-na.jpg");
+    EXPECT_TRUE(controller->chosenConvertible());
+    controller->save({"rana", 1});
+    EXPECT_EQ(controller->message(), "Ora «rana» è una JPEG: il gioco la mostra. «ra·na» ora si chiama «r·ana».");
+    EXPECT_EQ(readFile(file("r-ana.jpg")).substr(0, 2), "\xFF\xD8");
+
+    controller->convertPictures();
+    EXPECT_EQ(controller->message(), "Ora «gatto» è una JPEG: il gioco la mostra.");
+    waitForTheChecks();
+    EXPECT_EQ(named(controller->personalWords(), "ga-tto.jpg").problem, WordProblem::None);
+    EXPECT_EQ(readFile(file("rot-to.jpg")), "not a picture");
+    EXPECT_FALSE(controller->canConvert());
+    controller->undo();
+    EXPECT_EQ(readFile(file("ga-tto.jpg")), png);
+    waitForTheChecks();
+
+    home.write("immagini/ga-tto.jpg", "broken since it was listed");
+    controller->convertPictures();
+    EXPECT_TRUE(controller->messageIsFailure());
+    EXPECT_TRUE(controller->message().contains("«gatto»")) << controller->message().toStdString();
+    EXPECT_EQ(readFile(file("ga-tto.jpg")), "broken since it was listed");
+}

@@ -178,9 +178,28 @@ TEST_F(WordsWindowTest, AWordTheGameCannotUseIsMarkedWithTheReason)
     waitForTheChecks();
 
     EXPECT_EQ(captionOf("tazza.jpg"), QString::fromUtf8("tazza\n⚠ Il gioco non la propone mai"));
-    EXPECT_EQ(captionOf("rot-to.jpg"), QString::fromUtf8("rot·to\n⚠ Il gioco non riesce a mostrarla"));
+    EXPECT_EQ(captionOf("rot-to.jpg"), QString::fromUtf8("rot·to\n⚠ Non si legge come immagine: il gioco non la mostra"));
     const QListWidgetItem* broken = window->personalGrid()->itemNamed("rot-to.jpg");
     EXPECT_TRUE(broken->toolTip().contains("Not a JPEG file")) << broken->toolTip().toStdString();
+}
+
+TEST_F(WordsWindowTest, APngNamedJpgIsToldInWordsAndConvertedByConverti)
+{
+    QImage drawing(30, 20, QImage::Format_RGB32);
+    drawing.fill(Qt::green);
+    home.makeFolder("quendo/immagini");
+    ASSERT_TRUE(drawing.save(QString::fromStdString(file("gat-to.jpg")), "PNG"));
+    window->refresh();
+    waitForTheChecks();
+    EXPECT_EQ(captionOf("gat-to.jpg"),
+              QString::fromUtf8("gat·to\n⚠ È un file PNG, non JPEG: il gioco non la mostra. Premi Converti"));
+    ASSERT_TRUE(window->convertButton()->isEnabled());
+
+    QTest::mouseClick(window->convertButton(), Qt::LeftButton);
+    waitForTheChecks();
+    EXPECT_EQ(captionOf("gat-to.jpg"), QString::fromUtf8("gat·to"));
+    EXPECT_FALSE(window->convertButton()->isEnabled());
+    EXPECT_EQ(QImageReader(QString::fromStdString(file("gat-to.jpg"))).format(), "jpeg");
 }
 
 TEST_F(WordsWindowTest, AWordTypedForACameraNameAndASplitMovedByKeys)
