@@ -2,6 +2,7 @@
 #include "words/WordsWindow.h"
 
 #include "words/ChildrenTab.h"
+#include "words/HelpPage.h"
 #include "words/StartLanguageSetting.h"
 #include "words/VoiceRecorderPanel.h"
 #include "words/WordEditorPane.h"
@@ -220,6 +221,10 @@ void WordsWindow::buildActions()
     }
     addShortcuts(this, redoKeys, Qt::WindowShortcut, &WordsWindow::redo);
     addShortcut(this, QKeySequence(Qt::Key_F2), Qt::WindowShortcut, &WordsWindow::renameSelected);
+    QList<QKeySequence> helpKeys = QKeySequence::keyBindings(QKeySequence::HelpContents);
+    if (!helpKeys.contains(QKeySequence(Qt::Key_F1)))
+        helpKeys << QKeySequence(Qt::Key_F1);
+    addShortcuts(this, helpKeys, Qt::WindowShortcut, &WordsWindow::showHelp);
     // Delete only on the grid, so it never removes a word while typing one.
     addShortcut(personalGrid_, QKeySequence::Delete, Qt::WidgetShortcut, &WordsWindow::removeShown);
 }
@@ -427,6 +432,22 @@ void WordsWindow::convertPictures()
 {
     controller_->convertPictures();
     updateButtons();
+}
+
+void WordsWindow::showHelp()
+{
+    if (helpPage_ == nullptr) {
+        std::vector<HelpExample> examples;
+        for (const ListedWord& word : controller_->shippedWords()) {
+            if (word.problem == WordProblem::None && !word.thumbnail.isNull() && examples.size() < 2)
+                examples.push_back({word.thumbnail, QString::fromStdString(word.caption),
+                                    QString::fromStdString(splitOfName(word.name).firstSyllable())});
+        }
+        helpPage_ = new HelpPage(examples, this);
+    }
+    helpPage_->show();
+    helpPage_->raise();
+    helpPage_->activateWindow();
 }
 
 void WordsWindow::redo()

@@ -12,6 +12,7 @@
 #include <functional>
 
 class AudioCapture;
+class HelpPage;
 class AudioOutlet;
 class QAction;
 class VoiceRecorderPanel;
@@ -48,6 +49,8 @@ public:
     QPushButton* removeButton() const { return removeButton_; }
     QPushButton* undoButton() const { return undoButton_; }
     QPushButton* redoButton() const { return redoButton_; }
+    // The help page once F1 opened it; nullptr before.
+    HelpPage* helpPage() const { return helpPage_; }
     QPushButton* renameButton() const { return renameButton_; }
     QPushButton* convertButton() const { return convertButton_; }
     WordsController* controller() const { return controller_; }
@@ -68,6 +71,8 @@ public slots:
     void renameSelected();
     // The teacher's pictures the game cannot show, made JPEG.
     void convertPictures();
+    // The short help, with two of the game's words as examples (F1).
+    void showHelp();
     // Reads both folders again, in the background.
     void refresh();
 
@@ -110,4 +115,5 @@ private:
     QPushButton* redoButton_;
     QPushButton* renameButton_;
     QPushButton* convertButton_;
+    HelpPage* helpPage_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "curate/WordPictureAdding.h"
 #include "sound/VoiceFile.h"
 #include "words/SplitEditor.h"
+#include "words/HelpPage.h"
 #include "words/VoiceRecorderPanel.h"
 #include "words/WordEditorPane.h"
 #include "words/WordGrid.h"
@@ -21,6 +22,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QScrollArea>
+#include <QTextBrowser>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -484,6 +486,31 @@ TEST_F(WordsWindowTest, AnUnreadablePictureIsToldAndNothingWaits)
     EXPECT_TRUE(window->message().contains("gatto.jpg"));
     EXPECT_FALSE(window->editor()->editsNewPhoto());
     EXPECT_TRUE(personalFiles().isEmpty());
+}
+
+TEST_F(WordsWindowTest, F1OpensTheHelpWithTheGamesOwnWordsAsExamples)
+{
+    writePhoto(program.path() + "immagini/ga-to.jpg", 40, 30, Qt::blue);
+    window->refresh();
+    waitForTheChecks();
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    HelpPage* help = window->helpPage();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    const QString text = help->text()->toPlainText();
+    EXPECT_TRUE(text.contains("Salva")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("ro·sa"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("ga·to"))) << text.toStdString();
+    for (const char* example : {"example:0", "example:1"}) {
+        const QVariant picture = help->text()->document()->resource(QTextDocument::ImageResource, QUrl(example));
+        EXPECT_FALSE(picture.value<QImage>().isNull()) << example;
+    }
+}
+
+TEST(HelpPage, WithoutPicturesItStillHelps)
+{
+    HelpPage help({});
+    EXPECT_TRUE(help.text()->toPlainText().contains("Ctrl+Z"));
 }
 
 TEST_F(WordsWindowTest, EveryControlHasAnAccessibleName)
