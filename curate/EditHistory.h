@@ -18,6 +18,7 @@ enum class EditKind {
     PhotoSkipped, // a new photo put aside unsaved; no file changed
     VoiceChanged, // a word's voice recorded or deleted
     Converted,    // pictures the game could not show made into JPEG
+    FolderAdded,  // the photos of a folder saved at once under their names
 };
 
 struct WordEdit {

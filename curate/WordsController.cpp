@@ -4,15 +4,19 @@
 #include "core/FilePath.h"
 #include "core/PictureNames.h"
 #include "core/Platform.h"
+#include "curate/FileNameOrder.h"
 #include "curate/WordFromFileName.h"
 #include "curate/WordPictureAdding.h"
 #include "curate/WordPictureConversion.h"
 #include "game/WordPictureName.h"
 #include "picture/WordPictureMaker.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -47,6 +51,18 @@ QString withWords(const QString& text, const std::string& one, const std::string
 {
     const auto [first, second] = wordsOf(one, other);
     return text.arg(first, second);
+}
+
+// The words of the pictures a change wrote or removed.
+QStringList picturesOf(const WordEdit& edit)
+{
+    QStringList words;
+    for (const FileChange& change : edit.files) {
+        const std::string name = change.path.substr(change.path.rfind('/') + 1);
+        if (matchesPicturePattern(name))
+            words << wordOf(name);
+    }
+    return words;
 }
 
 bool listed(const std::vector<ListedWord>& words, const std::string& name)
@@ -258,43 +274,132 @@ void WordsController::showNext()
     emit wordWanted();
 }
 
+std::optional<WaitingPhoto> WordsController::readWaitingPhoto(const QString& path, QStringList& problems) const
+{
+    WaitingPhoto photo;
+    photo.path = path;
+    try {
+        photo.square = squareOnWhite(readPhoto(localPath(path)));
+    } catch (const std::exception& error) {
+        problems << tr("Immagine non leggibile, non aggiunta: %1").arg(shown(error.what()));
+        return std::nullopt;
+    }
+    photo.word = wordFromFileName(path);
+    try {
+        if (!photo.word.isEmpty())
+            photo.name = pictureNameForWord(hyphenated(suggestedSplit(photo.word.toStdString(), folders_.language)));
+    } catch (const EWordNotUsable&) {
+        // The teacher will type another word; the editor says why.
+    }
+    return photo;
+}
+
 void WordsController::addPictureFiles(const QStringList& paths)
 {
-    const bool wasShowingPhoto = !waiting_.empty();
     QStringList problems;
+    std::vector<WaitingPhoto> photos;
     for (const QString& path : paths) {
-        WaitingPhoto photo;
-        photo.path = path;
-        try {
-            photo.square = squareOnWhite(readPhoto(localPath(path)));
-        } catch (const std::exception& error) {
-            problems << tr("Immagine non leggibile, non aggiunta: %1").arg(shown(error.what()));
+        std::optional<WaitingPhoto> photo = readWaitingPhoto(path, problems);
+        if (!photo)
             continue;
-        }
-        photo.word = wordFromFileName(path);
-        try {
-            if (!photo.word.isEmpty())
-                photo.name =
-                    pictureNameForWord(hyphenated(suggestedSplit(photo.word.toStdString(), folders_.language)));
-        } catch (const EWordNotUsable&) {
-            // The teacher will type another word; the editor says why.
-        }
-        for (const WaitingPhoto& other : waiting_) {
-            if (!photo.name.empty() && other.name == photo.name)
+        const auto sameWord = [&](const WaitingPhoto& other) {
+            if (!photo->name.empty() && other.name == photo->name)
                 problems << tr("«%1» e «%2» danno la stessa parola «%3»: cambia la parola di una delle due, "
                                "altrimenti la seconda chiederà di sostituire la prima.")
-                                .arg(QFileInfo(other.path).fileName(), QFileInfo(path).fileName(), photo.word);
-        }
-        waiting_.push_back(std::move(photo));
+                                .arg(QFileInfo(other.path).fileName(), QFileInfo(path).fileName(), photo->word);
+        };
+        std::for_each(waiting_.begin(), waiting_.end(), sameWord);
+        std::for_each(photos.begin(), photos.end(), sameWord);
+        photos.push_back(std::move(*photo));
     }
     if (!problems.isEmpty())
         tell(problems.join("\n"), true);
-    else if (!waiting_.empty())
+    else if (!photos.empty() || !waiting_.empty())
         tell(tr("Scrivi la parola di ogni foto, controlla la sillaba e premi Salva."), false);
+    wait(std::move(photos));
+}
+
+void WordsController::wait(std::vector<WaitingPhoto> photos)
+{
+    const bool wasShowingPhoto = !waiting_.empty();
+    for (WaitingPhoto& photo : photos)
+        waiting_.push_back(std::move(photo));
     if (wasShowingPhoto)
         emit waitingChanged();
     else
         showNext();
+}
+
+void WordsController::addPictureFolder(const QString& folder)
+{
+    QStringList patterns;
+    for (const QByteArray& suffix : QImageReader::supportedImageFormats())
+        patterns << "*." + QString::fromLatin1(suffix);
+    // The patterns match whatever the case of the suffix.
+    QStringList files = QDir(folder).entryList(patterns, QDir::Files | QDir::Readable);
+    std::sort(files.begin(), files.end(), namedBefore);
+    if (files.isEmpty()) {
+        tell(tr("Nessuna foto in questa cartella."), true);
+        return;
+    }
+
+    QStringList problems;
+    std::vector<WaitingPhoto> toSave;
+    std::vector<WaitingPhoto> toName;
+    std::set<std::string> names;
+    for (const QString& file : files) {
+        std::optional<WaitingPhoto> photo = readWaitingPhoto(QDir(folder).filePath(file), problems);
+        if (!photo)
+            continue;
+        // A word the teacher has already, or two photos of one word, are for
+        // the teacher to settle: nothing is replaced unasked.
+        const bool free = !photo->name.empty() && names.insert(photo->name).second
+            && !pathExists(joinPath(folders_.personalFolder, photo->name));
+        (free ? toSave : toName).push_back(std::move(*photo));
+    }
+
+    QStringList saved;
+    if (!toSave.empty()) {
+        std::vector<std::string> paths;
+        for (const WaitingPhoto& photo : toSave) {
+            for (std::string& path : filesOf(photo.name))
+                paths.push_back(std::move(path));
+        }
+        std::optional<FileSnapshot> snapshot;
+        try {
+            snapshot.emplace(paths);
+        } catch (const std::exception& error) {
+            problems << tr("Parole non salvate, nessun file è cambiato: %1").arg(shown(error.what()));
+            toName.insert(toName.begin(), toSave.begin(), toSave.end());
+            toSave.clear();
+        }
+        std::vector<WaitingPhoto> unsaved;
+        for (WaitingPhoto& photo : toSave) {
+            try {
+                addWordPicture(localPath(photo.path), hyphenated(splitOfName(photo.name)), folders_.personalFolder,
+                               ExistingFile::Refuse, folders_.language);
+                saved << photo.word;
+            } catch (const std::exception& error) {
+                problems << tr("«%1» non salvata: %2").arg(QFileInfo(photo.path).fileName(), shown(error.what()));
+                unsaved.push_back(std::move(photo));
+            }
+        }
+        toName.insert(toName.begin(), unsaved.begin(), unsaved.end());
+        if (!saved.isEmpty()) {
+            record(EditKind::FolderAdded, chosen_, chosen_, *snapshot);
+            relistPersonal(chosen_);
+        }
+    }
+
+    QStringList told;
+    if (!saved.isEmpty())
+        told << tr("Salvate dalla cartella: %1.").arg(saved.join(", "));
+    if (!toName.empty())
+        told << tr("Foto che aspettano la loro parola: %1. Scrivi la parola di ognuna e premi Salva.")
+                    .arg(toName.size());
+    told << problems;
+    tell(told.join("\n"), !problems.isEmpty());
+    wait(std::move(toName));
 }
 
 std::string WordsController::nameFor(const WordSplit& split)
@@ -656,6 +761,8 @@ QString WordsController::undoneText(const WordEdit& edit) const
         return tr("La voce di «%1» è di nuovo quella di prima.").arg(wordOf(edit.before));
     case EditKind::Converted:
         return tr("Le immagini convertite sono di nuovo com'erano.");
+    case EditKind::FolderAdded:
+        return tr("Tolte le parole salvate dalla cartella: %1.").arg(picturesOf(edit).join(", "));
     }
     return {};
 }
@@ -675,6 +782,8 @@ QString WordsController::redoneText(const WordEdit& edit) const
         return tr("Rifatta la modifica della voce di «%1».").arg(wordOf(edit.before));
     case EditKind::Converted:
         return tr("Immagini convertite di nuovo in JPEG.");
+    case EditKind::FolderAdded:
+        return tr("Salvate di nuovo dalla cartella: %1.").arg(picturesOf(edit).join(", "));
     }
     return {};
 }

@@ -102,6 +102,11 @@ public:
     void wordTyped(const WordSplit& split);
     // Each readable photo waits for its word; an unreadable one is told.
     void addPictureFiles(const QStringList& paths);
+    // The photos of a folder (not its sub-folders) at once: each whose file
+    // name reads as a word not yet among the teacher's is saved under it,
+    // as one change to undo; the others wait for their word, one after
+    // another, in the order of their names.
+    void addPictureFolder(const QString& folder);
     // Saves the photo on show under the word and split given, or renames the
     // chosen word to them, first making its picture a JPEG when the game
     // cannot show it otherwise.
@@ -173,6 +178,11 @@ private:
     Outcome editReplacing(const std::function<void(ExistingFile)>& edit, const QString& question,
                           const QString& declined, const QString& failure);
 
+    // The photo at path read for the editor, with the word and name its file
+    // name suggests; an unreadable one adds its reason to problems instead.
+    std::optional<WaitingPhoto> readWaitingPhoto(const QString& path, QStringList& problems) const;
+    // The photos wait for their word; the first shows unless one already does.
+    void wait(std::vector<WaitingPhoto> photos);
     // The picture and voice paths of a word.
     std::vector<std::string> filesOf(const std::string& name) const;
     // Keeps a change made, to undo; one whose files cannot be read again

@@ -110,7 +110,8 @@ WordsWindow::WordsWindow(WordsFolders folders, VoiceRecorderPanel* voicePanel, Q
     buildActions();
     setTabOrder(tabs_, personalGrid_);
     setTabOrder(personalGrid_, addButton_);
-    setTabOrder(addButton_, renameButton_);
+    setTabOrder(addButton_, addFolderButton_);
+    setTabOrder(addFolderButton_, renameButton_);
     setTabOrder(renameButton_, removeButton_);
     setTabOrder(removeButton_, undoButton_);
     setTabOrder(undoButton_, redoButton_);
@@ -156,6 +157,10 @@ QWidget* WordsWindow::buildWordsSide()
     addButton_ = new QPushButton(tr("&Aggiungi foto…"), this);
     addButton_->setAccessibleName(tr("Aggiungi foto"));
     addButton_->setToolTip(tr("Scegli una o più foto da trasformare in parole (Ctrl+O)"));
+    addFolderButton_ = new QPushButton(tr("Aggiungi &cartella…"), this);
+    addFolderButton_->setAccessibleName(tr("Aggiungi tutte le foto di una cartella"));
+    addFolderButton_->setToolTip(tr("Tutte le foto di una cartella: quelle col nome di una parola diventano subito "
+                                    "parole, le altre aspettano che tu scriva la parola"));
     renameButton_ = new QPushButton(tr("Ri&nomina"), this);
     renameButton_->setAccessibleName(tr("Rinomina la parola scelta"));
     renameButton_->setToolTip(tr("Cambia la parola o la sillaba della parola scelta (F2)"));
@@ -172,15 +177,16 @@ QWidget* WordsWindow::buildWordsSide()
     convertButton_->setToolTip(tr("Trasforma in JPEG, con lo stesso nome, le tue immagini che il gioco non riesce "
                                   "a mostrare (Ctrl+Z le rimette com'erano)"));
 
-    // Two rows: in one row they alone would take half the width of a
+    // Three to a row: in one row they alone would take half the width of a
     // 1366 x 768 screen at scale factor 2.
     auto* buttons = new QGridLayout;
     buttons->addWidget(addButton_, 0, 0);
-    buttons->addWidget(renameButton_, 0, 1);
-    buttons->addWidget(removeButton_, 0, 2);
-    buttons->addWidget(undoButton_, 1, 0);
-    buttons->addWidget(redoButton_, 1, 1);
-    buttons->addWidget(convertButton_, 1, 2);
+    buttons->addWidget(addFolderButton_, 0, 1);
+    buttons->addWidget(renameButton_, 0, 2);
+    buttons->addWidget(removeButton_, 1, 0);
+    buttons->addWidget(undoButton_, 1, 1);
+    buttons->addWidget(redoButton_, 1, 2);
+    buttons->addWidget(convertButton_, 2, 0);
     buttons->setColumnStretch(3, 1);
 
     auto* side = new QWidget(this);
@@ -190,6 +196,7 @@ QWidget* WordsWindow::buildWordsSide()
     layout->addLayout(buttons);
 
     connect(addButton_, &QPushButton::clicked, this, &WordsWindow::chooseFiles);
+    connect(addFolderButton_, &QPushButton::clicked, this, &WordsWindow::chooseFolder);
     connect(renameButton_, &QPushButton::clicked, this, &WordsWindow::renameSelected);
     connect(removeButton_, &QPushButton::clicked, this, &WordsWindow::removeShown);
     connect(undoButton_, &QPushButton::clicked, this, &WordsWindow::undo);
@@ -396,6 +403,23 @@ void WordsWindow::chooseFiles()
         tr("Immagini (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.JPG *.JPEG *.PNG);;Tutti i file (*)"));
     if (!files.isEmpty())
         addPictureFiles(files);
+}
+
+void WordsWindow::chooseFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Scegli la cartella delle foto"), pictures);
+    if (!folder.isEmpty())
+        addPictureFolder(folder);
+}
+
+void WordsWindow::addPictureFolder(const QString& folder)
+{
+    // Every photo is read now: a folder of large ones takes a while.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    controller_->addPictureFolder(folder);
+    QGuiApplication::restoreOverrideCursor();
+    updateButtons();
 }
 
 void WordsWindow::addPictureFiles(const QStringList& paths)

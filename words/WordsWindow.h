@@ -40,12 +40,16 @@ public:
     // Dropped and chosen photos both come here: each readable one waits in
     // the editor for its word; an unreadable one is told and skipped.
     void addPictureFiles(const QStringList& paths);
+    // The photos of a folder at once: those whose file name reads as a new
+    // word are saved under it, the others wait for their word.
+    void addPictureFolder(const QString& folder);
 
     WordGrid* personalGrid() const { return personalGrid_; }
     WordGrid* shippedGrid() const { return shippedGrid_; }
     WordEditorPane* editor() const { return editor_; }
     QTabWidget* tabs() const { return tabs_; }
     QPushButton* addButton() const { return addButton_; }
+    QPushButton* addFolderButton() const { return addFolderButton_; }
     QPushButton* removeButton() const { return removeButton_; }
     QPushButton* undoButton() const { return undoButton_; }
     QPushButton* redoButton() const { return redoButton_; }
@@ -61,6 +65,7 @@ public:
 
 public slots:
     void chooseFiles();
+    void chooseFolder();
     void save();
     void skipPhoto();
     // The new photo on show, else the chosen word.
@@ -110,6 +115,7 @@ private:
     WordGrid* shippedGrid_;
     WordEditorPane* editor_;
     QPushButton* addButton_;
+    QPushButton* addFolderButton_;
     QPushButton* removeButton_;
     QPushButton* undoButton_;
     QPushButton* redoButton_;

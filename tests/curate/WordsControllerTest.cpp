@@ -8,6 +8,7 @@
 #include "curate/WordsController.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -407,4 +408,48 @@ TEST_F(WordsControllerTest, APictureTheGameCannotShowIsMadeAJpegUnderItsName)
     EXPECT_TRUE(controller->messageIsFailure());
     EXPECT_TRUE(controller->message().contains("«gatto»")) << controller->message().toStdString();
     EXPECT_EQ(readFile(file("ga-tto.jpg")), "broken since it was listed");
+}
+
+// A folder of photos at once: each file name that reads as a new word is
+// saved under it (one change to undo); the rest wait, in the order of their
+// names, for the teacher to type theirs.
+TEST_F(WordsControllerTest, AFolderOfPhotosIsSavedWhereNamesAreWordsTheRestWait)
+{
+    openAndWait();
+    TempFolder folder;
+    for (const char* name : {"gatto.png", "Mela.JPG", "IMG_10.jpg", "IMG_9.jpg", "luna.png"})
+        writePhoto(folder.path() + name);
+    folder.write("leggimi.txt", "not a photo");
+    folder.write("rotta.jpg", "not a picture");
+    folder.makeFolder("sotto");
+    writePhoto(folder.path() + "sotto/pera.png");
+
+    controller->addPictureFolder(QString::fromStdString(folder.path()));
+    EXPECT_EQ(personalFiles(), (QStringList{"ca-ne.jpg", "gat-to.jpg", "lu-na.jpg", "me-la.jpg"}));
+    EXPECT_TRUE(controller->message().startsWith("Salvate dalla cartella: gatto, mela.\n"))
+        << controller->message().toStdString();
+    EXPECT_TRUE(controller->message().contains("rotta.jpg"));
+    // Luna is the teacher's already: its photo waits rather than replace it.
+    QStringList waiting;
+    for (const QString& path : controller->waitingPhotoPaths())
+        waiting << QFileInfo(path).fileName();
+    EXPECT_EQ(waiting, (QStringList{"IMG_9.jpg", "IMG_10.jpg", "luna.png"}));
+    EXPECT_EQ(controller->editorContent(), EditorContent::NewPhoto);
+    EXPECT_TRUE(questions.isEmpty());
+
+    controller->undo();
+    EXPECT_EQ(personalFiles(), (QStringList{"ca-ne.jpg", "lu-na.jpg"}));
+    EXPECT_EQ(controller->waitingPhotos(), 3);
+    controller->redo();
+    EXPECT_EQ(personalFiles(), (QStringList{"ca-ne.jpg", "gat-to.jpg", "lu-na.jpg", "me-la.jpg"}));
+}
+
+TEST_F(WordsControllerTest, AFolderWithoutPhotosIsTold)
+{
+    openAndWait();
+    TempFolder folder;
+    folder.write("leggimi.txt", "not a photo");
+    controller->addPictureFolder(QString::fromStdString(folder.path()));
+    EXPECT_EQ(controller->message(), "Nessuna foto in questa cartella.");
+    EXPECT_EQ(controller->editorContent(), EditorContent::Nothing);
 }

@@ -289,6 +289,28 @@ TEST_F(WordsWindowTest, RecordHasItsOwnKeysAndRemoveNoneNearThem)
     EXPECT_EQ(microphone.starts, 2);
 }
 
+TEST_F(WordsWindowTest, AFolderOfPhotosBecomesWordsAndTheRestAskOneAfterAnother)
+{
+    photo("gatto.png");
+    photo("IMG_2041.JPG", Qt::green);
+    photo("DSC_7.jpg", Qt::blue);
+    window->addPictureFolder(QString::fromStdString(photos.path()));
+    EXPECT_EQ(personalFiles(), QStringList{"gat-to.jpg"});
+    EXPECT_NE(window->personalGrid()->itemNamed("gat-to.jpg"), nullptr);
+    ASSERT_TRUE(window->editor()->editsNewPhoto());
+    EXPECT_EQ(window->editor()->wordField()->text(), "");
+    typeWord("cane");
+    clickSave();
+    ASSERT_TRUE(window->editor()->editsNewPhoto());
+    typeWord("mela");
+    clickSave();
+    EXPECT_FALSE(window->editor()->editsNewPhoto());
+    EXPECT_EQ(personalFiles(), (QStringList{"ca-ne.jpg", "gat-to.jpg", "me-la.jpg"}));
+    // DSC_7 came before IMG_2041, in the order of their names.
+    EXPECT_GT(QImage(QString::fromStdString(file("ca-ne.jpg"))).pixelColor(200, 200).blue(), 200);
+    EXPECT_GT(QImage(QString::fromStdString(file("me-la.jpg"))).pixelColor(200, 200).green(), 100);
+}
+
 TEST_F(WordsWindowTest, ATakenNameAsksBeforeReplacing)
 {
     drop({photo("gatto.png", Qt::red)});
