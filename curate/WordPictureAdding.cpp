@@ -17,7 +17,7 @@ void makeFolder(const std::string& folder)
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
-        throw Exception("Cannot create the folder " + folder + ": " + error.message());
+        throw Exception("Cannot create the folder " + folder + ": " + error.message(), error.value());
 }
 
 // The name for word in language. Italian words, words with the teacher's

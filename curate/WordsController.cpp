@@ -5,6 +5,7 @@
 #include "core/PictureNames.h"
 #include "core/Platform.h"
 #include "curate/FileNameOrder.h"
+#include "curate/ReasonTexts.h"
 #include "curate/WordFromFileName.h"
 #include "curate/WordPictureAdding.h"
 #include "curate/WordPictureConversion.h"
@@ -281,7 +282,7 @@ std::optional<WaitingPhoto> WordsController::readWaitingPhoto(const QString& pat
     try {
         photo.square = squareOnWhite(readPhoto(localPath(path)));
     } catch (const std::exception& error) {
-        problems << tr("Immagine non leggibile, non aggiunta: %1").arg(shown(error.what()));
+        problems << tr("Immagine non leggibile, non aggiunta: «%1»: %2.").arg(QFileInfo(path).fileName(), reasonText(error));
         return std::nullopt;
     }
     photo.word = wordFromFileName(path);
@@ -369,7 +370,7 @@ void WordsController::addPictureFolder(const QString& folder)
         try {
             snapshot.emplace(paths);
         } catch (const std::exception& error) {
-            problems << tr("Parole non salvate, nessun file è cambiato: %1").arg(shown(error.what()));
+            problems << tr("Parole non salvate, nessun file è cambiato: %1").arg(reasonText(error));
             toName.insert(toName.begin(), toSave.begin(), toSave.end());
             toSave.clear();
         }
@@ -380,7 +381,7 @@ void WordsController::addPictureFolder(const QString& folder)
                                ExistingFile::Refuse, folders_.language);
                 saved << photo.word;
             } catch (const std::exception& error) {
-                problems << tr("«%1» non salvata: %2").arg(QFileInfo(photo.path).fileName(), shown(error.what()));
+                problems << tr("«%1» non salvata: %2").arg(QFileInfo(photo.path).fileName(), reasonText(error));
                 unsaved.push_back(std::move(photo));
             }
         }
@@ -407,7 +408,7 @@ std::string WordsController::nameFor(const WordSplit& split)
     try {
         return pictureNameForWord(hyphenated(split));
     } catch (const EWordNotUsable& why) {
-        tell(tr("Questa parola non può dare il nome a un'immagine: %1").arg(shown(why.what())), true,
+        tell(tr("Questa parola non può dare il nome a un'immagine: %1").arg(reasonText(why)), true,
              Mend::TypeAnotherWord);
         return {};
     }
@@ -442,7 +443,7 @@ WordsController::Outcome WordsController::editReplacing(const std::function<void
                 edit(ExistingFile::Replace);
             }
         },
-        [&](const std::exception& error) { return failure.arg(shown(error.what())); });
+        [&](const std::exception& error) { return failure.arg(reasonText(error)); });
     if (!ran)
         return Outcome::Failed;
     if (outcome == Outcome::Declined)
@@ -506,7 +507,7 @@ int WordsController::convert(const std::vector<std::string>& names, QStringList&
     try {
         snapshot.emplace(paths);
     } catch (const std::exception& error) {
-        failed << shown(error.what());
+        failed << reasonText(error);
         return 0;
     }
     int converted = 0;
@@ -515,7 +516,7 @@ int WordsController::convert(const std::vector<std::string>& names, QStringList&
             convertWordPicture(paths[i]);
             ++converted;
         } catch (const std::exception& error) {
-            failed << tr("«%1»: %2").arg(wordOf(names[i]), shown(error.what()));
+            failed << tr("«%1»: %2").arg(wordOf(names[i]), reasonText(error));
         }
     }
     if (converted > 0)
@@ -641,7 +642,7 @@ void WordsController::removeShown()
             removeWord(folders_.personalFolder, name);
         },
         [](const std::exception& error) {
-            return tr("Parola non rimossa, nessun file è cambiato: %1").arg(shown(error.what()));
+            return tr("Parola non rimossa, nessun file è cambiato: %1").arg(reasonText(error));
         });
     if (!removed)
         return;
@@ -800,8 +801,8 @@ QString WordsController::notUndoneText(const WordEdit& edit, const std::exceptio
         return undo ? tr("Non posso annullare: «%1» è cambiata nel frattempo.").arg(wordOf(word))
                     : tr("Non posso rifare: «%1» è cambiata nel frattempo.").arg(wordOf(word));
     }
-    return undo ? tr("Non posso annullare, nessun file è cambiato: %1").arg(shown(error.what()))
-                : tr("Non posso rifare, nessun file è cambiato: %1").arg(shown(error.what()));
+    return undo ? tr("Non posso annullare, nessun file è cambiato: %1").arg(reasonText(error))
+                : tr("Non posso rifare, nessun file è cambiato: %1").arg(reasonText(error));
 }
 
 bool WordsController::renameChosen()

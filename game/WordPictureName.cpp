@@ -25,25 +25,25 @@ bool isControl(char byte)
     return code < ' ' || code == 0x7F;
 }
 
-void refuse(const std::string& why)
+[[noreturn]] void refuse(WordRefusal refusal, const std::string& why)
 {
-    throw EWordNotUsable(why);
+    throw EWordNotUsable(why, refusal);
 }
 
 void checkCharacters(std::string_view word)
 {
     if (word.empty())
-        refuse("the word is empty");
+        refuse(WordRefusal::Empty, "the word is empty");
     for (char byte : word) {
         if (byte == '/')
-            refuse("a word cannot hold \"/\": it separates folders in a file name");
+            refuse(WordRefusal::Slash, "a word cannot hold \"/\": it separates folders in a file name");
         if (isControl(byte))
-            refuse("a word cannot hold control characters");
+            refuse(WordRefusal::ControlCharacter, "a word cannot hold control characters");
     }
     if (word.front() == '.')
-        refuse("a word cannot begin with \".\": its picture would be a hidden file");
+        refuse(WordRefusal::LeadingDot, "a word cannot begin with \".\": its picture would be a hidden file");
     if (word.front() == '-')
-        refuse("a word cannot begin with \"-\": the hyphen ends the first syllable");
+        refuse(WordRefusal::LeadingHyphen, "a word cannot begin with \"-\": the hyphen ends the first syllable");
 }
 
 } // namespace
@@ -76,8 +76,11 @@ std::string pictureNameForWord(std::string_view word)
     name += kPictureExtension;
 
     if (name.size() > kLongestFileName)
-        refuse("the word is too long for a file name");
-    if (!rowCanBeCompleted(name))
-        refuse("the game could not complete the row of " + name + ": " + whyLeftOut(name));
+        refuse(WordRefusal::TooLong, "the word is too long for a file name");
+    if (!rowCanBeCompleted(name)) {
+        const bool extension = toLowerAscii(wordKey(name)).find(kPictureExtension) != std::string::npos;
+        refuse(extension ? WordRefusal::ExtensionInWord : WordRefusal::RowIncomplete,
+               "the game could not complete the row of " + name + ": " + whyLeftOut(name));
+    }
     return name;
 }

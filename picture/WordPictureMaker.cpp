@@ -14,9 +14,23 @@
 
 namespace {
 
-[[noreturn]] void cannotRead(const std::string& path, const std::string& reason)
+[[noreturn]] void cannotRead(const std::string& path, const std::string& reason, PhotoProblem problem)
 {
-    throw Exception("Cannot read the picture " + path + ": " + reason);
+    throw EPhotoUnreadable("Cannot read the picture " + path + ": " + reason, problem);
+}
+
+PhotoProblem problemOf(QImageReader::ImageReaderError error)
+{
+    switch (error) {
+    case QImageReader::FileNotFoundError:
+        return PhotoProblem::Missing;
+    case QImageReader::UnsupportedFormatError:
+        return PhotoProblem::UnknownFormat;
+    case QImageReader::InvalidDataError:
+        return PhotoProblem::Damaged;
+    default:
+        return PhotoProblem::Unreadable;
+    }
 }
 
 } // namespace
@@ -26,14 +40,14 @@ QImage readPhoto(const std::string& path)
     const QString file = QFile::decodeName(QByteArray::fromStdString(path));
     const QFileInfo info(file);
     if (!info.exists())
-        cannotRead(path, "there is no such file");
+        cannotRead(path, "there is no such file", PhotoProblem::Missing);
     if (!info.isFile())
-        cannotRead(path, "it is not a file");
+        cannotRead(path, "it is not a file", PhotoProblem::NotAFile);
     QImageReader reader(file);
     reader.setAutoTransform(true);
     QImage photo = reader.read();
     if (photo.isNull())
-        cannotRead(path, reader.errorString().toStdString());
+        cannotRead(path, reader.errorString().toStdString(), problemOf(reader.error()));
     if (photo.colorSpace().isValid())
         photo.convertToColorSpace(QColorSpace::SRgb);
     return photo;

@@ -2,6 +2,7 @@
 #include "words/VoiceRecorderPanel.h"
 
 #include "core/Exceptions.h"
+#include "curate/ReasonTexts.h"
 #include "sound/AudioCapture.h"
 #include "sound/QtAudioCapture.h"
 #include "sound/QtAudioOutlet.h"
@@ -24,7 +25,7 @@ constexpr int kRestAfterCapMilliseconds = 500;
 
 QString detailOf(const std::exception& e)
 {
-    return QString::fromUtf8(e.what());
+    return reasonText(e);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "words/WordEditorPane.h"
 
 #include "core/PictureNames.h"
+#include "curate/ReasonTexts.h"
 #include "game/WordPictureName.h"
 #include "words/SplitEditor.h"
 #include "words/VoiceRecorderPanel.h"
@@ -193,7 +194,7 @@ void WordEditorPane::showFileName(const WordSplit& split)
     try {
         name = QString::fromStdString(pictureNameForWord(hyphenated(split)));
     } catch (const EWordNotUsable& why) {
-        name = tr("(nessun nome: %1)").arg(QString::fromStdString(why.what()));
+        name = tr("(nessun nome: %1)").arg(reasonText(why));
     }
     setWrappingText(fileName_, split.word.empty() ? QString() : name);
 }

@@ -2,6 +2,7 @@
 #include "words/WordsWindow.h"
 
 #include "words/ChildrenTab.h"
+#include "words/FileDialogs.h"
 #include "words/HelpPage.h"
 #include "words/StartLanguageSetting.h"
 #include "words/VoiceRecorderPanel.h"
@@ -13,7 +14,6 @@
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -397,18 +396,14 @@ void WordsWindow::dropEvent(QDropEvent* event)
 
 void WordsWindow::chooseFiles()
 {
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QStringList files = QFileDialog::getOpenFileNames(
-        this, tr("Scegli le foto"), pictures,
-        tr("Immagini (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.JPG *.JPEG *.PNG);;Tutti i file (*)"));
+    const QStringList files = choosePhotos(this);
     if (!files.isEmpty())
         addPictureFiles(files);
 }
 
 void WordsWindow::chooseFolder()
 {
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Scegli la cartella delle foto"), pictures);
+    const QString folder = choosePhotoFolder(this);
     if (!folder.isEmpty())
         addPictureFolder(folder);
 }

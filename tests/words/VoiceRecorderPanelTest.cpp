@@ -214,9 +214,7 @@ TEST_F(VoicePanel, AFailedSaveIsShownAndTheOldVoiceStays)
         const FileSizeLimit diskAlmostFull(static_cast<rlim_t>(before.size()));
         recordWord(spoken(2.0));
     }
-    EXPECT_TRUE(
-        panel.message().startsWith("Impossibile salvare la voce: Cannot write " + QString::fromStdString(voice)))
-        << panel.message().toStdString();
+    EXPECT_EQ(panel.message(), "Impossibile salvare la voce: il file è troppo grande per il disco");
     EXPECT_EQ(readFile(voice), before);
     EXPECT_EQ(changed.count(), 0);
     EXPECT_TRUE(play()->isEnabled());
@@ -226,7 +224,7 @@ TEST_F(VoicePanel, AFolderThatIsGoneIsShown)
 {
     panel.setVoiceFile(folder.path() + "gone/ca-sa.wav");
     recordWord(spoken(0.5));
-    EXPECT_TRUE(panel.message().contains("No such file or directory")) << panel.message().toStdString();
+    EXPECT_EQ(panel.message(), "Impossibile salvare la voce: la cartella non c'è");
     EXPECT_FALSE(play()->isEnabled());
 }
 

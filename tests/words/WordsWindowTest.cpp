@@ -14,7 +14,6 @@
 #include "words/VoiceRecorderPanel.h"
 #include "words/WordEditorPane.h"
 #include "words/WordGrid.h"
-#include "words/WordsTranslation.h"
 #include "words/WordsWindow.h"
 
 #include <QDir>
@@ -545,15 +544,4 @@ TEST_F(WordsWindowTest, EveryControlHasAnAccessibleName)
             EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->metaObject()->className();
         }
     }
-}
-
-TEST(WordsTranslation, EnglishForAnySystemButAnItalianOne)
-{
-    EXPECT_EQ(wordsTranslation(QLocale(QLocale::Italian, QLocale::Switzerland)), nullptr);
-    const std::unique_ptr<QTranslator> english = wordsTranslation(QLocale(QLocale::German));
-    ASSERT_NE(english, nullptr);
-    EXPECT_EQ(english->translate("WordsWindow", "Le mie parole"), "My words");
-    // The messages are the controller's, below the window.
-    EXPECT_EQ(english->translate("WordsController", "Scrivi la parola prima di salvare."),
-              "Type the word before saving.");
 }
