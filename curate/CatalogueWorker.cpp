@@ -131,5 +131,6 @@ void CatalogueWorker::runJob(Job& job)
     if (generation != generation_)
         return;
     job.check.thumbnail = readThumbnail(job.check.entry.path, thumbnailSide_);
+    job.check.format = QImageReader(QString::fromStdString(job.check.entry.path)).format().toStdString();
     deliver([this, check = std::move(job.check)] { emit checked(check); });
 }

@@ -86,6 +86,7 @@ std::vector<PictureCheck> CheckedWords::judge(ListedFolders listing)
                     word.entry.message = std::move(before.entry.message);
                     word.checked = true;
                     word.thumbnail = std::move(before.thumbnail);
+                    word.format = std::move(before.format);
                 }
             }
             if (!word.checked)
@@ -126,6 +127,7 @@ int CheckedWords::takeCheck(const PictureCheck& check)
     word.entry.size = check.entry.size;
     word.entry.message = check.entry.message;
     word.thumbnail = check.thumbnail;
+    word.format = check.format;
     word.checked = true;
     --unchecked_;
     const int row = rowOf_.at(key);
@@ -138,6 +140,8 @@ ListedWord CheckedWords::listed(const Word& word) const
 {
     ListedWord listed = listedWord(word.entry, word.checked);
     listed.thumbnail = word.thumbnail;
+    listed.format = word.format;
+    listed.convertible = listed.problem == WordProblem::NotShown && !word.thumbnail.isNull();
     return listed;
 }
 

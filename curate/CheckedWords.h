@@ -40,6 +40,7 @@ struct PictureCheck {
     CatalogueEntry entry;
     std::string stamp; // of the file when it was listed
     QImage thumbnail;  // null when Qt's readers cannot show it
+    std::string format; // as Qt's readers find it ("jpeg", "png"); empty when none can
 };
 
 class CheckedWords {
@@ -73,6 +74,7 @@ private:
         bool checked = false;
         bool asked = false;
         QImage thumbnail;
+        std::string format;
     };
     using Key = std::pair<PictureSource, std::string>;
 

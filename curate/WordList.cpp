@@ -38,8 +38,13 @@ ListedWord listedWord(const CatalogueEntry& entry, bool pictureRead)
     word.pictureRead = pictureRead;
     word.name = entry.name;
     word.path = entry.path;
-    word.caption =
-        entry.status == WordStatus::LeftOut ? wordKey(entry.name) : entry.firstSyllable + "\u00B7" + entry.rest;
+    // A word of one syllable has nothing to part: "re", not "re·".
+    if (entry.status == WordStatus::LeftOut)
+        word.caption = wordKey(entry.name);
+    else if (entry.rest.empty())
+        word.caption = entry.firstSyllable;
+    else
+        word.caption = entry.firstSyllable + "\u00B7" + entry.rest;
     judge(entry, pictureRead, word);
     return word;
 }

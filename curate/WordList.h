@@ -22,13 +22,18 @@ enum class WordProblem {
 struct ListedWord {
     std::string name;    // the picture's file name
     std::string path;    // where its picture is read from
-    std::string caption; // "gat·to"; the word key for a name never dealt
+    std::string caption; // "gat·to", "re"; the word key for a name never dealt
     WordProblem problem = WordProblem::None;
     std::string detail;
     // Until its picture is read, a word is judged by its name alone and has
     // no thumbnail; once read, a null thumbnail means Qt cannot show it.
     bool pictureRead = true;
     QImage thumbnail;
+    // Once read: the picture's format as Qt's readers find it ("png" for a
+    // PNG named .jpg; empty when none can read it), and whether the game
+    // would show it once made a JPEG (Qt reads what the game cannot).
+    std::string format;
+    bool convertible = false;
 };
 
 struct WordLists {

@@ -100,5 +100,8 @@ std::string hyphenated(const WordSplit& split)
 
 std::string withMiddleDot(const WordSplit& split)
 {
+    // A word of one syllable has nothing to part.
+    if (split.rest().empty())
+        return split.firstSyllable();
     return split.firstSyllable() + "\u00B7" + split.rest();
 }

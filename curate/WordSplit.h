@@ -44,5 +44,5 @@ WordSplit splitAtLetter(WordSplit split, std::ptrdiff_t letter);
 // "gat-to": what pictureNameForWord takes as the teacher's own split.
 std::string hyphenated(const WordSplit& split);
 
-// "gat·to", for captions.
+// "gat·to", for captions; "re" for a word of one syllable.
 std::string withMiddleDot(const WordSplit& split);

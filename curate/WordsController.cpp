@@ -3,14 +3,21 @@
 
 #include "core/FilePath.h"
 #include "core/PictureNames.h"
+#include "core/Platform.h"
+#include "curate/FileNameOrder.h"
+#include "curate/ReasonTexts.h"
 #include "curate/WordFromFileName.h"
 #include "curate/WordPictureAdding.h"
+#include "curate/WordPictureConversion.h"
 #include "game/WordPictureName.h"
 #include "picture/WordPictureMaker.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -23,6 +30,40 @@ std::string localPath(const QString& path)
 QString shown(const std::string& bytes)
 {
     return QString::fromStdString(bytes);
+}
+
+// A word as the teacher knows it, not its file: "paura" for "pa-ura.jpg".
+QString wordOf(const std::string& name)
+{
+    return shown(spelledWord(name));
+}
+
+// Two words told apart: by their splits ("pa·ura", "pau·ra") when they
+// spell the same word.
+std::pair<QString, QString> wordsOf(const std::string& one, const std::string& other)
+{
+    if (spelledWord(one) != spelledWord(other))
+        return {wordOf(one), wordOf(other)};
+    return {shown(withMiddleDot(splitOfName(one))), shown(withMiddleDot(splitOfName(other)))};
+}
+
+// text with the two words told apart.
+QString withWords(const QString& text, const std::string& one, const std::string& other)
+{
+    const auto [first, second] = wordsOf(one, other);
+    return text.arg(first, second);
+}
+
+// The words of the pictures a change wrote or removed.
+QStringList picturesOf(const WordEdit& edit)
+{
+    QStringList words;
+    for (const FileChange& change : edit.files) {
+        const std::string name = change.path.substr(change.path.rfind('/') + 1);
+        if (matchesPicturePattern(name))
+            words << wordOf(name);
+    }
+    return words;
 }
 
 bool listed(const std::vector<ListedWord>& words, const std::string& name)
@@ -39,7 +80,8 @@ bool sameNames(const std::vector<ListedWord>& a, const std::vector<ListedWord>& 
 bool shownAlike(const ListedWord& a, const ListedWord& b)
 {
     return a.caption == b.caption && a.path == b.path && a.problem == b.problem && a.detail == b.detail
-        && a.pictureRead == b.pictureRead && a.thumbnail.cacheKey() == b.thumbnail.cacheKey();
+        && a.pictureRead == b.pictureRead && a.thumbnail.cacheKey() == b.thumbnail.cacheKey() && a.format == b.format
+        && a.convertible == b.convertible;
 }
 
 } // namespace
@@ -53,8 +95,11 @@ WordsFolders wordsFoldersIn(const WordsFolders& folders, WordLanguage language)
     return other;
 }
 
-WordsController::WordsController(WordsFolders folders, int thumbnailSide, int previewSide, Asker asker, QObject* parent)
+WordsController::WordsController(WordsFolders folders, int thumbnailSide, int previewSide, Asker asker,
+                                 EditHistory* history, QObject* parent)
     : QObject(parent), folders_(std::move(folders)), asker_(std::move(asker)),
+      ownHistory_(history == nullptr ? std::make_unique<EditHistory>() : nullptr),
+      history_(history == nullptr ? *ownHistory_ : *history),
       words_(folders_.programFolder, folders_.personalFolder, folders_.language), worker_(thumbnailSide),
       previewSide_(previewSide)
 {
@@ -82,11 +127,31 @@ std::string WordsController::savedPath() const
     return joinPath(folders_.personalFolder, chosen_);
 }
 
-void WordsController::tell(const QString& text, bool failure)
+void WordsController::tell(const QString& text, bool failure, Mend mend)
 {
     message_ = text;
     failure_ = failure;
+    mend_ = mend;
     emit messageChanged();
+}
+
+void WordsController::mended(Mend mend)
+{
+    if (mend_ == mend && mend != Mend::Nothing)
+        tell({}, false);
+}
+
+void WordsController::wordTyped(const WordSplit& split)
+{
+    if (split.word.empty())
+        return;
+    mended(Mend::TypeAWord);
+    try {
+        pictureNameForWord(hyphenated(split));
+        mended(Mend::TypeAnotherWord);
+    } catch (const EWordNotUsable&) {
+        // Still refused: the message still holds.
+    }
 }
 
 void WordsController::setChosen(const std::string& name)
@@ -170,6 +235,8 @@ void WordsController::compare(const WordLists& before)
 void WordsController::choose(const std::string& name)
 {
     chosen_ = name;
+    if (!name.empty())
+        mended(Mend::ChooseAWord);
     showChosen();
 }
 
@@ -208,43 +275,132 @@ void WordsController::showNext()
     emit wordWanted();
 }
 
+std::optional<WaitingPhoto> WordsController::readWaitingPhoto(const QString& path, QStringList& problems) const
+{
+    WaitingPhoto photo;
+    photo.path = path;
+    try {
+        photo.square = squareOnWhite(readPhoto(localPath(path)));
+    } catch (const std::exception& error) {
+        problems << tr("Immagine non leggibile, non aggiunta: «%1»: %2.").arg(QFileInfo(path).fileName(), reasonText(error));
+        return std::nullopt;
+    }
+    photo.word = wordFromFileName(path);
+    try {
+        if (!photo.word.isEmpty())
+            photo.name = pictureNameForWord(hyphenated(suggestedSplit(photo.word.toStdString(), folders_.language)));
+    } catch (const EWordNotUsable&) {
+        // The teacher will type another word; the editor says why.
+    }
+    return photo;
+}
+
 void WordsController::addPictureFiles(const QStringList& paths)
 {
-    const bool wasShowingPhoto = !waiting_.empty();
     QStringList problems;
+    std::vector<WaitingPhoto> photos;
     for (const QString& path : paths) {
-        WaitingPhoto photo;
-        photo.path = path;
-        try {
-            photo.square = squareOnWhite(readPhoto(localPath(path)));
-        } catch (const std::exception& error) {
-            problems << tr("Immagine non leggibile, non aggiunta: %1").arg(shown(error.what()));
+        std::optional<WaitingPhoto> photo = readWaitingPhoto(path, problems);
+        if (!photo)
             continue;
-        }
-        photo.word = wordFromFileName(path);
-        try {
-            if (!photo.word.isEmpty())
-                photo.name =
-                    pictureNameForWord(hyphenated(suggestedSplit(photo.word.toStdString(), folders_.language)));
-        } catch (const EWordNotUsable&) {
-            // The teacher will type another word; the editor says why.
-        }
-        for (const WaitingPhoto& other : waiting_) {
-            if (!photo.name.empty() && other.name == photo.name)
+        const auto sameWord = [&](const WaitingPhoto& other) {
+            if (!photo->name.empty() && other.name == photo->name)
                 problems << tr("«%1» e «%2» danno la stessa parola «%3»: cambia la parola di una delle due, "
                                "altrimenti la seconda chiederà di sostituire la prima.")
-                                .arg(QFileInfo(other.path).fileName(), QFileInfo(path).fileName(), photo.word);
-        }
-        waiting_.push_back(std::move(photo));
+                                .arg(QFileInfo(other.path).fileName(), QFileInfo(path).fileName(), photo->word);
+        };
+        std::for_each(waiting_.begin(), waiting_.end(), sameWord);
+        std::for_each(photos.begin(), photos.end(), sameWord);
+        photos.push_back(std::move(*photo));
     }
     if (!problems.isEmpty())
         tell(problems.join("\n"), true);
-    else if (!waiting_.empty())
+    else if (!photos.empty() || !waiting_.empty())
         tell(tr("Scrivi la parola di ogni foto, controlla la sillaba e premi Salva."), false);
+    wait(std::move(photos));
+}
+
+void WordsController::wait(std::vector<WaitingPhoto> photos)
+{
+    const bool wasShowingPhoto = !waiting_.empty();
+    for (WaitingPhoto& photo : photos)
+        waiting_.push_back(std::move(photo));
     if (wasShowingPhoto)
         emit waitingChanged();
     else
         showNext();
+}
+
+void WordsController::addPictureFolder(const QString& folder)
+{
+    QStringList patterns;
+    for (const QByteArray& suffix : QImageReader::supportedImageFormats())
+        patterns << "*." + QString::fromLatin1(suffix);
+    // The patterns match whatever the case of the suffix.
+    QStringList files = QDir(folder).entryList(patterns, QDir::Files | QDir::Readable);
+    std::sort(files.begin(), files.end(), namedBefore);
+    if (files.isEmpty()) {
+        tell(tr("Nessuna foto in questa cartella."), true);
+        return;
+    }
+
+    QStringList problems;
+    std::vector<WaitingPhoto> toSave;
+    std::vector<WaitingPhoto> toName;
+    std::set<std::string> names;
+    for (const QString& file : files) {
+        std::optional<WaitingPhoto> photo = readWaitingPhoto(QDir(folder).filePath(file), problems);
+        if (!photo)
+            continue;
+        // A word the teacher has already, or two photos of one word, are for
+        // the teacher to settle: nothing is replaced unasked.
+        const bool free = !photo->name.empty() && names.insert(photo->name).second
+            && !pathExists(joinPath(folders_.personalFolder, photo->name));
+        (free ? toSave : toName).push_back(std::move(*photo));
+    }
+
+    QStringList saved;
+    if (!toSave.empty()) {
+        std::vector<std::string> paths;
+        for (const WaitingPhoto& photo : toSave) {
+            for (std::string& path : filesOf(photo.name))
+                paths.push_back(std::move(path));
+        }
+        std::optional<FileSnapshot> snapshot;
+        try {
+            snapshot.emplace(paths);
+        } catch (const std::exception& error) {
+            problems << tr("Parole non salvate, nessun file è cambiato: %1").arg(reasonText(error));
+            toName.insert(toName.begin(), toSave.begin(), toSave.end());
+            toSave.clear();
+        }
+        std::vector<WaitingPhoto> unsaved;
+        for (WaitingPhoto& photo : toSave) {
+            try {
+                addWordPicture(localPath(photo.path), hyphenated(splitOfName(photo.name)), folders_.personalFolder,
+                               ExistingFile::Refuse, folders_.language);
+                saved << photo.word;
+            } catch (const std::exception& error) {
+                problems << tr("«%1» non salvata: %2").arg(QFileInfo(photo.path).fileName(), reasonText(error));
+                unsaved.push_back(std::move(photo));
+            }
+        }
+        toName.insert(toName.begin(), unsaved.begin(), unsaved.end());
+        if (!saved.isEmpty()) {
+            record(EditKind::FolderAdded, chosen_, chosen_, *snapshot);
+            relistPersonal(chosen_);
+        }
+    }
+
+    QStringList told;
+    if (!saved.isEmpty())
+        told << tr("Salvate dalla cartella: %1.").arg(saved.join(", "));
+    if (!toName.empty())
+        told << tr("Foto che aspettano la loro parola: %1. Scrivi la parola di ognuna e premi Salva.")
+                    .arg(toName.size());
+    told << problems;
+    tell(told.join("\n"), !problems.isEmpty());
+    wait(std::move(toName));
 }
 
 std::string WordsController::nameFor(const WordSplit& split)
@@ -252,7 +408,8 @@ std::string WordsController::nameFor(const WordSplit& split)
     try {
         return pictureNameForWord(hyphenated(split));
     } catch (const EWordNotUsable& why) {
-        tell(tr("Questa parola non può dare il nome a un'immagine: %1").arg(shown(why.what())), true);
+        tell(tr("Questa parola non può dare il nome a un'immagine: %1").arg(reasonText(why)), true,
+             Mend::TypeAnotherWord);
         return {};
     }
 }
@@ -286,7 +443,7 @@ WordsController::Outcome WordsController::editReplacing(const std::function<void
                 edit(ExistingFile::Replace);
             }
         },
-        [&](const std::exception& error) { return failure.arg(shown(error.what())); });
+        [&](const std::exception& error) { return failure.arg(reasonText(error)); });
     if (!ran)
         return Outcome::Failed;
     if (outcome == Outcome::Declined)
@@ -298,36 +455,132 @@ void WordsController::save(const WordSplit& split)
 {
     // A copy: a listing that comes while the teacher is asked may change the choice.
     const std::string chosen = chosen_;
-    if (!waiting_.empty())
+    if (!waiting_.empty()) {
         saveNewPhoto(split);
-    else if (!chosen.empty())
+        return;
+    }
+    if (chosen.empty())
+        return;
+    if (chosenConvertible()) {
+        const std::string to = nameFor(split);
+        if (to.empty())
+            return;
+        QStringList failed;
+        if (convert({chosen}, failed) == 0) {
+            tell(tr("Immagine non convertita, il file è com'era: %1").arg(failed.join(" ")), true);
+            return;
+        }
+        relistPersonal(chosen);
+        showChosen();
+        const QString converted = tr("Ora «%1» è una JPEG: il gioco la mostra.").arg(wordOf(chosen));
+        if (to == chosen) {
+            tell(converted, false);
+            return;
+        }
         renameSavedWord(chosen, split);
+        if (!failure_)
+            tell(converted + " " + message_, false);
+        return;
+    }
+    renameSavedWord(chosen, split);
+}
+
+bool WordsController::canConvert() const
+{
+    return std::any_of(personalWords().begin(), personalWords().end(),
+                       [](const ListedWord& word) { return word.convertible; });
+}
+
+bool WordsController::chosenConvertible() const
+{
+    const auto word = std::find_if(personalWords().begin(), personalWords().end(),
+                                   [this](const ListedWord& listed) { return listed.name == chosen_; });
+    return word != personalWords().end() && word->convertible;
+}
+
+int WordsController::convert(const std::vector<std::string>& names, QStringList& failed)
+{
+    std::vector<std::string> paths;
+    for (const std::string& name : names)
+        paths.push_back(joinPath(folders_.personalFolder, name));
+    std::optional<FileSnapshot> snapshot;
+    try {
+        snapshot.emplace(paths);
+    } catch (const std::exception& error) {
+        failed << reasonText(error);
+        return 0;
+    }
+    int converted = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        try {
+            convertWordPicture(paths[i]);
+            ++converted;
+        } catch (const std::exception& error) {
+            failed << tr("«%1»: %2").arg(wordOf(names[i]), reasonText(error));
+        }
+    }
+    if (converted > 0)
+        record(EditKind::Converted, chosen_, chosen_, *snapshot);
+    return converted;
+}
+
+void WordsController::convertPictures()
+{
+    std::vector<std::string> names;
+    for (const ListedWord& word : personalWords()) {
+        if (word.convertible)
+            names.push_back(word.name);
+    }
+    if (names.empty()) {
+        tell(tr("Nessuna immagine da convertire."), false);
+        return;
+    }
+    QStringList failed;
+    const int converted = convert(names, failed);
+    relistPersonal(chosen_);
+    showChosen();
+    QStringList words;
+    for (const std::string& name : names)
+        words << wordOf(name);
+    if (failed.isEmpty() && converted == 1)
+        tell(tr("Ora «%1» è una JPEG: il gioco la mostra.").arg(words.front()), false);
+    else if (failed.isEmpty())
+        tell(tr("Ora sono JPEG e il gioco le mostra: %1.").arg(words.join(", ")), false);
+    else
+        tell(tr("Non tutte le immagini sono state convertite; quelle non convertite sono rimaste com'erano. %1")
+                 .arg(failed.join("\n")),
+             true);
 }
 
 void WordsController::saveNewPhoto(const WordSplit& split)
 {
     if (split.word.empty()) {
-        tell(tr("Scrivi la parola prima di salvare."), true);
+        tell(tr("Scrivi la parola prima di salvare."), true, Mend::TypeAWord);
         emit wordWanted();
         return;
     }
     const std::string name = nameFor(split);
     if (name.empty())
         return;
-    const WaitingPhoto& photo = waiting_.front();
+    const WaitingPhoto photo = waiting_.front();
+    const bool taken = pathExists(joinPath(folders_.personalFolder, name));
+    std::optional<FileSnapshot> snapshot;
     AddedWordPicture added;
     const Outcome outcome = editReplacing(
         [&](ExistingFile existing) {
+            if (!snapshot)
+                snapshot.emplace(filesOf(name));
             added = addWordPicture(localPath(photo.path), hyphenated(split), folders_.personalFolder, existing,
                                    folders_.language);
         },
-        tr("Esiste già una parola «%1». Vuoi sostituire la sua immagine con questa foto?").arg(shown(name)),
-        tr("Non salvata: «%1» resta com'era.").arg(shown(name)), tr("Parola non salvata, nessun file è cambiato: %1"));
+        tr("Esiste già una parola «%1». Vuoi sostituire la sua immagine con questa foto?").arg(wordOf(name)),
+        tr("Non salvata: «%1» resta com'era.").arg(wordOf(name)), tr("Parola non salvata, nessun file è cambiato: %1"));
     if (outcome != Outcome::Done)
         return;
+    record(EditKind::Saved, taken ? name : std::string(), added.name, *snapshot, {photo});
     waiting_.pop_front();
     relistPersonal(added.name);
-    tell(tr("Salvata «%1» tra le tue parole.").arg(shown(added.name)), false);
+    tell(tr("Salvata «%1» tra le tue parole.").arg(wordOf(added.name)), false);
     showNext();
 }
 
@@ -340,16 +593,25 @@ void WordsController::renameSavedWord(const std::string& from, const WordSplit& 
         tell(tr("Nessuna modifica da salvare."), false);
         return;
     }
-    const Outcome outcome =
-        editReplacing([&](ExistingFile existing) { renameWord(folders_.personalFolder, from, to, existing); },
-                      tr("Esiste già una parola «%1». Vuoi sostituirla con «%2»?").arg(shown(to), shown(from)),
-                      tr("Non rinominata: le due parole restano com'erano."),
-                      tr("Parola non rinominata, nessun file è cambiato: %1"));
+    std::vector<std::string> paths = filesOf(from);
+    for (std::string& path : filesOf(to))
+        paths.push_back(std::move(path));
+    std::optional<FileSnapshot> snapshot;
+    const Outcome outcome = editReplacing(
+        [&](ExistingFile existing) {
+            if (!snapshot)
+                snapshot.emplace(paths);
+            renameWord(folders_.personalFolder, from, to, existing);
+        },
+        withWords(tr("Esiste già una parola «%1». Vuoi sostituirla con «%2»?"), to, from),
+        tr("Non rinominata: le due parole restano com'erano."), tr("Parola non rinominata, nessun file è cambiato: %1"));
+    if (outcome == Outcome::Done)
+        record(EditKind::Renamed, from, to, *snapshot);
     if (outcome != Outcome::Done)
         return;
     relistPersonal(to);
     showChosen();
-    tell(tr("«%1» ora si chiama «%2».").arg(shown(from), shown(to)), false);
+    tell(withWords(tr("«%1» ora si chiama «%2»."), from, to), false);
 }
 
 void WordsController::skipPhoto()
@@ -357,50 +619,190 @@ void WordsController::skipPhoto()
     if (waiting_.empty())
         return;
     tell(tr("Foto tralasciata: %1").arg(QFileInfo(waiting_.front().path).fileName()), false);
+    history_.record({EditKind::PhotoSkipped, folders_.personalFolder, {}, {}, {}, {waiting_.front()}});
     waiting_.pop_front();
     showNext();
 }
 
-void WordsController::removeChosen()
+void WordsController::removeShown()
 {
+    if (content_ == EditorContent::NewPhoto) {
+        skipPhoto();
+        return;
+    }
     const std::string name = chosen_;
     if (name.empty()) {
-        tell(tr("Scegli prima una delle tue parole."), true);
+        tell(tr("Scegli prima una delle tue parole."), true, Mend::ChooseAWord);
         return;
     }
-    const bool removed =
-        attempt([&] { lastRemoved_ = removeWord(folders_.personalFolder, name); },
-                [](const std::exception& error) {
-                    return tr("Parola non rimossa, nessun file è cambiato: %1").arg(shown(error.what()));
-                });
+    std::optional<FileSnapshot> snapshot;
+    const bool removed = attempt(
+        [&] {
+            snapshot.emplace(filesOf(name));
+            removeWord(folders_.personalFolder, name);
+        },
+        [](const std::exception& error) {
+            return tr("Parola non rimossa, nessun file è cambiato: %1").arg(reasonText(error));
+        });
     if (!removed)
         return;
+    record(EditKind::Removed, name, {}, *snapshot);
     relistPersonal(name);
     showChosen();
-    tell(tr("Rimossa «%1». Ctrl+Z la rimette.").arg(shown(name)), false);
+    tell(tr("Rimossa «%1». Ctrl+Z la rimette.").arg(wordOf(name)), false);
 }
 
-void WordsController::undoRemoval()
+void WordsController::voiceChanging(const std::string& voicePath)
 {
-    if (!lastRemoved_) {
-        tell(tr("Non c'è nessuna rimozione da annullare."), false);
+    voiceBefore_.reset();
+    try {
+        voiceBefore_.emplace(std::vector<std::string>{voicePath});
+    } catch (const std::exception&) {
+        // A voice that cannot be read is changed all the same, not undoably.
+    }
+}
+
+void WordsController::voiceChanged()
+{
+    if (voiceBefore_)
+        record(EditKind::VoiceChanged, chosen_, chosen_, *voiceBefore_);
+    voiceBefore_.reset();
+}
+
+std::vector<std::string> WordsController::filesOf(const std::string& name) const
+{
+    const std::string picture = joinPath(folders_.personalFolder, name);
+    return {picture, voiceFileFor(picture)};
+}
+
+void WordsController::record(EditKind kind, const std::string& before, const std::string& after,
+                             const FileSnapshot& snapshot, std::vector<WaitingPhoto> photos)
+{
+    try {
+        history_.record({kind, folders_.personalFolder, before, after, snapshot.changes(), std::move(photos)});
+    } catch (const std::exception&) {
+        // The change is made and told; it cannot be undone, as before there was undo.
+    }
+}
+
+void WordsController::undo()
+{
+    const WordEdit* edit = history_.toUndo();
+    if (edit == nullptr) {
+        tell(tr("Non c'è nessuna modifica da annullare."), false);
         return;
     }
-    const std::string name = lastRemoved_->name;
-    const bool restored = attempt([&] { restoreWord(folders_.personalFolder, *lastRemoved_); },
-                                  [&](const std::exception& error) {
-                                      if (dynamic_cast<const EFileExists*>(&error) != nullptr)
-                                          return tr("Non posso rimettere «%1»: nel frattempo è stata salvata una "
-                                                    "parola con lo stesso nome.")
-                                              .arg(shown(name));
-                                      return tr("Non posso rimettere «%1»: %2").arg(shown(name), shown(error.what()));
-                                  });
-    if (!restored)
+    if (!attempt([&] { applyChanges(edit->files, ChangeDirection::Undo); },
+                 [&](const std::exception& error) { return notUndoneText(*edit, error, ChangeDirection::Undo); }))
         return;
-    lastRemoved_.reset();
-    relistPersonal(name);
+    const WordEdit undone = *edit;
+    history_.undone();
+    const bool frontChanges = !undone.photos.empty();
+    for (auto photo = undone.photos.rbegin(); photo != undone.photos.rend(); ++photo)
+        waiting_.push_front(*photo);
+    showUndoneOrRedone(undone, undone.before);
+    if (frontChanges)
+        showNext();
+    tell(undoneText(undone), false);
+}
+
+void WordsController::redo()
+{
+    const WordEdit* edit = history_.toRedo();
+    if (edit == nullptr) {
+        tell(tr("Non c'è nessuna modifica da rifare."), false);
+        return;
+    }
+    if (!attempt([&] { applyChanges(edit->files, ChangeDirection::Redo); },
+                 [&](const std::exception& error) { return notUndoneText(*edit, error, ChangeDirection::Redo); }))
+        return;
+    const WordEdit redone = *edit;
+    history_.redone();
+    bool frontChanges = false;
+    for (const WaitingPhoto& photo : redone.photos) {
+        const auto waiting = std::find_if(waiting_.begin(), waiting_.end(),
+                                          [&](const WaitingPhoto& other) { return other.path == photo.path; });
+        if (waiting == waiting_.end())
+            continue;
+        frontChanges = frontChanges || waiting == waiting_.begin();
+        waiting_.erase(waiting);
+    }
+    showUndoneOrRedone(redone, redone.after);
+    if (frontChanges)
+        showNext();
+    else if (!redone.photos.empty())
+        emit waitingChanged();
+    tell(redoneText(redone), false);
+}
+
+void WordsController::showUndoneOrRedone(const WordEdit& edit, const std::string& name)
+{
+    // A change made to another language's words leaves these as they are.
+    if (edit.files.empty() || edit.folder != folders_.personalFolder)
+        return;
+    relistPersonal(name.empty() ? chosen_ : name);
     showChosen();
-    tell(tr("«%1» è di nuovo tra le tue parole.").arg(shown(name)), false);
+}
+
+QString WordsController::undoneText(const WordEdit& edit) const
+{
+    switch (edit.kind) {
+    case EditKind::Saved:
+        return edit.before.empty()
+            ? tr("Annullato il salvataggio di «%1»: la foto aspetta di nuovo la sua parola.").arg(wordOf(edit.after))
+            : tr("«%1» ha di nuovo l'immagine di prima; la foto aspetta di nuovo la sua parola.").arg(wordOf(edit.after));
+    case EditKind::Renamed:
+        return withWords(tr("«%1» si chiama di nuovo «%2»."), edit.after, edit.before);
+    case EditKind::Removed:
+        return tr("«%1» è di nuovo tra le tue parole.").arg(wordOf(edit.before));
+    case EditKind::PhotoSkipped:
+        return tr("La foto %1 aspetta di nuovo la sua parola.")
+            .arg(QFileInfo(edit.photos.front().path).fileName());
+    case EditKind::VoiceChanged:
+        return tr("La voce di «%1» è di nuovo quella di prima.").arg(wordOf(edit.before));
+    case EditKind::Converted:
+        return tr("Le immagini convertite sono di nuovo com'erano.");
+    case EditKind::FolderAdded:
+        return tr("Tolte le parole salvate dalla cartella: %1.").arg(picturesOf(edit).join(", "));
+    }
+    return {};
+}
+
+QString WordsController::redoneText(const WordEdit& edit) const
+{
+    switch (edit.kind) {
+    case EditKind::Saved:
+        return tr("Salvata di nuovo «%1» tra le tue parole.").arg(wordOf(edit.after));
+    case EditKind::Renamed:
+        return withWords(tr("«%1» ora si chiama «%2»."), edit.before, edit.after);
+    case EditKind::Removed:
+        return tr("Rimossa di nuovo «%1».").arg(wordOf(edit.before));
+    case EditKind::PhotoSkipped:
+        return tr("Foto tralasciata: %1").arg(QFileInfo(edit.photos.front().path).fileName());
+    case EditKind::VoiceChanged:
+        return tr("Rifatta la modifica della voce di «%1».").arg(wordOf(edit.before));
+    case EditKind::Converted:
+        return tr("Immagini convertite di nuovo in JPEG.");
+    case EditKind::FolderAdded:
+        return tr("Salvate di nuovo dalla cartella: %1.").arg(picturesOf(edit).join(", "));
+    }
+    return {};
+}
+
+QString WordsController::notUndoneText(const WordEdit& edit, const std::exception& error,
+                                       ChangeDirection direction) const
+{
+    const std::string& word = edit.after.empty() ? edit.before : edit.after;
+    const bool undo = direction == ChangeDirection::Undo;
+    if (dynamic_cast<const EFileChanged*>(&error) != nullptr) {
+        if (undo && edit.kind == EditKind::Removed)
+            return tr("Non posso rimettere «%1»: nel frattempo è stata salvata una parola con lo stesso nome.")
+                .arg(wordOf(word));
+        return undo ? tr("Non posso annullare: «%1» è cambiata nel frattempo.").arg(wordOf(word))
+                    : tr("Non posso rifare: «%1» è cambiata nel frattempo.").arg(wordOf(word));
+    }
+    return undo ? tr("Non posso annullare, nessun file è cambiato: %1").arg(reasonText(error))
+                : tr("Non posso rifare, nessun file è cambiato: %1").arg(reasonText(error));
 }
 
 bool WordsController::renameChosen()
@@ -410,7 +812,7 @@ bool WordsController::renameChosen()
         return false;
     }
     if (chosen_.empty()) {
-        tell(tr("Scegli prima una delle tue parole."), true);
+        tell(tr("Scegli prima una delle tue parole."), true, Mend::ChooseAWord);
         return false;
     }
     tell(tr("Cambia la parola o sposta la sillaba, poi premi Salva."), false);

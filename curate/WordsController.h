@@ -3,8 +3,9 @@
 // The word editor's rules, which its window only draws: the two lists, the
 // word chosen, what the editor pane shows (a new photo waiting for its
 // word, a saved word, or nothing), saving, renaming, removing and putting
-// back a word, and the message that tells each outcome. Every failure is
-// told and leaves the files as they were.
+// back a word, undoing and redoing every change since the editor opened,
+// and the message that tells each outcome. Every failure is told and leaves
+// the files as they were.
 //
 // The folders are listed and their pictures checked in the background
 // (CatalogueWorker); an edit lists the personal folder again at once, which
@@ -12,6 +13,8 @@
 
 #include "curate/CatalogueWorker.h"
 #include "curate/CheckedWords.h"
+#include "curate/EditHistory.h"
+#include "curate/WaitingPhoto.h"
 #include "curate/WordFiles.h"
 #include "curate/WordSplit.h"
 
@@ -21,6 +24,7 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -36,14 +40,6 @@ struct WordsFolders {
 // personal folder of that language beside the given one.
 WordsFolders wordsFoldersIn(const WordsFolders& folders, WordLanguage language);
 
-// A photo dropped or chosen, waiting in the editor for its word.
-struct WaitingPhoto {
-    QString path;
-    QImage square;
-    QString word;     // the word its file name suggests; may be empty
-    std::string name; // the picture name that word gives; empty when none
-};
-
 enum class EditorContent {
     Nothing,
     NewPhoto,  // the first waiting photo
@@ -58,8 +54,11 @@ public:
 
     // Pictures come scaled to fit a square: thumbnailSide for the lists,
     // previewSide for the chosen word. Starts listing both folders;
-    // listChanged() follows.
-    WordsController(WordsFolders folders, int thumbnailSide, int previewSide, Asker asker, QObject* parent = nullptr);
+    // listChanged() follows. history holds the changes to undo, and may
+    // outlive the controller (another language's words shown in the same
+    // window); by default the controller keeps its own.
+    WordsController(WordsFolders folders, int thumbnailSide, int previewSide, Asker asker,
+                    EditHistory* history = nullptr, QObject* parent = nullptr);
 
     // Each sorted by caption.
     const std::vector<ListedWord>& personalWords() const { return words_.lists().personal; }
@@ -86,20 +85,48 @@ public:
     const QString& message() const { return message_; }
     bool messageIsFailure() const { return failure_; }
 
-    bool canRemove() const { return !chosen_.empty(); }
+    // Remove acts on what the editor shows: the new photo, else the chosen word.
+    bool canRemove() const { return content_ == EditorContent::NewPhoto || !chosen_.empty(); }
     bool canRename() const { return !chosen_.empty() && waiting_.empty(); }
-    bool canUndo() const { return lastRemoved_.has_value(); }
+    // Whether some of the teacher's pictures could be made JPEG for the game.
+    bool canConvert() const;
+    // Whether the chosen word's picture is such a one: Save converts it.
+    bool chosenConvertible() const;
+    bool canUndo() const { return history_.toUndo() != nullptr; }
+    bool canRedo() const { return history_.toRedo() != nullptr; }
 
     // The teacher chose a word of the personal list (empty: none).
     void choose(const std::string& name);
+    // The teacher changed the word or its split in the editor: a message
+    // asking for a word, or refusing the one typed, goes once it is mended.
+    void wordTyped(const WordSplit& split);
     // Each readable photo waits for its word; an unreadable one is told.
     void addPictureFiles(const QStringList& paths);
+    // The photos of a folder (not its sub-folders) at once: each whose file
+    // name reads as a word not yet among the teacher's is saved under it,
+    // as one change to undo; the others wait for their word, one after
+    // another, in the order of their names.
+    void addPictureFolder(const QString& folder);
     // Saves the photo on show under the word and split given, or renames the
-    // chosen word to them.
+    // chosen word to them, first making its picture a JPEG when the game
+    // cannot show it otherwise.
     void save(const WordSplit& split);
+    // Makes a JPEG, under the same name, of each of the teacher's pictures
+    // that the game cannot show and Qt can read; one change to undo.
+    void convertPictures();
     void skipPhoto();
-    void removeChosen();
-    void undoRemoval();
+    // Puts aside the new photo on show, unsaved, or else removes the chosen
+    // word: what the teacher sees is what goes.
+    void removeShown();
+    // The last change not undone is undone; a redo does again the last one
+    // undone. Each tells what it did, or why it could not.
+    void undo();
+    void redo();
+    // The voice of the word on show is about to be recorded or deleted
+    // elsewhere, at voicePath; voiceChanged() says it was, and the change
+    // joins the others to undo.
+    void voiceChanging(const std::string& voicePath);
+    void voiceChanged();
     // Returns whether the teacher may now edit the chosen word's name.
     bool renameChosen();
     // Lists both folders again.
@@ -125,7 +152,17 @@ signals:
     void checksDone();
 
 private:
-    void tell(const QString& text, bool failure);
+    // What the teacher can do to mend a failure told; once done, the
+    // message goes by itself.
+    enum class Mend {
+        Nothing,      // no mending: the message stays until the next one
+        TypeAWord,
+        TypeAnotherWord,
+        ChooseAWord,
+    };
+    void tell(const QString& text, bool failure, Mend mend = Mend::Nothing);
+    // Takes the message away when what it asked for is done.
+    void mended(Mend mend);
     void setChosen(const std::string& name);
     // The picture name a split gives; empty, with the reason told, when none.
     std::string nameFor(const WordSplit& split);
@@ -140,6 +177,27 @@ private:
     // whether to replace and, for yes, runs it again replacing.
     Outcome editReplacing(const std::function<void(ExistingFile)>& edit, const QString& question,
                           const QString& declined, const QString& failure);
+
+    // The photo at path read for the editor, with the word and name its file
+    // name suggests; an unreadable one adds its reason to problems instead.
+    std::optional<WaitingPhoto> readWaitingPhoto(const QString& path, QStringList& problems) const;
+    // The photos wait for their word; the first shows unless one already does.
+    void wait(std::vector<WaitingPhoto> photos);
+    // The picture and voice paths of a word.
+    std::vector<std::string> filesOf(const std::string& name) const;
+    // Keeps a change made, to undo; one whose files cannot be read again
+    // is not kept.
+    void record(EditKind kind, const std::string& before, const std::string& after, const FileSnapshot& snapshot,
+                std::vector<WaitingPhoto> photos = {});
+    // The lists and the editor after an undo or a redo, choosing name.
+    void showUndoneOrRedone(const WordEdit& edit, const std::string& name);
+    QString undoneText(const WordEdit& edit) const;
+    QString redoneText(const WordEdit& edit) const;
+    QString notUndoneText(const WordEdit& edit, const std::exception& error, ChangeDirection direction) const;
+
+    // Converts the pictures of names; returns how many were, and tells the
+    // failures in failed.
+    int convert(const std::vector<std::string>& names, QStringList& failed);
 
     void saveNewPhoto(const WordSplit& split);
     void renameSavedWord(const std::string& from, const WordSplit& split);
@@ -164,10 +222,14 @@ private:
     int editsSinceListing_ = 0;
 
     std::deque<WaitingPhoto> waiting_;
-    std::optional<RemovedWord> lastRemoved_;
+    std::unique_ptr<EditHistory> ownHistory_;
+    EditHistory& history_;
+    // The voice file as it was before the change under way.
+    std::optional<FileSnapshot> voiceBefore_;
     std::string chosen_;
     EditorContent content_ = EditorContent::Nothing;
     QImage savedPicture_;
     QString message_;
     bool failure_ = false;
+    Mend mend_ = Mend::Nothing;
 };

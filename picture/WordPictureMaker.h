@@ -11,12 +11,37 @@
 #include <string>
 #include <vector>
 
+#include "core/Exceptions.h"
+
 inline constexpr int kWordPictureSide = 400;
+
+// Why a photo could not be read, for a message in the reader's language;
+// what() keeps the details.
+enum class PhotoProblem {
+    Missing,
+    NotAFile,
+    UnknownFormat, // no image reader knows it
+    Damaged,       // its data is broken or cut short
+    Unreadable,    // anything else: no access, a device error
+};
+
+class EPhotoUnreadable : public Exception {
+public:
+    EPhotoUnreadable(FailureCode code, std::vector<std::string> details, const std::string& message,
+                     PhotoProblem problem)
+        : Exception(code, std::move(details), message), problem_(problem)
+    {
+    }
+    PhotoProblem problem() const { return problem_; }
+
+private:
+    PhotoProblem problem_;
+};
 inline constexpr int kWordPictureQuality = 90;
 
 // The photo at path, upright, in sRGB when it says which colours it holds.
 // Any photo up to the game's bound (maxPicturePixels) is read.
-// Throws Exception "Cannot read the picture <path>: <reason>", with one of
+// Throws EPhotoUnreadable "Cannot read the picture <path>: <reason>", with one of
 // the Photo... codes (core/FailureCode.h).
 QImage readPhoto(const std::string& path);
 

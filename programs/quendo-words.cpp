@@ -18,9 +18,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("quendo-words");
-    const std::unique_ptr<QTranslator> translation = wordsTranslation(QLocale::system());
-    if (translation)
-        QApplication::installTranslator(translation.get());
+    const EditorTranslations translations(QLocale::system());
 
     WordsWindow window({programFolder(), personalPictureFolder()});
     TeacherSettings settings;

@@ -10,11 +10,20 @@
 #include "sound/PcmSound.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 // The microphone could not be opened.
 class ECaptureError : public Exception {
 public:
     using Exception::Exception;
+};
+
+// A microphone the teacher may choose.
+struct Microphone {
+    std::string id;   // the system's name for it
+    std::string name; // as the system describes it to people
+    bool operator==(const Microphone&) const = default;
 };
 
 class AudioCapture {
@@ -29,6 +38,12 @@ public:
     // Whether there is a microphone to record from, asked afresh each time
     // so a microphone plugged in later is found.
     virtual bool hasMicrophone() const = 0;
+
+    // The microphones there are now.
+    virtual std::vector<Microphone> microphones() const = 0;
+    // Records from the microphone with this id from the next start on. An
+    // empty id, or one that is no longer there, is the system's default input.
+    virtual void chooseMicrophone(const std::string& id) = 0;
 
     // Starts recording; a recording under way is stopped first. Throws
     // ECaptureError when there is no microphone or it cannot be opened.

@@ -2,6 +2,7 @@
 #include "sound/QtAudioCapture.h"
 
 #include "sound/CapturedAudio.h"
+#include "sound/DefaultAudioInput.h"
 
 #include <QAudioSource>
 #include <QIODevice>
@@ -51,14 +52,33 @@ QAudioDevice QtAudioCapture::microphone() const
 {
     if (fixedDevice_)
         return *fixedDevice_;
-    if (QMediaDevices::audioInputs().isEmpty())
-        return {};
-    return QMediaDevices::defaultAudioInput();
+    for (const QAudioDevice& input : QMediaDevices::audioInputs()) {
+        if (!chosenId_.empty() && input.id().toStdString() == chosenId_)
+            return input;
+    }
+    return defaultAudioInput();
 }
 
 bool QtAudioCapture::hasMicrophone() const
 {
-    return !microphone().isNull();
+    // Without asking the sound server which is the default: this is asked
+    // at every redraw of the buttons.
+    if (fixedDevice_)
+        return !fixedDevice_->isNull();
+    return !QMediaDevices::audioInputs().isEmpty();
+}
+
+std::vector<Microphone> QtAudioCapture::microphones() const
+{
+    std::vector<Microphone> found;
+    if (fixedDevice_) {
+        if (!fixedDevice_->isNull())
+            found.push_back({fixedDevice_->id().toStdString(), fixedDevice_->description().toStdString()});
+        return found;
+    }
+    for (const QAudioDevice& input : QMediaDevices::audioInputs())
+        found.push_back({input.id().toStdString(), input.description().toStdString()});
+    return found;
 }
 
 void QtAudioCapture::start(ChunkHandler onChunk, FailureHandler onFailure)

@@ -21,7 +21,8 @@ class QIODevice;
 
 class QtAudioCapture : public AudioCapture {
 public:
-    // The system's default input at each start.
+    // The system's default input at each start (sound/DefaultAudioInput.h),
+    // unless the teacher chose another.
     QtAudioCapture();
     // A given device; a null QAudioDevice means no microphone.
     explicit QtAudioCapture(const QAudioDevice& device);
@@ -31,16 +32,20 @@ public:
     QtAudioCapture& operator=(const QtAudioCapture&) = delete;
 
     bool hasMicrophone() const override;
+    std::vector<Microphone> microphones() const override;
+    void chooseMicrophone(const std::string& id) override { chosenId_ = id; }
     void start(ChunkHandler onChunk, FailureHandler onFailure) override;
     void stop() override;
     bool recording() const override { return recording_; }
 
 private:
+    // The device the next recording opens.
     QAudioDevice microphone() const;
     void deliverAvailable();
     void sourceStateChanged(int generation);
 
     std::optional<QAudioDevice> fixedDevice_;
+    std::string chosenId_;
     // Receives the source's signals, queued: a handler may stop or restart
     // the capture, which must not happen inside the source's own signal.
     QObject receiver_;

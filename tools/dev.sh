@@ -29,6 +29,8 @@ packages=(
   fonts-liberation
   qt6-multimedia-dev libqt6multimedia6 libespeak-ng-dev espeak-ng-data
   qt6-tools-dev qt6-l10n-tools
+  # Qt's own texts (dialogs, Yes and No) in the editor's language.
+  qt6-translations-l10n
   # The progress charts; Debian's qt6-charts-dev needs the OpenGL module's
   # CMake files without depending on them.
   qt6-charts-dev libqt6opengl6-dev

@@ -39,10 +39,12 @@ QString shown(const std::string& text)
     return QString::fromStdString(text);
 }
 
-// "gat-to" as the grid shows a word: "gat·to".
+// "gat-to" as the grid shows a word: "gat·to"; "re-" is "re".
 QString captionOf(const std::string& key)
 {
     QString caption = shown(key);
+    if (caption.endsWith('-'))
+        caption.chop(1);
     caption.replace('-', QChar(0x00B7));
     return caption;
 }

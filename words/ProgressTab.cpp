@@ -22,7 +22,9 @@ namespace {
 
 QString askForPath(QWidget* parent, const QString& suggestedName, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(parent, ProgressTab::tr("Salva"), suggestedName, filter);
+    // Qt's own dialog speaks the editor's language (words/FileDialogs.h).
+    return QFileDialog::getSaveFileName(parent, ProgressTab::tr("Salva"), suggestedName, filter, nullptr,
+                                        QFileDialog::DontUseNativeDialog);
 }
 
 QString pdfFilter()

@@ -2,23 +2,30 @@
 #include "words/VoiceRecorderPanel.h"
 
 #include "core/Exceptions.h"
+#include "curate/ReasonTexts.h"
 #include "sound/AudioCapture.h"
 #include "sound/QtAudioCapture.h"
 #include "sound/QtAudioOutlet.h"
 #include "sound/VoiceFile.h"
+#include "words/WrappingLabel.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QLabel>
 #include <QMediaDevices>
 #include <QPushButton>
+#include <QShortcut>
+#include <algorithm>
 
 namespace {
 
 const int kCapSeconds = static_cast<int>(VoiceRecording::kMaxSeconds);
+// Long enough for a Stop clicked as the recording reached its cap.
+constexpr int kRestAfterCapMilliseconds = 500;
 
 QString detailOf(const std::exception& e)
 {
-    return QString::fromUtf8(e.what());
+    return reasonText(e);
 }
 
 } // namespace
@@ -38,6 +45,7 @@ VoiceRecorderPanel::VoiceRecorderPanel(std::unique_ptr<AudioCapture> ownCapture,
     connect(new QMediaDevices(this), &QMediaDevices::audioInputsChanged, this, [this] {
         if (!capture_.recording())
             showMessage(voiceStateText());
+        listMicrophones();
         refreshButtons();
     });
 }
@@ -61,6 +69,12 @@ void VoiceRecorderPanel::buildControls()
 {
     record_ = new QPushButton(this);
     record_->setObjectName("recordButton");
+    microphoneChoice_ = new QComboBox(this);
+    microphoneChoice_->setObjectName("microphoneChoice");
+    microphoneChoice_->setAccessibleName(tr("Microfono"));
+    microphoneChoice_->setToolTip(tr("Il microfono da cui registrare"));
+    microphoneChoice_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    microphoneChoice_->setMinimumContentsLength(8);
     play_ = new QPushButton(tr("Ascolta"), this);
     play_->setObjectName("playButton");
     play_->setAccessibleName(tr("Ascolta la voce registrata"));
@@ -75,25 +89,59 @@ void VoiceRecorderPanel::buildControls()
     message_ = new QLabel(this);
     message_->setObjectName("voiceMessage");
     message_->setAccessibleName(tr("Stato della voce"));
-    message_->setWordWrap(true);
+    letWrapAnywhere(message_);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(record_);
-    buttons->addWidget(play_);
-    buttons->addWidget(delete_);
-    buttons->addStretch();
+    // The microphone beside Record; Play and Delete below, so the pane
+    // stays narrow on a small screen.
+    auto* recording = new QHBoxLayout;
+    recording->addWidget(record_);
+    recording->addWidget(microphoneChoice_, 1);
+    auto* listening = new QHBoxLayout;
+    listening->addWidget(play_);
+    listening->addWidget(delete_);
+    listening->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(buttons);
+    layout->addLayout(recording);
+    layout->addLayout(listening);
     layout->addWidget(message_);
 
     connect(record_, &QPushButton::clicked, this, &VoiceRecorderPanel::recordClicked);
+    connect(microphoneChoice_, &QComboBox::activated, this, [this](int index) {
+        capture_.chooseMicrophone(microphoneChoice_->itemData(index).toString().toStdString());
+    });
+    // Record's own key, wherever the focus is in the window; no shortcut of
+    // the window's Remove lies near it.
+    auto* recordKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
+    recordKey->setContext(Qt::WindowShortcut);
+    connect(recordKey, &QShortcut::activated, this, [this] {
+        if (record_->isEnabled())
+            record_->click();
+    });
+    resting_.setSingleShot(true);
+    resting_.setInterval(kRestAfterCapMilliseconds);
+    connect(&resting_, &QTimer::timeout, this, &VoiceRecorderPanel::refreshButtons);
     connect(play_, &QPushButton::clicked, this, &VoiceRecorderPanel::playVoice);
     connect(delete_, &QPushButton::clicked, this, &VoiceRecorderPanel::deleteVoice);
 
+    listMicrophones();
     showMessage(voiceStateText());
     refreshButtons();
+}
+
+void VoiceRecorderPanel::listMicrophones()
+{
+    const QString chosen = microphoneChoice_->currentData().toString();
+    microphoneChoice_->clear();
+    microphoneChoice_->addItem(tr("Microfono del sistema"), QString());
+    for (const Microphone& microphone : capture_.microphones())
+        microphoneChoice_->addItem(QString::fromStdString(microphone.name), QString::fromStdString(microphone.id));
+    // A microphone chosen and then unplugged leaves the system's default.
+    const int at = microphoneChoice_->findData(chosen);
+    microphoneChoice_->setCurrentIndex(std::max(at, 0));
+    if (at < 0)
+        capture_.chooseMicrophone({});
 }
 
 void VoiceRecorderPanel::setVoiceFile(const std::string& voicePath)
@@ -112,7 +160,8 @@ bool VoiceRecorderPanel::isRecording() const
 
 QString VoiceRecorderPanel::message() const
 {
-    return message_->text();
+    // Without the break chances the label holds.
+    return message_->text().remove(QChar(0x200B));
 }
 
 void VoiceRecorderPanel::recordClicked()
@@ -147,8 +196,10 @@ void VoiceRecorderPanel::chunkArrived(const PcmSound& chunk)
         return;
     recording_.append(chunk);
     // The last chunk comes from inside stop(), when the capture no longer records.
-    if (recording_.full() && capture_.recording())
+    if (recording_.full() && capture_.recording()) {
+        resting_.start();
         finishRecording();
+    }
 }
 
 void VoiceRecorderPanel::captureFailed()
@@ -178,6 +229,7 @@ void VoiceRecorderPanel::saveRecording()
     case RecordingProblem::None:
         break;
     }
+    emit voiceChanging();
     try {
         saveVoiceFile(voicePath_, recording_.voice());
     } catch (const Exception& e) {
@@ -213,6 +265,7 @@ void VoiceRecorderPanel::playVoice()
 void VoiceRecorderPanel::deleteVoice()
 {
     outlet_.stop();
+    emit voiceChanging();
     try {
         deleteVoiceFile(voicePath_);
     } catch (const Exception& e) {
@@ -230,15 +283,17 @@ void VoiceRecorderPanel::refreshButtons()
     const bool recording = capture_.recording();
     const bool microphone = capture_.hasMicrophone();
 
-    record_->setEnabled(word && (recording || microphone));
-    record_->setText(recording ? tr("Ferma") : tr("Registra"));
+    record_->setEnabled(word && (recording || microphone) && !resting_.isActive());
+    record_->setText(recording ? tr("&Ferma") : tr("&Registra"));
+    microphoneChoice_->setEnabled(microphone && !recording);
     record_->setAccessibleName(recording ? tr("Ferma e salva la registrazione") : tr("Registra la voce"));
     if (recording)
-        record_->setToolTip(tr("Ferma e salva la registrazione"));
+        record_->setToolTip(tr("Ferma e salva la registrazione (Ctrl+R)"));
     else if (!microphone)
         record_->setToolTip(tr("Nessun microfono trovato: collega un microfono per registrare la voce."));
     else
-        record_->setToolTip(tr("Registra la voce della parola (al massimo %n secondi)", nullptr, kCapSeconds));
+        record_->setToolTip(
+            tr("Registra la voce della parola (al massimo %n secondi; Ctrl+R)", nullptr, kCapSeconds));
 
     const bool voice = word && !recording && voiceFileExists(voicePath_);
     play_->setEnabled(voice);
@@ -247,7 +302,7 @@ void VoiceRecorderPanel::refreshButtons()
 
 void VoiceRecorderPanel::showMessage(const QString& text)
 {
-    message_->setText(text);
+    setWrappingText(message_, text);
 }
 
 QString VoiceRecorderPanel::voiceStateText() const

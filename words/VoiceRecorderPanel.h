@@ -1,21 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The teacher's voice for one word: Record (which turns into Stop), Play
-// and Delete, with a line that says what happened. Stop saves the
-// recording as the word's voice file at once; a recording that is silent
-// or too short is refused and the voice already there stays, as it does
-// when the file cannot be written. Recording stops by itself at the
-// length cap of VoiceRecording.
+// The teacher's voice for one word: Record (which turns into Stop; Ctrl+R
+// in the whole window), the microphone to record from, Play and Delete,
+// with a line that says what happened. Stop saves the recording as the
+// word's voice file at once; a recording that is silent or too short is
+// refused and the voice already there stays, as it does when the file
+// cannot be written. Recording stops by itself at the length cap of
+// VoiceRecording, and Record then rests a moment, so that a Stop clicked
+// just late starts no new take over the voice just saved.
 
 #include "sound/VoiceRecording.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <string>
 
 class AudioCapture;
 class AudioOutlet;
+class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -37,9 +41,12 @@ public:
     bool isRecording() const;
     // The line shown under the buttons: the voice's state or the last error.
     QString message() const;
+    // The microphones to choose from, listed again (one plugged in or out).
+    void listMicrophones();
 
 signals:
-    // The voice file was saved or deleted.
+    // The voice file is about to be saved or deleted, and then was.
+    void voiceChanging();
     void voiceChanged();
 
 private:
@@ -70,7 +77,11 @@ private:
     // Set while a recording is thrown away, so its last chunk is ignored.
     bool dropping_ = false;
 
+    // Running for a moment after the recording stopped at its cap.
+    QTimer resting_;
+
     QPointer<QPushButton> record_;
+    QPointer<QComboBox> microphoneChoice_;
     QPointer<QPushButton> play_;
     QPointer<QPushButton> delete_;
     QPointer<QLabel> message_;

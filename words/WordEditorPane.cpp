@@ -2,9 +2,11 @@
 #include "words/WordEditorPane.h"
 
 #include "core/PictureNames.h"
+#include "curate/ReasonTexts.h"
 #include "game/WordPictureName.h"
 #include "words/SplitEditor.h"
 #include "words/VoiceRecorderPanel.h"
+#include "words/WrappingLabel.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -20,7 +22,7 @@ WordEditorPane::WordEditorPane(VoiceRecorderPanel* voicePanel, QWidget* parent)
     : QWidget(parent), voicePanel_(voicePanel)
 {
     heading_ = new QLabel(this);
-    heading_->setWordWrap(true);
+    letWrapAnywhere(heading_);
     picture_ = new QLabel(this);
     picture_->setFixedSize(kPreviewSide, kPreviewSide);
     picture_->setAlignment(Qt::AlignCenter);
@@ -34,6 +36,7 @@ WordEditorPane::WordEditorPane(VoiceRecorderPanel* voicePanel, QWidget* parent)
     wordField_->setAcceptDrops(false);
     splitEditor_ = new SplitEditor(this);
     fileName_ = new QLabel(this);
+    letWrapAnywhere(fileName_);
     fileName_->setAccessibleName(tr("Nome del file"));
     fileName_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
@@ -51,6 +54,7 @@ WordEditorPane::WordEditorPane(VoiceRecorderPanel* voicePanel, QWidget* parent)
     auto* voiceLayout = new QVBoxLayout(voiceBox);
     voicePanel_->setParent(voiceBox);
     voiceLayout->addWidget(voicePanel_);
+    connect(voicePanel_, &VoiceRecorderPanel::voiceChanging, this, &WordEditorPane::voiceChanging);
     connect(voicePanel_, &VoiceRecorderPanel::voiceChanged, this, &WordEditorPane::voiceChanged);
 
     saveButton_ = new QPushButton(tr("&Salva"), this);
@@ -91,6 +95,8 @@ WordEditorPane::WordEditorPane(VoiceRecorderPanel* voicePanel, QWidget* parent)
 
     connect(wordField_, &QLineEdit::textEdited, this, &WordEditorPane::wordEdited);
     connect(splitEditor_, &SplitEditor::splitMoved, this, &WordEditorPane::splitMoved);
+    connect(wordField_, &QLineEdit::textEdited, this, &WordEditorPane::splitEdited);
+    connect(splitEditor_, &SplitEditor::splitMoved, this, &WordEditorPane::splitEdited);
     connect(saveButton_, &QPushButton::clicked, this, &WordEditorPane::saveRequested);
     connect(skipButton_, &QPushButton::clicked, this, &WordEditorPane::skipRequested);
     showNothing();
@@ -113,10 +119,13 @@ void WordEditorPane::setWaiting(int waiting)
     heading_->setText(waiting > 1 ? tr("Nuova foto (%1 in attesa di essere salvate)").arg(waiting) : tr("Nuova foto"));
 }
 
-void WordEditorPane::showSavedWord(const QImage& picture, const WordSplit& split, const std::string& picturePath)
+void WordEditorPane::showSavedWord(const QImage& picture, const WordSplit& split, const std::string& picturePath,
+                                   bool convertible)
 {
     editsNewPhoto_ = false;
-    heading_->setText(tr("Parola salvata: cambia la parola o la sillaba e salva per rinominarla"));
+    heading_->setText(convertible ? tr("Il gioco non riesce a mostrare questa immagine: premi Salva per farne una "
+                                       "JPEG, con lo stesso nome")
+                                  : tr("Parola salvata: cambia la parola o la sillaba e salva per rinominarla"));
     showPicture(picture);
     wordField_->setText(QString::fromStdString(split.word));
     splitEditor_->setSplit(split);
@@ -185,9 +194,9 @@ void WordEditorPane::showFileName(const WordSplit& split)
     try {
         name = QString::fromStdString(pictureNameForWord(hyphenated(split)));
     } catch (const EWordNotUsable& why) {
-        name = tr("(nessun nome: %1)").arg(QString::fromStdString(why.what()));
+        name = tr("(nessun nome: %1)").arg(reasonText(why));
     }
-    fileName_->setText(split.word.empty() ? QString() : name);
+    setWrappingText(fileName_, split.word.empty() ? QString() : name);
 }
 
 void WordEditorPane::setEditing(bool editing)

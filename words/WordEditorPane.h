@@ -34,8 +34,10 @@ public:
     void showNewPhoto(const QImage& square, const QString& word, int waiting);
     // Another photo came while one is on show.
     void setWaiting(int waiting);
-    // A saved word, for renaming or moving its split.
-    void showSavedWord(const QImage& picture, const WordSplit& split, const std::string& picturePath);
+    // A saved word, for renaming or moving its split; convertible when its
+    // picture is one the game cannot show until Save makes it a JPEG.
+    void showSavedWord(const QImage& picture, const WordSplit& split, const std::string& picturePath,
+                       bool convertible = false);
     // The language whose rules split a word typed.
     void setLanguage(WordLanguage language) { language_ = language; }
     // Nothing to edit: the pane invites a drop.
@@ -59,9 +61,13 @@ public:
     VoiceRecorderPanel* voicePanel() const { return voicePanel_; }
 
 signals:
+    // The teacher typed in the word or moved its split.
+    void splitEdited();
     void saveRequested();
     void skipRequested();
-    // The recorded voice of the word on show was saved or deleted.
+    // The recorded voice of the word on show is about to be saved or
+    // deleted, and then was.
+    void voiceChanging();
     void voiceChanged();
 
 private:

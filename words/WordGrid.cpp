@@ -73,6 +73,14 @@ QString WordGrid::reasonText(const ListedWord& word)
     case WordProblem::NeverDealt:
         return tr("Il gioco non la propone mai");
     case WordProblem::NotShown:
+        // Why, in words: the decoder's own message is only the detail.
+        if (word.convertible && word.format != "jpeg")
+            return tr("È un file %1, non JPEG: il gioco non la mostra. Premi Converti")
+                .arg(QString::fromStdString(word.format).toUpper());
+        if (word.convertible)
+            return tr("Il gioco non riesce a leggere questa JPEG. Premi Converti");
+        if (word.pictureRead && word.format.empty())
+            return tr("Non si legge come immagine: il gioco non la mostra");
         return tr("Il gioco non riesce a mostrarla");
     case WordProblem::EmptyPicture:
         return tr("Immagine vuota: il gioco non mostra nulla");
@@ -87,7 +95,9 @@ void WordGrid::fill(QListWidgetItem* item, const ListedWord& word)
     const QString caption = QString::fromStdString(word.caption);
     // The grid shows the short reason; the tooltip and screen readers get the whole of it.
     const QString reason = reasonText(word);
-    const QString fullReason = word.detail.empty() ? reason : reason + ": " + QString::fromStdString(word.detail);
+    const QString fullReason = word.detail.empty() || word.convertible
+        ? reason
+        : reason + ": " + QString::fromStdString(word.detail);
     item->setIcon(iconOf(word));
     item->setText(reason.isEmpty() ? caption : caption + "\n⚠ " + reason);
     // Bytes, so a name that is not UTF-8 still finds its file.

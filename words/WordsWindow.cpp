@@ -2,16 +2,18 @@
 #include "words/WordsWindow.h"
 
 #include "words/ChildrenTab.h"
+#include "words/FileDialogs.h"
+#include "words/HelpPage.h"
 #include "words/StartLanguageSetting.h"
 #include "words/VoiceRecorderPanel.h"
 #include "words/WordEditorPane.h"
 #include "words/WordGrid.h"
 #include "words/WordLanguageBar.h"
+#include "words/WrappingLabel.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -22,7 +24,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -73,7 +74,8 @@ WordsWindow::WordsWindow(WordsFolders folders, VoiceRecorderPanel* voicePanel, Q
     setAcceptDrops(true);
 
     messageBar_ = new QLabel(this);
-    messageBar_->setWordWrap(true);
+    messageBar_->setObjectName(QStringLiteral("messageBar"));
+    letWrapAnywhere(messageBar_);
     messageBar_->setAccessibleName(tr("Messaggi"));
     messageBar_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     messageBar_->setVisible(false);
@@ -107,13 +109,22 @@ WordsWindow::WordsWindow(WordsFolders folders, VoiceRecorderPanel* voicePanel, Q
     buildActions();
     setTabOrder(tabs_, personalGrid_);
     setTabOrder(personalGrid_, addButton_);
-    setTabOrder(addButton_, renameButton_);
+    setTabOrder(addButton_, addFolderButton_);
+    setTabOrder(addFolderButton_, renameButton_);
     setTabOrder(renameButton_, removeButton_);
     setTabOrder(removeButton_, undoButton_);
-    setTabOrder(undoButton_, editor_->wordField());
+    setTabOrder(undoButton_, redoButton_);
+    setTabOrder(redoButton_, convertButton_);
+    setTabOrder(convertButton_, editor_->wordField());
 
     connect(editor_, &WordEditorPane::saveRequested, this, &WordsWindow::save);
     connect(editor_, &WordEditorPane::skipRequested, this, &WordsWindow::skipPhoto);
+    connect(editor_, &WordEditorPane::splitEdited, this, [this] { controller_->wordTyped(editor_->split()); });
+    connect(editor_, &WordEditorPane::voiceChanging, this, [this] { controller_->voiceChanging(editor_->voiceFile()); });
+    connect(editor_, &WordEditorPane::voiceChanged, this, [this] {
+        controller_->voiceChanged();
+        updateButtons();
+    });
     makeController(std::move(folders));
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -145,24 +156,37 @@ QWidget* WordsWindow::buildWordsSide()
     addButton_ = new QPushButton(tr("&Aggiungi foto…"), this);
     addButton_->setAccessibleName(tr("Aggiungi foto"));
     addButton_->setToolTip(tr("Scegli una o più foto da trasformare in parole (Ctrl+O)"));
+    addFolderButton_ = new QPushButton(tr("Aggiungi &cartella…"), this);
+    addFolderButton_->setAccessibleName(tr("Aggiungi tutte le foto di una cartella"));
+    addFolderButton_->setToolTip(tr("Tutte le foto di una cartella: quelle col nome di una parola diventano subito "
+                                    "parole, le altre aspettano che tu scriva la parola"));
     renameButton_ = new QPushButton(tr("Ri&nomina"), this);
     renameButton_->setAccessibleName(tr("Rinomina la parola scelta"));
     renameButton_->setToolTip(tr("Cambia la parola o la sillaba della parola scelta (F2)"));
-    removeButton_ = new QPushButton(tr("&Rimuovi"), this);
-    removeButton_->setAccessibleName(tr("Rimuovi la parola scelta"));
-    removeButton_->setToolTip(tr("Rimuove l'immagine e la voce della parola scelta (Canc)"));
-    undoButton_ = new QPushButton(tr("Ann&ulla rimozione"), this);
-    undoButton_->setAccessibleName(tr("Annulla l'ultima rimozione"));
-    undoButton_->setToolTip(tr("Rimette l'ultima parola rimossa (Ctrl+Z)"));
+    removeButton_ = new QPushButton(tr("Ri&muovi"), this);
+    undoButton_ = new QPushButton(tr("Ann&ulla"), this);
+    undoButton_->setAccessibleName(tr("Annulla l'ultima modifica"));
+    undoButton_->setToolTip(tr("Annulla l'ultima modifica alle parole, una alla volta fino alla prima (Ctrl+Z)"));
+    redoButton_ = new QPushButton(tr("Rip&eti"), this);
+    redoButton_->setAccessibleName(tr("Ripeti la modifica annullata"));
+    redoButton_->setToolTip(tr("Rifà l'ultima modifica annullata (Ctrl+Maiusc+Z o Ctrl+Y)"));
 
-    // Two rows of two: in one row they alone would take half the width of a
+    convertButton_ = new QPushButton(tr("Con&verti"), this);
+    convertButton_->setAccessibleName(tr("Converti le immagini che il gioco non mostra"));
+    convertButton_->setToolTip(tr("Trasforma in JPEG, con lo stesso nome, le tue immagini che il gioco non riesce "
+                                  "a mostrare (Ctrl+Z le rimette com'erano)"));
+
+    // Three to a row: in one row they alone would take half the width of a
     // 1366 x 768 screen at scale factor 2.
     auto* buttons = new QGridLayout;
     buttons->addWidget(addButton_, 0, 0);
-    buttons->addWidget(renameButton_, 0, 1);
+    buttons->addWidget(addFolderButton_, 0, 1);
+    buttons->addWidget(renameButton_, 0, 2);
     buttons->addWidget(removeButton_, 1, 0);
     buttons->addWidget(undoButton_, 1, 1);
-    buttons->setColumnStretch(2, 1);
+    buttons->addWidget(redoButton_, 1, 2);
+    buttons->addWidget(convertButton_, 2, 0);
+    buttons->setColumnStretch(3, 1);
 
     auto* side = new QWidget(this);
     auto* layout = new QVBoxLayout(side);
@@ -171,29 +195,44 @@ QWidget* WordsWindow::buildWordsSide()
     layout->addLayout(buttons);
 
     connect(addButton_, &QPushButton::clicked, this, &WordsWindow::chooseFiles);
+    connect(addFolderButton_, &QPushButton::clicked, this, &WordsWindow::chooseFolder);
     connect(renameButton_, &QPushButton::clicked, this, &WordsWindow::renameSelected);
-    connect(removeButton_, &QPushButton::clicked, this, &WordsWindow::removeSelected);
-    connect(undoButton_, &QPushButton::clicked, this, &WordsWindow::undoRemoval);
+    connect(removeButton_, &QPushButton::clicked, this, &WordsWindow::removeShown);
+    connect(undoButton_, &QPushButton::clicked, this, &WordsWindow::undo);
+    connect(redoButton_, &QPushButton::clicked, this, &WordsWindow::redo);
+    connect(convertButton_, &QPushButton::clicked, this, &WordsWindow::convertPictures);
     return side;
 }
 
 void WordsWindow::buildActions()
 {
-    const auto addShortcut = [this](QWidget* owner, const QKeySequence& keys, Qt::ShortcutContext context,
-                                    void (WordsWindow::*slot)()) {
+    const auto addShortcuts = [this](QWidget* owner, const QList<QKeySequence>& keys, Qt::ShortcutContext context,
+                                     void (WordsWindow::*slot)()) {
         auto* action = new QAction(owner);
-        action->setShortcut(keys);
+        action->setShortcuts(keys);
         action->setShortcutContext(context);
         owner->addAction(action);
         connect(action, &QAction::triggered, this, slot);
     };
+    const auto addShortcut = [&](QWidget* owner, const QKeySequence& keys, Qt::ShortcutContext context,
+                                 void (WordsWindow::*slot)()) { addShortcuts(owner, {keys}, context, slot); };
     addShortcut(this, QKeySequence::Open, Qt::WindowShortcut, &WordsWindow::chooseFiles);
     addShortcut(this, QKeySequence::Save, Qt::WindowShortcut, &WordsWindow::save);
-    // A text field keeps its own Ctrl+Z: it takes the shortcut first.
-    addShortcut(this, QKeySequence::Undo, Qt::WindowShortcut, &WordsWindow::undoRemoval);
+    // A text field keeps its own Ctrl+Z and Ctrl+Y: it takes the shortcut first.
+    addShortcut(this, QKeySequence::Undo, Qt::WindowShortcut, &WordsWindow::undo);
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+        if (!redoKeys.contains(keys))
+            redoKeys << keys;
+    }
+    addShortcuts(this, redoKeys, Qt::WindowShortcut, &WordsWindow::redo);
     addShortcut(this, QKeySequence(Qt::Key_F2), Qt::WindowShortcut, &WordsWindow::renameSelected);
+    QList<QKeySequence> helpKeys = QKeySequence::keyBindings(QKeySequence::HelpContents);
+    if (!helpKeys.contains(QKeySequence(Qt::Key_F1)))
+        helpKeys << QKeySequence(Qt::Key_F1);
+    addShortcuts(this, helpKeys, Qt::WindowShortcut, &WordsWindow::showHelp);
     // Delete only on the grid, so it never removes a word while typing one.
-    addShortcut(personalGrid_, QKeySequence::Delete, Qt::WidgetShortcut, &WordsWindow::removeSelected);
+    addShortcut(personalGrid_, QKeySequence::Delete, Qt::WidgetShortcut, &WordsWindow::removeShown);
 }
 
 void WordsWindow::makeController(WordsFolders folders)
@@ -201,7 +240,7 @@ void WordsWindow::makeController(WordsFolders folders)
     editor_->setLanguage(folders.language);
     controller_ = new WordsController(
         std::move(folders), WordGrid::kThumbnailSide, WordEditorPane::kPreviewSide,
-        [this](const QString& question) { return asker_(this, question); }, this);
+        [this](const QString& question) { return asker_(this, question); }, &history_, this);
     connectController();
 }
 
@@ -229,6 +268,8 @@ void WordsWindow::connectController()
         const auto& words =
             folder == PictureSource::PersonalFolder ? controller_->personalWords() : controller_->shippedWords();
         gridOf(folder)->showWord(row, words[static_cast<std::size_t>(row)]);
+        // A picture read may be one to convert.
+        updateButtons();
     });
     connect(controller_, &WordsController::chosenChanged, this, &WordsWindow::showChosen);
     connect(controller_, &WordsController::editorChanged, this, &WordsWindow::showEditor);
@@ -251,13 +292,13 @@ WordGrid* WordsWindow::gridOf(PictureSource folder) const
 
 QString WordsWindow::message() const
 {
-    return messageBar_->text();
+    return messageBar_->isHidden() ? QString() : controller_->message();
 }
 
 void WordsWindow::showMessage()
 {
     const QString& text = controller_->message();
-    messageBar_->setText(text);
+    setWrappingText(messageBar_, text);
     messageBar_->setStyleSheet(controller_->messageIsFailure()
                                    ? "QLabel { background: #fde2e1; color: #5c0000; padding: 0.4em; }"
                                    : "QLabel { background: #e3f1e3; color: #0d3b0d; padding: 0.4em; }");
@@ -303,7 +344,8 @@ void WordsWindow::showEditor()
         break;
     }
     case EditorContent::SavedWord:
-        editor_->showSavedWord(controller_->savedPicture(), controller_->savedSplit(), controller_->savedPath());
+        editor_->showSavedWord(controller_->savedPicture(), controller_->savedSplit(), controller_->savedPath(),
+                               controller_->chosenConvertible());
         break;
     }
     updateButtons();
@@ -312,8 +354,18 @@ void WordsWindow::showEditor()
 void WordsWindow::updateButtons()
 {
     removeButton_->setEnabled(controller_->canRemove());
+    // Remove takes what the editor shows, and says which.
+    if (controller_->editorContent() == EditorContent::NewPhoto) {
+        removeButton_->setAccessibleName(tr("Togli la foto nuova senza salvarla"));
+        removeButton_->setToolTip(tr("Toglie la foto nuova senza salvarla: nessuna parola cambia (Canc)"));
+    } else {
+        removeButton_->setAccessibleName(tr("Rimuovi la parola scelta"));
+        removeButton_->setToolTip(tr("Rimuove l'immagine e la voce della parola scelta (Canc)"));
+    }
     renameButton_->setEnabled(controller_->canRename());
     undoButton_->setEnabled(controller_->canUndo());
+    redoButton_->setEnabled(controller_->canRedo());
+    convertButton_->setEnabled(controller_->canConvert());
 }
 
 void WordsWindow::refresh()
@@ -344,12 +396,25 @@ void WordsWindow::dropEvent(QDropEvent* event)
 
 void WordsWindow::chooseFiles()
 {
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QStringList files = QFileDialog::getOpenFileNames(
-        this, tr("Scegli le foto"), pictures,
-        tr("Immagini (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.JPG *.JPEG *.PNG);;Tutti i file (*)"));
+    const QStringList files = choosePhotos(this);
     if (!files.isEmpty())
         addPictureFiles(files);
+}
+
+void WordsWindow::chooseFolder()
+{
+    const QString folder = choosePhotoFolder(this);
+    if (!folder.isEmpty())
+        addPictureFolder(folder);
+}
+
+void WordsWindow::addPictureFolder(const QString& folder)
+{
+    // Every photo is read now: a folder of large ones takes a while.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    controller_->addPictureFolder(folder);
+    QGuiApplication::restoreOverrideCursor();
+    updateButtons();
 }
 
 void WordsWindow::addPictureFiles(const QStringList& paths)
@@ -370,15 +435,43 @@ void WordsWindow::skipPhoto()
     updateButtons();
 }
 
-void WordsWindow::removeSelected()
+void WordsWindow::removeShown()
 {
-    controller_->removeChosen();
+    controller_->removeShown();
     updateButtons();
 }
 
-void WordsWindow::undoRemoval()
+void WordsWindow::undo()
 {
-    controller_->undoRemoval();
+    controller_->undo();
+    updateButtons();
+}
+
+void WordsWindow::convertPictures()
+{
+    controller_->convertPictures();
+    updateButtons();
+}
+
+void WordsWindow::showHelp()
+{
+    if (helpPage_ == nullptr) {
+        std::vector<HelpExample> examples;
+        for (const ListedWord& word : controller_->shippedWords()) {
+            if (word.problem == WordProblem::None && !word.thumbnail.isNull() && examples.size() < 2)
+                examples.push_back({word.thumbnail, QString::fromStdString(word.caption),
+                                    QString::fromStdString(splitOfName(word.name).firstSyllable())});
+        }
+        helpPage_ = new HelpPage(examples, this);
+    }
+    helpPage_->show();
+    helpPage_->raise();
+    helpPage_->activateWindow();
+}
+
+void WordsWindow::redo()
+{
+    controller_->redo();
     updateButtons();
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 
 class AudioCapture;
+class HelpPage;
 class AudioOutlet;
 class QAction;
 class VoiceRecorderPanel;
@@ -39,15 +40,23 @@ public:
     // Dropped and chosen photos both come here: each readable one waits in
     // the editor for its word; an unreadable one is told and skipped.
     void addPictureFiles(const QStringList& paths);
+    // The photos of a folder at once: those whose file name reads as a new
+    // word are saved under it, the others wait for their word.
+    void addPictureFolder(const QString& folder);
 
     WordGrid* personalGrid() const { return personalGrid_; }
     WordGrid* shippedGrid() const { return shippedGrid_; }
     WordEditorPane* editor() const { return editor_; }
     QTabWidget* tabs() const { return tabs_; }
     QPushButton* addButton() const { return addButton_; }
+    QPushButton* addFolderButton() const { return addFolderButton_; }
     QPushButton* removeButton() const { return removeButton_; }
     QPushButton* undoButton() const { return undoButton_; }
+    QPushButton* redoButton() const { return redoButton_; }
+    // The help page once F1 opened it; nullptr before.
+    HelpPage* helpPage() const { return helpPage_; }
     QPushButton* renameButton() const { return renameButton_; }
+    QPushButton* convertButton() const { return convertButton_; }
     WordsController* controller() const { return controller_; }
     // The language of the words shown, and the game's start language.
     WordLanguageBar* languageBar() const { return languageBar_; }
@@ -56,11 +65,19 @@ public:
 
 public slots:
     void chooseFiles();
+    void chooseFolder();
     void save();
     void skipPhoto();
-    void removeSelected();
-    void undoRemoval();
+    // The new photo on show, else the chosen word.
+    void removeShown();
+    // Every change since the window opened, in any language's words.
+    void undo();
+    void redo();
     void renameSelected();
+    // The teacher's pictures the game cannot show, made JPEG.
+    void convertPictures();
+    // The short help, with two of the game's words as examples (F1).
+    void showHelp();
     // Reads both folders again, in the background.
     void refresh();
 
@@ -86,6 +103,9 @@ private:
     void makeController(WordsFolders folders);
 
     Asker asker_;
+    // Outlives each language's controller, so a change stays undoable
+    // after another language's words were shown.
+    EditHistory history_;
     WordsController* controller_;
 
     QLabel* messageBar_;
@@ -95,7 +115,11 @@ private:
     WordGrid* shippedGrid_;
     WordEditorPane* editor_;
     QPushButton* addButton_;
+    QPushButton* addFolderButton_;
     QPushButton* removeButton_;
     QPushButton* undoButton_;
+    QPushButton* redoButton_;
     QPushButton* renameButton_;
+    QPushButton* convertButton_;
+    HelpPage* helpPage_ = nullptr;
 };

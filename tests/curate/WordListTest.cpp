@@ -33,6 +33,7 @@ TEST(WordList, SaysWhyAWordIsNotDealtOrShown)
     writePhoto(personal.path() + "tazza.jpg");
     personal.write("rot-to.jpg", "not a picture");
     personal.write("vuo-to.jpg", "");
+    writePhoto(personal.path() + "re-.jpg");
     std::string personalFolder = personal.path();
     personalFolder.pop_back(); // a folder named without "/" at the end
 
@@ -41,7 +42,7 @@ TEST(WordList, SaysWhyAWordIsNotDealtOrShown)
     std::vector<std::string> captions;
     for (const ListedWord& word : lists.personal)
         captions.push_back(word.caption);
-    EXPECT_EQ(captions, (std::vector<std::string>{"ca\u00B7ne", "gat\u00B7to", "rot\u00B7to", "tazza", "vuo\u00B7to"}));
+    EXPECT_EQ(captions, (std::vector<std::string>{"ca\u00B7ne", "gat\u00B7to", "re", "rot\u00B7to", "tazza", "vuo\u00B7to"}));
 
     EXPECT_EQ(named(lists.personal, "ca-ne.jpg").problem, WordProblem::None);
     EXPECT_EQ(named(lists.personal, "ca-ne.jpg").path, personalFolder + "/ca-ne.jpg");

@@ -30,6 +30,8 @@ TEST(WordSplit, SuggestsOrKeepsTheTeachersSplit)
         EXPECT_EQ(hyphenated(split), c.hyphenated) << c.typed;
     }
     EXPECT_EQ(withMiddleDot(suggestedSplit("gatto")), "gat\u00B7to");
+    // One syllable: nothing to part, no dot left hanging.
+    EXPECT_EQ(withMiddleDot(suggestedSplit("re")), "re");
 }
 
 TEST(WordSplit, ReadsTheSplitOfAPictureName)

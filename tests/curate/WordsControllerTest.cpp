@@ -8,10 +8,12 @@
 #include "curate/WordsController.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 #include <memory>
 #include <thread>
@@ -114,11 +116,11 @@ TEST_F(WordsControllerTest, AnEditReadsAgainOnlyThePicturesItChanged)
     EXPECT_EQ(controller->savedPicture().size(), QSize(200, 200));
 
     controller->choose("ca-ne.jpg");
-    controller->removeChosen();
+    controller->removeShown();
     EXPECT_EQ(controller->personalWords().size(), 2u);
     EXPECT_TRUE(controller->chosenName().empty());
     EXPECT_FALSE(controller->checking()) << "a removal reads no picture";
-    controller->undoRemoval();
+    controller->undo();
     EXPECT_EQ(controller->chosenName(), "ca-ne.jpg");
     EXPECT_EQ(named(controller->personalWords(), "lu-na.jpg").thumbnail.cacheKey(), moon);
     waitForTheChecks();
@@ -160,14 +162,15 @@ TEST_F(WordsControllerTest, RefusalsAndFailuresAreToldAndChangeNothing)
         {"no word", withPhoto({}), "Scrivi la parola prima di salvare.", true},
         {"a word no file can be named after", withPhoto({"a/b", 1}),
          "Questa parola non può dare il nome a un'immagine:", true},
-        {"a taken name, not replaced", withPhoto({"cane", 2}), "Non salvata: «ca-ne.jpg» resta com'era.", false},
+        {"a taken name, not replaced", withPhoto({"cane", 2}), "Non salvata: «cane» resta com'era.", false},
         {"a rename to a taken name, not replaced", renaming({"luna", 2}),
          "Non rinominata: le due parole restano com'erano.", false},
         {"a rename to the same name", renaming({"cane", 2}), "Nessuna modifica da salvare.", false},
-        {"a removal with no word chosen", [this] { controller->removeChosen(); }, "Scegli prima una delle tue parole.",
+        {"a removal with no word chosen", [this] { controller->removeShown(); }, "Scegli prima una delle tue parole.",
          true},
-        {"an undo with nothing removed", [this] { controller->undoRemoval(); },
-         "Non c'è nessuna rimozione da annullare.", false},
+        {"an undo with nothing done", [this] { controller->undo(); }, "Non c'è nessuna modifica da annullare.",
+         false},
+        {"a redo with nothing undone", [this] { controller->redo(); }, "Non c'è nessuna modifica da rifare.", false},
         {"a rename while a photo waits",
          [this] {
              controller->addPictureFiles({QString::fromStdString(photo("foto.png"))});
@@ -178,11 +181,11 @@ TEST_F(WordsControllerTest, RefusalsAndFailuresAreToldAndChangeNothing)
         {"an undo over a word saved meanwhile",
          [this] {
              controller->choose("ca-ne.jpg");
-             controller->removeChosen();
+             controller->removeShown();
              home.write("immagini/ca-ne.jpg", "saved meanwhile");
-             controller->undoRemoval();
+             controller->undo();
          },
-         "Non posso rimettere «ca-ne.jpg»: nel frattempo è stata salvata una parola con lo stesso nome.", true},
+         "Non posso rimettere «cane»: nel frattempo è stata salvata una parola con lo stesso nome.", true},
         {"a photo that cannot be read",
          [this] { controller->addPictureFiles({QString::fromStdString(photos.write("rotta.jpg", "no"))}); },
          "Immagine non leggibile, non aggiunta:", true},
@@ -224,9 +227,9 @@ TEST_F(WordsControllerTest, ATakenNameIsReplacedOnlyWhenTheTeacherSaysSo)
     answer = true;
     saveNew("cane.png", {"cane", 2});
     ASSERT_EQ(questions.size(), 1);
-    EXPECT_EQ(questions.front(), "Esiste già una parola «ca-ne.jpg». Vuoi sostituire la sua immagine con questa foto?");
+    EXPECT_EQ(questions.front(), "Esiste già una parola «cane». Vuoi sostituire la sua immagine con questa foto?");
     EXPECT_NE(readFile(file("ca-ne.jpg")), dog);
-    EXPECT_EQ(controller->message(), "Salvata «ca-ne.jpg» tra le tue parole.");
+    EXPECT_EQ(controller->message(), "Salvata «cane» tra le tue parole.");
     // The replaced picture is read again; the list keeps its words.
     EXPECT_FALSE(named(controller->personalWords(), "ca-ne.jpg").pictureRead);
     EXPECT_EQ(controller->personalWords().size(), 2u);
@@ -234,7 +237,219 @@ TEST_F(WordsControllerTest, ATakenNameIsReplacedOnlyWhenTheTeacherSaysSo)
     controller->choose("ca-ne.jpg");
     controller->save({"luna", 2});
     ASSERT_EQ(questions.size(), 2);
-    EXPECT_EQ(questions.back(), "Esiste già una parola «lu-na.jpg». Vuoi sostituirla con «ca-ne.jpg»?");
+    EXPECT_EQ(questions.back(), "Esiste già una parola «luna». Vuoi sostituirla con «cane»?");
     EXPECT_EQ(personalFiles(), QStringList{"lu-na.jpg"});
     EXPECT_EQ(controller->chosenName(), "lu-na.jpg");
+}
+
+// Every change since the editor opened is undone in turn, newest first, and
+// redone in the same turn: each word back byte for byte with its voice, and
+// a photo whose saving is undone waits again for its word.
+TEST_F(WordsControllerTest, EveryChangeIsUndoneAndRedoneInTurn)
+{
+    home.write("immagini/ca-ne.wav", "voice of cane");
+    openAndWait();
+    const auto folderNow = [this] {
+        std::map<QString, std::string> files;
+        for (const QString& name : personalFiles())
+            files[name] = readFile(file(name.toStdString()));
+        return files;
+    };
+    std::vector<std::map<QString, std::string>> states{folderNow()};
+    saveNew("gatto.png", {"gatto", 3});
+    states.push_back(folderNow());
+    controller->choose("ca-ne.jpg");
+    controller->save({"canino", 3});
+    states.push_back(folderNow());
+    answer = true;
+    saveNew("luna.png", {"luna", 2});
+    states.push_back(folderNow());
+    controller->choose("gat-to.jpg");
+    controller->removeShown();
+    states.push_back(folderNow());
+    controller->choose("can-ino.jpg");
+    controller->removeShown();
+    states.push_back(folderNow());
+    ASSERT_EQ(personalFiles(), QStringList{"lu-na.jpg"});
+
+    for (std::size_t step = states.size() - 1; step > 0; --step) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(controller->canUndo());
+        controller->undo();
+        EXPECT_EQ(folderNow(), states[step - 1]);
+        EXPECT_FALSE(controller->messageIsFailure()) << controller->message().toStdString();
+    }
+    EXPECT_FALSE(controller->canUndo());
+    EXPECT_EQ(controller->waitingPhotos(), 2);
+    EXPECT_EQ(controller->editorContent(), EditorContent::NewPhoto);
+    EXPECT_TRUE(controller->photoOnShow().path.endsWith("gatto.png"));
+
+    for (std::size_t step = 1; step < states.size(); ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(controller->canRedo());
+        controller->redo();
+        EXPECT_EQ(folderNow(), states[step]);
+    }
+    EXPECT_FALSE(controller->canRedo());
+    EXPECT_EQ(controller->waitingPhotos(), 0);
+
+    // A new change after an undo drops what was undone.
+    controller->undo();
+    controller->choose("lu-na.jpg");
+    controller->removeShown();
+    EXPECT_FALSE(controller->canRedo());
+    EXPECT_EQ(personalFiles(), (QStringList{"can-ino.jpg", "can-ino.wav"}));
+}
+
+TEST_F(WordsControllerTest, AnUndoOverAFileChangedMeanwhileIsRefusedAndKeptToTryAgain)
+{
+    openAndWait();
+    controller->choose("lu-na.jpg");
+    controller->save({"luna", 1});
+    home.write("immagini/l-una.jpg", "written by another program");
+    controller->undo();
+    EXPECT_EQ(controller->message(), "Non posso annullare: «luna» è cambiata nel frattempo.");
+    EXPECT_TRUE(controller->messageIsFailure());
+    EXPECT_EQ(personalFiles(), (QStringList{"ca-ne.jpg", "l-una.jpg"}));
+    EXPECT_EQ(readFile(file("l-una.jpg")), "written by another program");
+    EXPECT_TRUE(controller->canUndo());
+}
+
+// A failure that asks the teacher for something goes once it is done; any
+// other message stays until the next one.
+TEST_F(WordsControllerTest, AFailureToldGoesOnceMended)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> fail;
+        std::function<void()> notYet;
+        std::function<void()> mend;
+    };
+    const std::vector<Case> cases = {
+        {"no word typed", [this] { saveNew("foto.png", {}); }, [this] { controller->wordTyped({}); },
+         [this] { controller->wordTyped({"gatto", 3}); }},
+        {"a word refused", [this] { saveNew("foto.png", {"a/b", 1}); },
+         [this] { controller->wordTyped({"a/bc", 1}); }, [this] { controller->wordTyped({"abc", 1}); }},
+        {"no word chosen", [this] { controller->removeShown(); }, [this] { controller->choose({}); },
+         [this] { controller->choose("ca-ne.jpg"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openAndWait();
+        c.fail();
+        ASSERT_TRUE(controller->messageIsFailure());
+        const QString told = controller->message();
+        c.notYet();
+        EXPECT_EQ(controller->message(), told);
+        c.mend();
+        EXPECT_EQ(controller->message(), "");
+    }
+    saveNew("gatto.png", {"gatto", 3});
+    const QString saved = controller->message();
+    controller->wordTyped({"gattino", 3});
+    EXPECT_EQ(controller->message(), saved);
+}
+
+// The teacher thinks in words, not in file names: a message names the word,
+// and its split only where two splits of one word must be told apart.
+TEST_F(WordsControllerTest, MessagesNameWords)
+{
+    openAndWait();
+    const std::vector<std::pair<std::function<void()>, QString>> steps = {
+        {[this] { saveNew("paura.png", {"paura", 2}); }, "Salvata «paura» tra le tue parole."},
+        {[this] { controller->save({"paura", 3}); }, "«pa·ura» ora si chiama «pau·ra»."},
+        {[this] { controller->removeShown(); }, "Rimossa «paura». Ctrl+Z la rimette."},
+        {[this] { controller->undo(); }, "«paura» è di nuovo tra le tue parole."},
+        {[this] { controller->undo(); }, "«pau·ra» si chiama di nuovo «pa·ura»."},
+        {[this] { saveNew("re.png", {"re", 2}); }, "Salvata «re» tra le tue parole."},
+    };
+    for (const auto& [step, message] : steps) {
+        step();
+        EXPECT_EQ(controller->message(), message);
+    }
+}
+
+// A PNG renamed ".jpg" shows in Qt but not in the game: Converti (or Save
+// on the word) makes it a JPEG under the same name, and Ctrl+Z gives the
+// original back; a conversion that fails leaves the file as it was.
+TEST_F(WordsControllerTest, APictureTheGameCannotShowIsMadeAJpegUnderItsName)
+{
+    QImage drawing(30, 20, QImage::Format_RGB32);
+    drawing.fill(Qt::green);
+    ASSERT_TRUE(drawing.save(QString::fromStdString(file("ga-tto.jpg")), "PNG"));
+    ASSERT_TRUE(drawing.save(QString::fromStdString(file("ra-na.jpg")), "PNG"));
+    home.write("immagini/rot-to.jpg", "not a picture");
+    const std::string png = readFile(file("ga-tto.jpg"));
+    openAndWait();
+    EXPECT_TRUE(named(controller->personalWords(), "ga-tto.jpg").convertible);
+    EXPECT_EQ(named(controller->personalWords(), "ga-tto.jpg").format, "png");
+    EXPECT_FALSE(named(controller->personalWords(), "rot-to.jpg").convertible);
+    ASSERT_TRUE(controller->canConvert());
+
+    // Save on the chosen word converts it, and renames it too when asked.
+    controller->choose("ra-na.jpg");
+    EXPECT_TRUE(controller->chosenConvertible());
+    controller->save({"rana", 1});
+    EXPECT_EQ(controller->message(), "Ora «rana» è una JPEG: il gioco la mostra. «ra·na» ora si chiama «r·ana».");
+    EXPECT_EQ(readFile(file("r-ana.jpg")).substr(0, 2), "\xFF\xD8");
+
+    controller->convertPictures();
+    EXPECT_EQ(controller->message(), "Ora «gatto» è una JPEG: il gioco la mostra.");
+    waitForTheChecks();
+    EXPECT_EQ(named(controller->personalWords(), "ga-tto.jpg").problem, WordProblem::None);
+    EXPECT_EQ(readFile(file("rot-to.jpg")), "not a picture");
+    EXPECT_FALSE(controller->canConvert());
+    controller->undo();
+    EXPECT_EQ(readFile(file("ga-tto.jpg")), png);
+    waitForTheChecks();
+
+    home.write("immagini/ga-tto.jpg", "broken since it was listed");
+    controller->convertPictures();
+    EXPECT_TRUE(controller->messageIsFailure());
+    EXPECT_TRUE(controller->message().contains("«gatto»")) << controller->message().toStdString();
+    EXPECT_EQ(readFile(file("ga-tto.jpg")), "broken since it was listed");
+}
+
+// A folder of photos at once: each file name that reads as a new word is
+// saved under it (one change to undo); the rest wait, in the order of their
+// names, for the teacher to type theirs.
+TEST_F(WordsControllerTest, AFolderOfPhotosIsSavedWhereNamesAreWordsTheRestWait)
+{
+    openAndWait();
+    TempFolder folder;
+    for (const char* name : {"gatto.png", "Mela.JPG", "IMG_10.jpg", "IMG_9.jpg", "luna.png"})
+        writePhoto(folder.path() + name);
+    folder.write("leggimi.txt", "not a photo");
+    folder.write("rotta.jpg", "not a picture");
+    folder.makeFolder("sotto");
+    writePhoto(folder.path() + "sotto/pera.png");
+
+    controller->addPictureFolder(QString::fromStdString(folder.path()));
+    EXPECT_EQ(personalFiles(), (QStringList{"ca-ne.jpg", "gat-to.jpg", "lu-na.jpg", "me-la.jpg"}));
+    EXPECT_TRUE(controller->message().startsWith("Salvate dalla cartella: gatto, mela.\n"))
+        << controller->message().toStdString();
+    EXPECT_TRUE(controller->message().contains("rotta.jpg"));
+    // Luna is the teacher's already: its photo waits rather than replace it.
+    QStringList waiting;
+    for (const QString& path : controller->waitingPhotoPaths())
+        waiting << QFileInfo(path).fileName();
+    EXPECT_EQ(waiting, (QStringList{"IMG_9.jpg", "IMG_10.jpg", "luna.png"}));
+    EXPECT_EQ(controller->editorContent(), EditorContent::NewPhoto);
+    EXPECT_TRUE(questions.isEmpty());
+
+    controller->undo();
+    EXPECT_EQ(personalFiles(), (QStringList{"ca-ne.jpg", "lu-na.jpg"}));
+    EXPECT_EQ(controller->waitingPhotos(), 3);
+    controller->redo();
+    EXPECT_EQ(personalFiles(), (QStringList{"ca-ne.jpg", "gat-to.jpg", "lu-na.jpg", "me-la.jpg"}));
+}
+
+TEST_F(WordsControllerTest, AFolderWithoutPhotosIsTold)
+{
+    openAndWait();
+    TempFolder folder;
+    folder.write("leggimi.txt", "not a photo");
+    controller->addPictureFolder(QString::fromStdString(folder.path()));
+    EXPECT_EQ(controller->message(), "Nessuna foto in questa cartella.");
+    EXPECT_EQ(controller->editorContent(), EditorContent::Nothing);
 }

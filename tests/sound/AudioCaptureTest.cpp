@@ -4,6 +4,7 @@
 // among them, hears a clear refusal, never a hang.
 
 #include "sound/CapturedAudio.h"
+#include "sound/DefaultAudioInput.h"
 #include "sound/QtAudioCapture.h"
 
 #include <QAudioDevice>
@@ -131,4 +132,15 @@ TEST(QtAudioCapture, AMicrophoneDeliversSoundUntilStopped)
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(heard.samples.size(), atStop) << "sound arrived after stop()";
     EXPECT_GT(heard.seconds(), 0.1);
+}
+
+TEST(DefaultAudioInput, TheSoundServersDefaultSourceIsReadFromItsInfo)
+{
+    const QByteArray info = "Server String: /run/user/1000/pulse/native\n"
+                            "Default Sink: alsa_output.pci-0000_00_1f.3.analog-stereo\n"
+                            "Default Source: alsa_input.usb-Blue_Yeti-00.analog-stereo\n"
+                            "Cookie: 1a2b:3c4d\n";
+    EXPECT_EQ(defaultSourceIn(info), "alsa_input.usb-Blue_Yeti-00.analog-stereo");
+    EXPECT_EQ(defaultSourceIn("Server Name: pulseaudio\n"), "");
+    EXPECT_EQ(defaultSourceIn(""), "");
 }

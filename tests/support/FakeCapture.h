@@ -17,8 +17,13 @@ public:
     // Handed out from inside stop(), as sound still buffered is.
     PcmSound lastChunk;
     int starts = 0;
+    // The microphones it lists, and the one chosen ("" for the default).
+    std::vector<Microphone> inputs;
+    std::string chosen;
 
     bool hasMicrophone() const override { return microphone; }
+    std::vector<Microphone> microphones() const override { return microphone ? inputs : std::vector<Microphone>{}; }
+    void chooseMicrophone(const std::string& id) override { chosen = id; }
 
     void start(ChunkHandler onChunk, FailureHandler onFailure) override
     {

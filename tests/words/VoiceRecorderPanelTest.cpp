@@ -12,6 +12,8 @@
 #include "RecordingOutlet.h"
 #include "TestFiles.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -72,7 +74,7 @@ TEST_F(VoicePanel, ARecordingSavedAtStopLandsBesideThePictureAndPlaysBack)
 
     click(record());
     EXPECT_TRUE(panel.isRecording());
-    EXPECT_EQ(record()->text(), "Ferma");
+    EXPECT_EQ(record()->text(), "&Ferma");
     // Nothing to play or delete while the recording runs.
     EXPECT_FALSE(play()->isEnabled());
     const PcmSound word = spoken(0.6);
@@ -80,7 +82,7 @@ TEST_F(VoicePanel, ARecordingSavedAtStopLandsBesideThePictureAndPlaysBack)
     click(record());
 
     EXPECT_FALSE(panel.isRecording());
-    EXPECT_EQ(record()->text(), "Registra");
+    EXPECT_EQ(record()->text(), "&Registra");
     ASSERT_TRUE(std::filesystem::is_regular_file(folder.path() + "immagini/gat-to.wav"));
     EXPECT_EQ(readVoiceFile(folder.path() + "immagini/gat-to.wav"), word);
     EXPECT_EQ(changed.count(), 1);
@@ -103,7 +105,9 @@ TEST_F(VoicePanel, TheKeyboardRecordsAndDeletes)
     QTest::keyClick(record(), Qt::Key_Space);
     ASSERT_TRUE(voiceFileExists(voice));
 
-    // Tab leads from Record to Play to Delete.
+    // Tab leads from Record to the microphone, to Play, to Delete.
+    QTest::keyClick(&panel, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), panel.findChild<QComboBox*>("microphoneChoice"));
     QTest::keyClick(&panel, Qt::Key_Tab);
     EXPECT_TRUE(play()->hasFocus());
     QTest::keyClick(&panel, Qt::Key_Tab);
@@ -152,8 +156,11 @@ TEST_F(VoicePanel, NoWordYetDisablesEverything)
 TEST_F(VoicePanel, EveryControlHasAnAccessibleName)
 {
     panel.setVoiceFile(voice);
-    for (QWidget* w : panel.findChildren<QWidget*>())
-        EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+    for (QWidget* w : panel.findChildren<QWidget*>()) {
+        // Not the parts of the microphone list's hidden popup.
+        if (w->isVisible())
+            EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+    }
     const QString idle = record()->accessibleName();
     click(record());
     EXPECT_NE(record()->accessibleName(), idle);
@@ -167,7 +174,7 @@ TEST_F(VoicePanel, AForgottenRecordingStopsAtTheCapAndIsSaved)
     for (int second = 0; second < 12 && panel.isRecording(); ++second)
         capture.hear(spoken(1.0));
     EXPECT_FALSE(panel.isRecording());
-    EXPECT_EQ(record()->text(), "Registra");
+    EXPECT_EQ(record()->text(), "&Registra");
     EXPECT_EQ(changed.count(), 1);
     EXPECT_DOUBLE_EQ(readVoiceFile(voice).seconds(), VoiceRecording::kMaxSeconds);
 }
@@ -207,9 +214,7 @@ TEST_F(VoicePanel, AFailedSaveIsShownAndTheOldVoiceStays)
         const FileSizeLimit diskAlmostFull(static_cast<rlim_t>(before.size()));
         recordWord(spoken(2.0));
     }
-    EXPECT_TRUE(
-        panel.message().startsWith("Impossibile salvare la voce: Cannot write " + QString::fromStdString(voice)))
-        << panel.message().toStdString();
+    EXPECT_EQ(panel.message(), "Impossibile salvare la voce: il file è troppo grande per il disco");
     EXPECT_EQ(readFile(voice), before);
     EXPECT_EQ(changed.count(), 0);
     EXPECT_TRUE(play()->isEnabled());
@@ -219,7 +224,7 @@ TEST_F(VoicePanel, AFolderThatIsGoneIsShown)
 {
     panel.setVoiceFile(folder.path() + "gone/ca-sa.wav");
     recordWord(spoken(0.5));
-    EXPECT_TRUE(panel.message().contains("No such file or directory")) << panel.message().toStdString();
+    EXPECT_EQ(panel.message(), "Impossibile salvare la voce: la cartella non c'è");
     EXPECT_FALSE(play()->isEnabled());
 }
 
@@ -236,7 +241,7 @@ TEST_F(VoicePanel, ARecordingForTheWordBeforeIsNotSavedForTheNext)
     EXPECT_FALSE(voiceFileExists(voice));
     EXPECT_FALSE(voiceFileExists(otherVoice));
     EXPECT_EQ(changed.count(), 0);
-    EXPECT_EQ(record()->text(), "Registra");
+    EXPECT_EQ(record()->text(), "&Registra");
 }
 
 TEST_F(VoicePanel, AMicrophoneThatFailsOrWillNotOpenIsShown)
@@ -246,7 +251,7 @@ TEST_F(VoicePanel, AMicrophoneThatFailsOrWillNotOpenIsShown)
     capture.hear(spoken(0.5));
     capture.fail();
     EXPECT_FALSE(panel.isRecording());
-    EXPECT_EQ(record()->text(), "Registra");
+    EXPECT_EQ(record()->text(), "&Registra");
     EXPECT_TRUE(panel.message().contains("microfono")) << panel.message().toStdString();
     EXPECT_FALSE(voiceFileExists(voice));
 
@@ -263,4 +268,52 @@ TEST_F(VoicePanel, ABrokenVoiceFileIsShownWhenPlayed)
     click(play());
     EXPECT_TRUE(panel.message().startsWith("Impossibile ascoltare la voce")) << panel.message().toStdString();
     EXPECT_TRUE(outlet.entries.empty() || outlet.entries.back().call == RecordingOutlet::Call::Stop);
+}
+
+// A Stop clicked just as the recording reached its cap must not start a new
+// take over the voice just saved.
+TEST_F(VoicePanel, AClickJustAfterTheCapStartsNothing)
+{
+    panel.setVoiceFile(voice);
+    click(record());
+    capture.hear(spoken(VoiceRecording::kMaxSeconds + 1));
+    ASSERT_FALSE(panel.isRecording());
+    const std::string saved = readFile(voice);
+
+    click(record());
+    QTest::keyClick(&panel, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_FALSE(panel.isRecording());
+    EXPECT_EQ(capture.starts, 1);
+    EXPECT_EQ(readFile(voice), saved);
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return record()->isEnabled(); }, 2000));
+    QTest::keyClick(&panel, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_TRUE(panel.isRecording());
+}
+
+TEST_F(VoicePanel, TheMicrophoneChosenBesideRecordIsTheOneRecordedFrom)
+{
+    capture.inputs = {{"usb-1", "USB microphone"}, {"builtin", "Built-in microphone"}};
+    panel.listMicrophones();
+    panel.setVoiceFile(voice);
+    auto* choice = panel.findChild<QComboBox*>("microphoneChoice");
+    ASSERT_NE(choice, nullptr);
+    ASSERT_EQ(choice->count(), 3);
+    EXPECT_EQ(choice->currentText(), "Microfono del sistema");
+
+    choice->setFocus();
+    QTest::keyClick(choice, Qt::Key_Down);
+    EXPECT_EQ(choice->currentText(), "USB microphone");
+    EXPECT_EQ(capture.chosen, "usb-1");
+    click(record());
+    EXPECT_FALSE(choice->isEnabled()) << "no change of microphone in the middle of a take";
+    capture.hear(spoken(0.5));
+    click(record());
+    EXPECT_TRUE(choice->isEnabled());
+
+    // Unplugged: the system's default again.
+    capture.inputs = {{"builtin", "Built-in microphone"}};
+    panel.listMicrophones();
+    EXPECT_EQ(choice->currentText(), "Microfono del sistema");
+    EXPECT_EQ(capture.chosen, "");
 }

@@ -99,16 +99,20 @@ TEST_F(EditorLanguage, ShowsOneLanguagesWordsAndSavesNewOnesThereSplitByItsRules
     EXPECT_TRUE(window->controller()->personalWords().empty());
 }
 
-// An undo after the language changed must not put the word back among
-// another language's words.
-TEST_F(EditorLanguage, AnotherLanguageForgetsTheRemovalToUndo)
+// An undo after the language changed puts the word back where it was, never
+// among the words of the language now shown.
+TEST_F(EditorLanguage, ARemovalInAnotherLanguageIsUndoneInItsOwnFolder)
 {
     showWordsIn(QString::fromUtf8("Español"));
     window->controller()->choose("ga-to.jpg");
-    window->removeSelected();
-    ASSERT_TRUE(window->controller()->canUndo());
+    window->removeShown();
     showWordsIn("English");
-    EXPECT_FALSE(window->controller()->canUndo());
+    ASSERT_TRUE(window->controller()->canUndo());
+    window->undo();
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(home.path() + "quendo/immagini-es/ga-to.jpg")));
+    EXPECT_FALSE(QDir(QString::fromStdString(home.path() + "quendo/immagini-en")).exists());
+    EXPECT_TRUE(window->controller()->personalWords().empty());
+    EXPECT_TRUE(window->controller()->canRedo());
 }
 
 class StartLanguageChoice : public ::testing::Test {

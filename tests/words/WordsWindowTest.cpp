@@ -10,15 +10,18 @@
 #include "curate/WordPictureAdding.h"
 #include "sound/VoiceFile.h"
 #include "words/SplitEditor.h"
+#include "words/HelpPage.h"
 #include "words/VoiceRecorderPanel.h"
 #include "words/WordEditorPane.h"
 #include "words/WordGrid.h"
-#include "words/WordsTranslation.h"
 #include "words/WordsWindow.h"
 
 #include <QDir>
 #include <QDropEvent>
 #include <QImageReader>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTextBrowser>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -83,6 +86,26 @@ protected:
 
     void clickSave() const { QTest::mouseClick(window->editor()->saveButton(), Qt::LeftButton); }
 
+    // Records half a second of a tone as the voice of the saved word on show.
+    void recordVoice()
+    {
+        auto* record = window->editor()->voicePanel()->findChild<QPushButton*>("recordButton");
+        ASSERT_NE(record, nullptr);
+        QTest::mouseClick(record, Qt::LeftButton);
+        ASSERT_TRUE(microphone.recording());
+        microphone.hear(tone(0.5));
+        QTest::mouseClick(record, Qt::LeftButton);
+    }
+
+    static PcmSound tone(double seconds)
+    {
+        constexpr int kRate = 44100;
+        PcmSound said{kRate, std::vector<std::int16_t>(static_cast<std::size_t>(kRate * seconds))};
+        for (std::size_t i = 0; i < said.samples.size(); ++i)
+            said.samples[i] = static_cast<std::int16_t>(i % 4 < 2 ? 6000 : -6000);
+        return said;
+    }
+
     void typeWord(const QString& word) const
     {
         QLineEdit* field = window->editor()->wordField();
@@ -141,7 +164,7 @@ TEST_F(WordsWindowTest, ADroppedPhotoSavedBecomesAWordInTheFolderAndTheGrid)
     addWordPicture(photos.path() + "Gatto.png", "gatto", byTheTool.path() + "immagini", ExistingFile::Refuse);
     EXPECT_EQ(readFile(file("gat-to.jpg")), readFile(byTheTool.path() + "immagini/gat-to.jpg"));
     EXPECT_EQ(captionOf("gat-to.jpg"), QString::fromUtf8("gat·to"));
-    EXPECT_TRUE(window->message().contains("gat-to.jpg"));
+    EXPECT_EQ(window->message(), "Salvata «gatto» tra le tue parole.");
     EXPECT_FALSE(window->editor()->editsNewPhoto());
     // The shipped words are shown apart and stay out of the teacher's grid.
     EXPECT_NE(window->shippedGrid()->itemNamed("ro-sa.jpg"), nullptr);
@@ -156,9 +179,28 @@ TEST_F(WordsWindowTest, AWordTheGameCannotUseIsMarkedWithTheReason)
     waitForTheChecks();
 
     EXPECT_EQ(captionOf("tazza.jpg"), QString::fromUtf8("tazza\n⚠ Il gioco non la propone mai"));
-    EXPECT_EQ(captionOf("rot-to.jpg"), QString::fromUtf8("rot·to\n⚠ Il gioco non riesce a mostrarla"));
+    EXPECT_EQ(captionOf("rot-to.jpg"), QString::fromUtf8("rot·to\n⚠ Non si legge come immagine: il gioco non la mostra"));
     const QListWidgetItem* broken = window->personalGrid()->itemNamed("rot-to.jpg");
     EXPECT_TRUE(broken->toolTip().contains("Not a JPEG file")) << broken->toolTip().toStdString();
+}
+
+TEST_F(WordsWindowTest, APngNamedJpgIsToldInWordsAndConvertedByConverti)
+{
+    QImage drawing(30, 20, QImage::Format_RGB32);
+    drawing.fill(Qt::green);
+    home.makeFolder("quendo/immagini");
+    ASSERT_TRUE(drawing.save(QString::fromStdString(file("gat-to.jpg")), "PNG"));
+    window->refresh();
+    waitForTheChecks();
+    EXPECT_EQ(captionOf("gat-to.jpg"),
+              QString::fromUtf8("gat·to\n⚠ È un file PNG, non JPEG: il gioco non la mostra. Premi Converti"));
+    ASSERT_TRUE(window->convertButton()->isEnabled());
+
+    QTest::mouseClick(window->convertButton(), Qt::LeftButton);
+    waitForTheChecks();
+    EXPECT_EQ(captionOf("gat-to.jpg"), QString::fromUtf8("gat·to"));
+    EXPECT_FALSE(window->convertButton()->isEnabled());
+    EXPECT_EQ(QImageReader(QString::fromStdString(file("gat-to.jpg"))).format(), "jpeg");
 }
 
 TEST_F(WordsWindowTest, AWordTypedForACameraNameAndASplitMovedByKeys)
@@ -210,14 +252,62 @@ TEST_F(WordsWindowTest, AVoiceRecordedForASavedWordLandsBesideItsPicture)
 
     QTest::mouseClick(record, Qt::LeftButton);
     ASSERT_TRUE(microphone.recording());
-    PcmSound said{44100, std::vector<std::int16_t>(44100 / 2)};
-    for (std::size_t i = 0; i < said.samples.size(); ++i)
-        said.samples[i] = static_cast<std::int16_t>(i % 4 < 2 ? 6000 : -6000);
+    const PcmSound said = tone(0.5);
     microphone.hear(said);
     QTest::mouseClick(record, Qt::LeftButton);
 
     EXPECT_EQ(personalFiles(), (QStringList{"gat-to.jpg", "gat-to.wav"}));
     EXPECT_EQ(readVoiceFile(file("gat-to.wav")).samples, said.samples);
+}
+
+// A teacher reaching for Record must never remove the word: Record has
+// keys of its own (Alt+R starts, Ctrl+R starts and stops), and Remove none
+// near them.
+TEST_F(WordsWindowTest, RecordHasItsOwnKeysAndRemoveNoneNearThem)
+{
+    drop({photo("gatto.png")});
+    clickSave();
+    const QKeySequence record(Qt::CTRL | Qt::Key_R);
+    const QKeySequence recordMnemonic(Qt::ALT | Qt::Key_R);
+    EXPECT_NE(QKeySequence::mnemonic(window->removeButton()->text()), recordMnemonic);
+
+    QTest::keySequence(window.get(), recordMnemonic);
+    // A mnemonic clicks its button as an animation does, a moment later.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return microphone.recording(); }));
+    EXPECT_EQ(personalFiles(), QStringList{"gat-to.jpg"});
+    microphone.hear(tone(0.5));
+    QTest::keySequence(window.get(), record);
+    EXPECT_FALSE(microphone.recording());
+    EXPECT_EQ(personalFiles(), (QStringList{"gat-to.jpg", "gat-to.wav"}));
+
+    QTest::keySequence(window.get(), record);
+    EXPECT_TRUE(microphone.recording());
+    microphone.hear(tone(0.5));
+    QTest::keySequence(window.get(), record);
+    EXPECT_FALSE(microphone.recording());
+    EXPECT_EQ(microphone.starts, 2);
+}
+
+TEST_F(WordsWindowTest, AFolderOfPhotosBecomesWordsAndTheRestAskOneAfterAnother)
+{
+    photo("gatto.png");
+    photo("IMG_2041.JPG", Qt::green);
+    photo("DSC_7.jpg", Qt::blue);
+    window->addPictureFolder(QString::fromStdString(photos.path()));
+    EXPECT_EQ(personalFiles(), QStringList{"gat-to.jpg"});
+    EXPECT_NE(window->personalGrid()->itemNamed("gat-to.jpg"), nullptr);
+    ASSERT_TRUE(window->editor()->editsNewPhoto());
+    EXPECT_EQ(window->editor()->wordField()->text(), "");
+    typeWord("cane");
+    clickSave();
+    ASSERT_TRUE(window->editor()->editsNewPhoto());
+    typeWord("mela");
+    clickSave();
+    EXPECT_FALSE(window->editor()->editsNewPhoto());
+    EXPECT_EQ(personalFiles(), (QStringList{"ca-ne.jpg", "gat-to.jpg", "me-la.jpg"}));
+    // DSC_7 came before IMG_2041, in the order of their names.
+    EXPECT_GT(QImage(QString::fromStdString(file("ca-ne.jpg"))).pixelColor(200, 200).blue(), 200);
+    EXPECT_GT(QImage(QString::fromStdString(file("me-la.jpg"))).pixelColor(200, 200).green(), 100);
 }
 
 TEST_F(WordsWindowTest, ATakenNameAsksBeforeReplacing)
@@ -230,7 +320,7 @@ TEST_F(WordsWindowTest, ATakenNameAsksBeforeReplacing)
     answer = false;
     clickSave();
     ASSERT_EQ(questions.size(), 1);
-    EXPECT_TRUE(questions.front().contains("gat-to.jpg"));
+    EXPECT_EQ(questions.front(), "Esiste già una parola «gatto». Vuoi sostituire la sua immagine con questa foto?");
     EXPECT_EQ(readFile(file("gat-to.jpg")), first);
     EXPECT_TRUE(window->editor()->editsNewPhoto()) << "the photo still waits for another word";
 
@@ -277,7 +367,104 @@ TEST_F(WordsWindowTest, RemovalAndUndoTakeAndGiveBackPictureAndVoice)
     EXPECT_EQ(readFile(file("gat-to.jpg")), picture);
     EXPECT_EQ(readFile(file("gat-to.wav")), voice);
     EXPECT_EQ(window->personalGrid()->selectedName(), "gat-to.jpg");
-    EXPECT_FALSE(window->undoButton()->isEnabled());
+    EXPECT_TRUE(window->redoButton()->isEnabled());
+}
+
+TEST_F(WordsWindowTest, RemoveTakesTheNewPhotoOnShowNotTheWordStillHighlighted)
+{
+    drop({photo("gatto.png")});
+    clickSave();
+    clickWord("gat-to.jpg");
+    drop({photo("cane.png"), photo("luna.png")});
+    ASSERT_TRUE(window->editor()->editsNewPhoto());
+    ASSERT_EQ(window->personalGrid()->selectedName(), "gat-to.jpg");
+
+    QTest::mouseClick(window->removeButton(), Qt::LeftButton);
+    EXPECT_EQ(personalFiles(), QStringList{"gat-to.jpg"});
+    EXPECT_EQ(window->controller()->waitingPhotoPaths(), QStringList{QString::fromStdString(photos.path() + "luna.png")});
+    // Delete on the list, too, takes the photo on show.
+    window->personalGrid()->setFocus();
+    QTest::keyClick(window->personalGrid(), Qt::Key_Delete);
+    EXPECT_EQ(personalFiles(), QStringList{"gat-to.jpg"});
+    EXPECT_FALSE(window->editor()->editsNewPhoto());
+    EXPECT_EQ(window->editor()->wordField()->text(), "gatto") << "the chosen word is on show again";
+
+    QTest::mouseClick(window->removeButton(), Qt::LeftButton);
+    EXPECT_TRUE(personalFiles().isEmpty());
+}
+
+TEST_F(WordsWindowTest, TwoRemovalsComeBackWithTwoUndosAndGoAgainWithTwoRedos)
+{
+    drop({photo("gatto.png"), photo("cane.png", Qt::blue)});
+    clickSave();
+    clickSave();
+    recordVoice();
+    const std::string cat = readFile(file("gat-to.jpg"));
+    const std::string dog = readFile(file("ca-ne.jpg"));
+    const std::string bark = readFile(file("ca-ne.wav"));
+    for (const std::string& name : {"gat-to.jpg", "ca-ne.jpg"}) {
+        clickWord(name);
+        QTest::keyClick(window->personalGrid(), Qt::Key_Delete);
+    }
+    ASSERT_TRUE(personalFiles().isEmpty());
+
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(personalFiles(), (QStringList{"ca-ne.jpg", "ca-ne.wav"}));
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(personalFiles(), (QStringList{"ca-ne.jpg", "ca-ne.wav", "gat-to.jpg"}));
+    EXPECT_EQ(readFile(file("gat-to.jpg")), cat);
+    EXPECT_EQ(readFile(file("ca-ne.jpg")), dog);
+    EXPECT_EQ(readFile(file("ca-ne.wav")), bark);
+    EXPECT_EQ(window->personalGrid()->count(), 2);
+
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(personalFiles(), (QStringList{"ca-ne.jpg", "ca-ne.wav"}));
+    QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(personalFiles().isEmpty());
+    EXPECT_FALSE(window->redoButton()->isEnabled());
+
+    // Further back: the voice recorded, then the saves.
+    for (int undo = 0; undo < 3; ++undo)
+        QTest::mouseClick(window->undoButton(), Qt::LeftButton);
+    EXPECT_EQ(personalFiles(), (QStringList{"ca-ne.jpg", "gat-to.jpg"}));
+    EXPECT_EQ(window->editor()->voicePanel()->message(),
+              "Nessuna voce registrata: il gioco legge la parola con la voce sintetica.");
+    QTest::mouseClick(window->undoButton(), Qt::LeftButton);
+    EXPECT_EQ(personalFiles(), QStringList{"gat-to.jpg"});
+    EXPECT_TRUE(window->editor()->editsNewPhoto()) << "the photo of the save undone waits again";
+}
+
+TEST_F(WordsWindowTest, TheRedMessageGoesOnceTheWordIsTyped)
+{
+    drop({photo("IMG_2041.JPG")});
+    clickSave();
+    QLabel* bar = window->findChild<QLabel*>("messageBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(window->message(), "Scrivi la parola prima di salvare.");
+    QTest::keyClicks(window->editor()->wordField(), "g");
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(window->message(), "");
+}
+
+// A long message wraps: the editor keeps its width and its boxes stay in sight.
+TEST_F(WordsWindowTest, ALongMessageWrapsAndLeavesTheWordAndVoiceInSight)
+{
+    drop({photo("gatto.png")});
+    QScrollArea* scroll = window->editor()->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    const int editorWidth = window->editor()->width();
+    typeWord("gatto.jpg" + QString("o").repeated(120));
+    clickSave();
+    ASSERT_TRUE(window->controller()->messageIsFailure());
+    QApplication::processEvents();
+    EXPECT_EQ(window->editor()->width(), editorWidth);
+    const QWidget* viewport = scroll->viewport();
+    for (const QWidget* box : {static_cast<const QWidget*>(window->editor()->wordField()),
+                               static_cast<const QWidget*>(window->editor()->voicePanel())}) {
+        const QRect shown(box->mapTo(viewport, QPoint(0, 0)), box->size());
+        EXPECT_TRUE(viewport->rect().contains(shown.topRight())) << box->metaObject()->className();
+    }
 }
 
 TEST_F(WordsWindowTest, AFolderThatCannotBeWrittenIsToldAndTheFolderStaysAsItWas)
@@ -322,6 +509,31 @@ TEST_F(WordsWindowTest, AnUnreadablePictureIsToldAndNothingWaits)
     EXPECT_TRUE(personalFiles().isEmpty());
 }
 
+TEST_F(WordsWindowTest, F1OpensTheHelpWithTheGamesOwnWordsAsExamples)
+{
+    writePhoto(program.path() + "immagini/ga-to.jpg", 40, 30, Qt::blue);
+    window->refresh();
+    waitForTheChecks();
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    HelpPage* help = window->helpPage();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    const QString text = help->text()->toPlainText();
+    EXPECT_TRUE(text.contains("Salva")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("ro·sa"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("ga·to"))) << text.toStdString();
+    for (const char* example : {"example:0", "example:1"}) {
+        const QVariant picture = help->text()->document()->resource(QTextDocument::ImageResource, QUrl(example));
+        EXPECT_FALSE(picture.value<QImage>().isNull()) << example;
+    }
+}
+
+TEST(HelpPage, WithoutPicturesItStillHelps)
+{
+    HelpPage help({});
+    EXPECT_TRUE(help.text()->toPlainText().contains("Ctrl+Z"));
+}
+
 TEST_F(WordsWindowTest, EveryControlHasAnAccessibleName)
 {
     drop({photo("gatto.png")});
@@ -332,15 +544,4 @@ TEST_F(WordsWindowTest, EveryControlHasAnAccessibleName)
             EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->metaObject()->className();
         }
     }
-}
-
-TEST(WordsTranslation, EnglishForAnySystemButAnItalianOne)
-{
-    EXPECT_EQ(wordsTranslation(QLocale(QLocale::Italian, QLocale::Switzerland)), nullptr);
-    const std::unique_ptr<QTranslator> english = wordsTranslation(QLocale(QLocale::German));
-    ASSERT_NE(english, nullptr);
-    EXPECT_EQ(english->translate("WordsWindow", "Le mie parole"), "My words");
-    // The messages are the controller's, below the window.
-    EXPECT_EQ(english->translate("WordsController", "Scrivi la parola prima di salvare."),
-              "Type the word before saving.");
 }

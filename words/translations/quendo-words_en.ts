@@ -93,112 +93,112 @@
         <translation>Remove the child?</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="76"/>
+        <location filename="../ChildrenTab.cpp" line="78"/>
         <source>Messaggi sui bambini</source>
         <translation>Messages about the children</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="80"/>
+        <location filename="../ChildrenTab.cpp" line="82"/>
         <source>Giochi in attesa del server</source>
         <translation>Games waiting for the server</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="84"/>
+        <location filename="../ChildrenTab.cpp" line="86"/>
         <source>Bambini</source>
         <translation>Children</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="94"/>
+        <location filename="../ChildrenTab.cpp" line="96"/>
         <source>Nome del bambino</source>
         <translation>Child&apos;s name</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="95"/>
+        <location filename="../ChildrenTab.cpp" line="97"/>
         <source>Solo il nome, per esempio Giulia</source>
         <translation>First name only, for example Giulia</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="98"/>
+        <location filename="../ChildrenTab.cpp" line="100"/>
         <source>Immagine del bambino</source>
         <translation>Child&apos;s picture</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="100"/>
+        <location filename="../ChildrenTab.cpp" line="102"/>
         <source>Aggiungi &amp;bambino</source>
         <translation>Add &amp;child</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="101"/>
+        <location filename="../ChildrenTab.cpp" line="103"/>
         <source>Aggiungi bambino</source>
         <translation>Add child</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="102"/>
+        <location filename="../ChildrenTab.cpp" line="104"/>
         <source>Aggiunge un bambino con il nome scritto e l&apos;immagine scelta</source>
         <translation>Adds a child with the name typed and the picture chosen</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="103"/>
+        <location filename="../ChildrenTab.cpp" line="105"/>
         <source>&amp;Salva nome e immagine</source>
         <translation>&amp;Save name and picture</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="104"/>
+        <location filename="../ChildrenTab.cpp" line="106"/>
         <source>Salva nome e immagine del bambino scelto</source>
         <translation>Save the chosen child&apos;s name and picture</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="105"/>
+        <location filename="../ChildrenTab.cpp" line="107"/>
         <source>Dà al bambino scelto il nome scritto e l&apos;immagine scelta</source>
         <translation>Gives the chosen child the name typed and the picture chosen</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="106"/>
+        <location filename="../ChildrenTab.cpp" line="108"/>
         <source>Rimuovi bambino</source>
         <translation>Remove child</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="107"/>
+        <location filename="../ChildrenTab.cpp" line="109"/>
         <source>Rimuovi il bambino scelto</source>
         <translation>Remove the chosen child</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="108"/>
+        <location filename="../ChildrenTab.cpp" line="110"/>
         <source>Toglie il bambino scelto e tutti i suoi giochi registrati</source>
         <translation>Removes the chosen child and all of their recorded games</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="111"/>
+        <location filename="../ChildrenTab.cpp" line="113"/>
         <source>&amp;Nome:</source>
         <translation>&amp;Name:</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="120"/>
+        <location filename="../ChildrenTab.cpp" line="122"/>
         <source>Immagine (i bambini che non leggono ancora si riconoscono da questa):</source>
         <translation>Picture (children who cannot read yet find themselves by it):</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="177"/>
+        <location filename="../ChildrenTab.cpp" line="179"/>
         <source>Le impostazioni del registro non si leggono: %1</source>
         <translation>The record settings cannot be read: %1</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="185"/>
+        <location filename="../ChildrenTab.cpp" line="187"/>
         <source>I bambini non si leggono: %1</source>
         <translation>The children cannot be read: %1</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="192"/>
+        <location filename="../ChildrenTab.cpp" line="194"/>
         <source>%1, con l&apos;immagine %2</source>
         <translation>%1, with the picture %2</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="210"/>
+        <location filename="../ChildrenTab.cpp" line="212"/>
         <source>Tutti i giochi di questo computer sono sul server della scuola.</source>
         <translation>All of this computer&apos;s games are on the school&apos;s server.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../ChildrenTab.cpp" line="211"/>
+        <location filename="../ChildrenTab.cpp" line="213"/>
         <source>%n eventi di gioco aspettano il server della scuola su questo computer: partiranno da soli quando il server risponde.</source>
         <translation>
             <numerusform></numerusform>
@@ -206,57 +206,57 @@
         </translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="215"/>
+        <location filename="../ChildrenTab.cpp" line="217"/>
         <source>I giochi in attesa del server non si contano: %1</source>
         <translation>The games waiting for the server cannot be counted: %1</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="255"/>
+        <location filename="../ChildrenTab.cpp" line="257"/>
         <source>Il nome non va bene: %1</source>
         <translation>The name will not do: %1</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="260"/>
+        <location filename="../ChildrenTab.cpp" line="262"/>
         <source>C&apos;è già un bambino che si chiama %1.</source>
         <translation>There is already a child called %1.</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="284"/>
+        <location filename="../ChildrenTab.cpp" line="286"/>
         <source>%1 non è stato aggiunto: %2</source>
         <translation>%1 was not added: %2</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="291"/>
+        <location filename="../ChildrenTab.cpp" line="293"/>
         <source>%1 può giocare: la troverà con l&apos;immagine %2.</source>
         <translation>%1 can play: they will find themselves by the picture %2.</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="305"/>
+        <location filename="../ChildrenTab.cpp" line="307"/>
         <source>%1 non c&apos;è più nel registro.</source>
         <translation>%1 is no longer in the record.</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="310"/>
+        <location filename="../ChildrenTab.cpp" line="312"/>
         <source>%1 non è stato cambiato: %2</source>
         <translation>%1 was not changed: %2</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="314"/>
+        <location filename="../ChildrenTab.cpp" line="316"/>
         <source>Salvato: %1 con l&apos;immagine %2.</source>
         <translation>Saved: %1 with the picture %2.</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="323"/>
+        <location filename="../ChildrenTab.cpp" line="325"/>
         <source>Rimuovere %1 e tutti i suoi giochi registrati? Non si può annullare.</source>
         <translation>Remove %1 and all of their recorded games? This cannot be undone.</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="328"/>
+        <location filename="../ChildrenTab.cpp" line="330"/>
         <source>%1 non è stato rimosso: %2</source>
         <translation>%1 was not removed: %2</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="333"/>
+        <location filename="../ChildrenTab.cpp" line="335"/>
         <source>%1 è stato rimosso con i suoi giochi.</source>
         <translation>%1 was removed with their games.</translation>
     </message>
@@ -293,6 +293,77 @@
         <location filename="../ClassGridView.cpp" line="83"/>
         <source>Conosciute</source>
         <translation>Known</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <location filename="../FileDialogs.cpp" line="40"/>
+        <source>Scegli le foto</source>
+        <translation>Choose the photos</translation>
+    </message>
+    <message>
+        <location filename="../FileDialogs.cpp" line="43"/>
+        <source>Immagini (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.JPG *.JPEG *.PNG)</source>
+        <translation>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.JPG *.JPEG *.PNG)</translation>
+    </message>
+    <message>
+        <location filename="../FileDialogs.cpp" line="44"/>
+        <source>Tutti i file (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <location filename="../FileDialogs.cpp" line="51"/>
+        <source>Scegli la cartella delle foto</source>
+        <translation>Choose the folder of photos</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPage</name>
+    <message>
+        <location filename="../HelpPage.cpp" line="26"/>
+        <source>Aiuto — Le mie parole</source>
+        <translation>Help — My words</translation>
+    </message>
+    <message>
+        <location filename="../HelpPage.cpp" line="28"/>
+        <source>Aiuto</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <location filename="../HelpPage.cpp" line="31"/>
+        <source>Le tue parole per Quendo</source>
+        <translation>Your words for Quendo</translation>
+    </message>
+    <message>
+        <location filename="../HelpPage.cpp" line="32"/>
+        <source>Ogni parola del gioco è una foto. Trascina qui le tue foto, oppure premi «Aggiungi foto…» (Ctrl+O) o «Aggiungi cartella…» per tutte le foto di una cartella.</source>
+        <translation>Every word of the game is a photo. Drag your photos here, or press “Add photos…” (Ctrl+O), or “Add folder…” for all the photos of a folder.</translation>
+    </message>
+    <message>
+        <location filename="../HelpPage.cpp" line="34"/>
+        <source>Scrivi la parola della foto. Il taglio divide la prima sillaba, che il bambino cerca nel gioco, dal resto della parola: spostalo con un clic o con le frecce se non è al posto giusto. Poi premi Salva (Ctrl+S).</source>
+        <translation>Type the word of the photo. The cut parts the first syllable, which the child looks for in the game, from the rest of the word: move it with a click or with the arrow keys if it is not in the right place. Then press Save (Ctrl+S).</translation>
+    </message>
+    <message>
+        <location filename="../HelpPage.cpp" line="47"/>
+        <source>sillaba da trovare: «%1»</source>
+        <translation>syllable to find: “%1”</translation>
+    </message>
+    <message>
+        <location filename="../HelpPage.cpp" line="51"/>
+        <source>Con «Registra» (Ctrl+R) il gioco dirà la parola con la tua voce invece che con la voce sintetica; accanto scegli il microfono.</source>
+        <translation>With “Record” (Ctrl+R) the game says the word in your voice instead of the synthetic one; choose the microphone beside it.</translation>
+    </message>
+    <message>
+        <location filename="../HelpPage.cpp" line="53"/>
+        <source>«Rimuovi» toglie ciò che vedi: la foto nuova, oppure la parola scelta. Ctrl+Z annulla ogni modifica, una dopo l&apos;altra; Ctrl+Maiusc+Z o Ctrl+Y la rifà.</source>
+        <translation>“Remove” takes away what you see: the new photo, or else the chosen word. Ctrl+Z undoes every change, one after another; Ctrl+Shift+Z or Ctrl+Y redoes it.</translation>
+    </message>
+    <message>
+        <location filename="../HelpPage.cpp" line="55"/>
+        <source>Una parola segnata con ⚠ non va nel gioco così com&apos;è: fermati col mouse su di essa per sapere perché. «Converti» rende JPEG le immagini che il gioco non riesce a mostrare.</source>
+        <translation>A word marked ⚠ cannot go into the game as it is: rest the mouse on it to learn why. “Convert” makes JPEGs of the pictures the game cannot show.</translation>
     </message>
 </context>
 <context>
@@ -450,87 +521,87 @@
 <context>
     <name>ProgressTab</name>
     <message>
-        <location filename="../ProgressTab.cpp" line="25"/>
+        <location filename="../ProgressTab.cpp" line="26"/>
         <source>Salva</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../ProgressTab.cpp" line="30"/>
+        <location filename="../ProgressTab.cpp" line="32"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../ProgressTab.cpp" line="35"/>
+        <location filename="../ProgressTab.cpp" line="37"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ProgressTab.cpp" line="45"/>
+        <location filename="../ProgressTab.cpp" line="47"/>
         <source>Bambino</source>
         <translation>Child</translation>
     </message>
     <message>
-        <location filename="../ProgressTab.cpp" line="45"/>
+        <location filename="../ProgressTab.cpp" line="47"/>
         <source>Conosciute</source>
         <translation>Known</translation>
     </message>
     <message>
-        <location filename="../ProgressTab.cpp" line="45"/>
+        <location filename="../ProgressTab.cpp" line="47"/>
         <source>Da imparare</source>
         <translation>Learning</translation>
     </message>
     <message>
-        <location filename="../ProgressTab.cpp" line="46"/>
+        <location filename="../ProgressTab.cpp" line="48"/>
         <source>I bambini</source>
         <translation>The children</translation>
     </message>
     <message>
-        <location filename="../ProgressTab.cpp" line="54"/>
+        <location filename="../ProgressTab.cpp" line="56"/>
         <source>La classe</source>
         <translation>The class</translation>
     </message>
     <message>
-        <location filename="../ProgressTab.cpp" line="55"/>
+        <location filename="../ProgressTab.cpp" line="57"/>
         <source>Pagina del bambino</source>
         <translation>Child&apos;s page</translation>
     </message>
     <message>
-        <location filename="../ProgressTab.cpp" line="63"/>
+        <location filename="../ProgressTab.cpp" line="65"/>
         <source>Aggiorna</source>
         <translation>Refresh</translation>
     </message>
     <message>
-        <location filename="../ProgressTab.cpp" line="64"/>
+        <location filename="../ProgressTab.cpp" line="66"/>
         <source>Parole difficili prima</source>
         <translation>Hard words first</translation>
     </message>
     <message>
-        <location filename="../ProgressTab.cpp" line="65"/>
+        <location filename="../ProgressTab.cpp" line="67"/>
         <source>Classe in PDF</source>
         <translation>Class as PDF</translation>
     </message>
     <message>
-        <location filename="../ProgressTab.cpp" line="66"/>
+        <location filename="../ProgressTab.cpp" line="68"/>
         <source>Classe in CSV</source>
         <translation>Class as CSV</translation>
     </message>
     <message>
-        <location filename="../ProgressTab.cpp" line="67"/>
+        <location filename="../ProgressTab.cpp" line="69"/>
         <source>Pagina in PDF</source>
         <translation>Page as PDF</translation>
     </message>
     <message>
-        <location filename="../ProgressTab.cpp" line="71"/>
+        <location filename="../ProgressTab.cpp" line="73"/>
         <source>Pagina in CSV</source>
         <translation>Page as CSV</translation>
     </message>
     <message>
-        <location filename="../ProgressTab.cpp" line="87"/>
+        <location filename="../ProgressTab.cpp" line="89"/>
         <source>Il registro non si può leggere: %1</source>
         <translation>The record cannot be read: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../ProgressTab.cpp" line="131"/>
+        <location filename="../ProgressTab.cpp" line="133"/>
         <source>%n bambini, %1 parole nella classe</source>
         <translation>
             <numerusform>%n child, %1 words in the class</numerusform>
@@ -538,18 +609,18 @@
         </translation>
     </message>
     <message>
-        <location filename="../ProgressTab.cpp" line="173"/>
-        <location filename="../ProgressTab.cpp" line="181"/>
-        <location filename="../ProgressTab.cpp" line="189"/>
-        <location filename="../ProgressTab.cpp" line="197"/>
+        <location filename="../ProgressTab.cpp" line="175"/>
+        <location filename="../ProgressTab.cpp" line="183"/>
+        <location filename="../ProgressTab.cpp" line="191"/>
+        <location filename="../ProgressTab.cpp" line="199"/>
         <source>Salvato %1</source>
         <translation>Saved %1</translation>
     </message>
     <message>
-        <location filename="../ProgressTab.cpp" line="173"/>
-        <location filename="../ProgressTab.cpp" line="181"/>
-        <location filename="../ProgressTab.cpp" line="189"/>
-        <location filename="../ProgressTab.cpp" line="197"/>
+        <location filename="../ProgressTab.cpp" line="175"/>
+        <location filename="../ProgressTab.cpp" line="183"/>
+        <location filename="../ProgressTab.cpp" line="191"/>
+        <location filename="../ProgressTab.cpp" line="199"/>
         <source>%1 non si può salvare: %2</source>
         <translation>%1 cannot be saved: %2</translation>
     </message>
@@ -583,6 +654,125 @@
         <location filename="../TeacherPages.cpp" line="22"/>
         <source>Esercizio</source>
         <translation>Practice</translation>
+    </message>
+</context>
+<context>
+    <name>ReasonTexts</name>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="18"/>
+        <source>la parola è vuota</source>
+        <translation>the word is empty</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="20"/>
+        <source>una parola non può contenere «/»</source>
+        <translation>a word cannot hold “/”</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="22"/>
+        <source>una parola non può contenere caratteri di controllo</source>
+        <translation>a word cannot hold control characters</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="24"/>
+        <source>una parola non può cominciare con «.»</source>
+        <translation>a word cannot begin with “.”</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="26"/>
+        <source>una parola non può cominciare con «-», che chiude la prima sillaba</source>
+        <translation>a word cannot begin with “-”, which ends the first syllable</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="28"/>
+        <source>la parola è troppo lunga per il nome di un file</source>
+        <translation>the word is too long for a file name</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="30"/>
+        <source>scrivi la parola senza «.jpg»</source>
+        <translation>type the word without “.jpg”</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="32"/>
+        <source>il gioco non riuscirebbe a completare la sua riga</source>
+        <translation>the game could not complete its row</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="41"/>
+        <source>il file non c&apos;è più</source>
+        <translation>the file is no longer there</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="43"/>
+        <source>non è un file</source>
+        <translation>it is not a file</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="45"/>
+        <source>non è un&apos;immagine di un formato conosciuto</source>
+        <translation>it is not a picture in a known format</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="47"/>
+        <source>l&apos;immagine è rovinata o incompleta</source>
+        <translation>the picture is damaged or incomplete</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="49"/>
+        <source>il file non si riesce a leggere</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="59"/>
+        <source>non c&apos;è il permesso di scrivere o leggere nella cartella</source>
+        <translation>there is no permission to write or read in the folder</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="61"/>
+        <source>la cartella è su un disco di sola lettura</source>
+        <translation>the folder is on a read-only disk</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="64"/>
+        <source>il disco è pieno</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="66"/>
+        <source>il file è troppo grande per il disco</source>
+        <translation>the file is too large for the disk</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="68"/>
+        <source>la cartella non c&apos;è</source>
+        <translation>the folder is not there</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="70"/>
+        <source>al posto della cartella c&apos;è un file</source>
+        <translation>there is a file where the folder should be</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="72"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="87"/>
+        <source>c&apos;è già un file con quel nome</source>
+        <translation>there is already a file with that name</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="74"/>
+        <source>il sistema ha dato l&apos;errore %1</source>
+        <translation>the system gave error %1</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="89"/>
+        <source>un file è stato cambiato nel frattempo</source>
+        <translation>a file has been changed since</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="92"/>
+        <source>qualcosa non ha funzionato</source>
+        <translation>something went wrong</translation>
     </message>
 </context>
 <context>
@@ -629,43 +819,58 @@
 <context>
     <name>VoiceRecorderPanel</name>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="64"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="74"/>
+        <source>Microfono</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <location filename="../VoiceRecorderPanel.cpp" line="75"/>
+        <source>Il microfono da cui registrare</source>
+        <translation>The microphone to record from</translation>
+    </message>
+    <message>
+        <location filename="../VoiceRecorderPanel.cpp" line="78"/>
         <source>Ascolta</source>
         <translation>Play</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="66"/>
-        <location filename="../VoiceRecorderPanel.cpp" line="67"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="80"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="81"/>
         <source>Ascolta la voce registrata</source>
         <translation>Play the recorded voice</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="68"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="82"/>
         <source>Elimina</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="70"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="84"/>
         <source>Elimina la voce registrata</source>
         <translation>Delete the recorded voice</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="71"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="85"/>
         <source>Elimina la voce registrata: il gioco tornerà alla voce sintetica</source>
         <translation>Delete the recorded voice: the game will go back to the synthetic voice</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="77"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="91"/>
         <source>Stato della voce</source>
         <translation>Voice status</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="134"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="137"/>
+        <source>Microfono del sistema</source>
+        <translation>System microphone</translation>
+    </message>
+    <message>
+        <location filename="../VoiceRecorderPanel.cpp" line="183"/>
         <source>Il microfono non si è aperto. Controlla che sia collegato e che nessun altro programma lo stia usando.</source>
         <translation>The microphone could not be opened. Check that it is connected and that no other program is using it.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../VoiceRecorderPanel.cpp" line="140"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="189"/>
         <source>Registrazione in corso: di&apos; la parola e premi Ferma (al massimo %n secondi).</source>
         <translation>
             <numerusform>Recording: say the word and press Stop (at most %n second).</numerusform>
@@ -673,27 +878,27 @@
         </translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="157"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="208"/>
         <source>Il microfono ha smesso di registrare: la voce non è stata salvata.</source>
         <translation>The microphone stopped recording: the voice was not saved.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="173"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="224"/>
         <source>Non si è sentito niente: la voce non è stata salvata. Il microfono è acceso?</source>
         <translation>Nothing was heard: the voice was not saved. Is the microphone on?</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="176"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="227"/>
         <source>La registrazione è troppo breve: la voce non è stata salvata. Riprova.</source>
         <translation>The recording is too short: the voice was not saved. Try again.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="184"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="236"/>
         <source>Impossibile salvare la voce: %1</source>
         <translation>Cannot save the voice: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../VoiceRecorderPanel.cpp" line="188"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="240"/>
         <source>La registrazione si è fermata dopo %n secondi: voce salvata.</source>
         <translation>
             <numerusform>Recording stopped after %n second: voice saved.</numerusform>
@@ -701,72 +906,76 @@
         </translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="189"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="241"/>
         <source>Voce salvata.</source>
         <translation>Voice saved.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="209"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="261"/>
         <source>Impossibile ascoltare la voce: %1</source>
         <translation>Cannot play the voice: %1</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="219"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="272"/>
         <source>Impossibile eliminare la voce: %1</source>
         <translation>Cannot delete the voice: %1</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="222"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="275"/>
         <source>Voce eliminata.</source>
         <translation>Voice deleted.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="234"/>
-        <source>Ferma</source>
-        <translation>Stop</translation>
+        <location filename="../VoiceRecorderPanel.cpp" line="287"/>
+        <source>&amp;Ferma</source>
+        <translation>S&amp;top</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="234"/>
-        <source>Registra</source>
-        <translation>Record</translation>
+        <location filename="../VoiceRecorderPanel.cpp" line="287"/>
+        <source>&amp;Registra</source>
+        <translation>&amp;Record</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../VoiceRecorderPanel.cpp" line="296"/>
+        <source>Registra la voce della parola (al massimo %n secondi; Ctrl+R)</source>
+        <translation>
+            <numerusform>Record the voice of the word (at most %n second; Ctrl+R)</numerusform>
+            <numerusform>Record the voice of the word (at most %n seconds; Ctrl+R)</numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="235"/>
-        <location filename="../VoiceRecorderPanel.cpp" line="237"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="289"/>
         <source>Ferma e salva la registrazione</source>
         <translation>Stop and save the recording</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="235"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="289"/>
         <source>Registra la voce</source>
         <translation>Record the voice</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="239"/>
-        <location filename="../VoiceRecorderPanel.cpp" line="263"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="291"/>
+        <source>Ferma e salva la registrazione (Ctrl+R)</source>
+        <translation>Stop and save the recording (Ctrl+R)</translation>
+    </message>
+    <message>
+        <location filename="../VoiceRecorderPanel.cpp" line="293"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="318"/>
         <source>Nessun microfono trovato: collega un microfono per registrare la voce.</source>
         <translation>No microphone found: connect a microphone to record the voice.</translation>
     </message>
-    <message numerus="yes">
-        <location filename="../VoiceRecorderPanel.cpp" line="241"/>
-        <source>Registra la voce della parola (al massimo %n secondi)</source>
-        <translation>
-            <numerusform>Record the word&apos;s voice (at most %n second)</numerusform>
-            <numerusform>Record the word&apos;s voice (at most %n seconds)</numerusform>
-        </translation>
-    </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="257"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="312"/>
         <source>Scegli una parola per registrarne la voce.</source>
         <translation>Choose a word to record its voice.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="259"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="314"/>
         <source>Voce registrata.</source>
         <translation>Voice recorded.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="261"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="316"/>
         <source>Nessuna voce registrata: il gioco legge la parola con la voce sintetica.</source>
         <translation>No voice recorded: the game reads the word with the synthetic voice.</translation>
     </message>
@@ -774,107 +983,112 @@
 <context>
     <name>WordEditorPane</name>
     <message>
-        <location filename="../WordEditorPane.cpp" line="28"/>
+        <location filename="../WordEditorPane.cpp" line="30"/>
         <source>Immagine della parola</source>
         <translation>Picture of the word</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="31"/>
+        <location filename="../WordEditorPane.cpp" line="33"/>
         <source>Parola</source>
         <translation>Word</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="32"/>
+        <location filename="../WordEditorPane.cpp" line="34"/>
         <source>Scrivi la parola</source>
         <translation>Type the word</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="37"/>
+        <location filename="../WordEditorPane.cpp" line="40"/>
         <source>Nome del file</source>
         <translation>File name</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="41"/>
+        <location filename="../WordEditorPane.cpp" line="44"/>
         <source>&amp;Parola:</source>
         <translation>&amp;Word:</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="44"/>
+        <location filename="../WordEditorPane.cpp" line="47"/>
         <source>S&amp;illaba:</source>
         <translation>S&amp;yllable:</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="47"/>
+        <location filename="../WordEditorPane.cpp" line="50"/>
         <source>File:</source>
         <translation>File:</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="49"/>
+        <location filename="../WordEditorPane.cpp" line="52"/>
         <source>Voce</source>
         <translation>Voice</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="50"/>
+        <location filename="../WordEditorPane.cpp" line="53"/>
         <source>Voce registrata</source>
         <translation>Recorded voice</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="56"/>
+        <location filename="../WordEditorPane.cpp" line="60"/>
         <source>&amp;Salva</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="57"/>
+        <location filename="../WordEditorPane.cpp" line="61"/>
         <source>Salva la parola</source>
         <translation>Save the word</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="58"/>
+        <location filename="../WordEditorPane.cpp" line="62"/>
         <source>Salva la parola (Ctrl+S)</source>
         <translation>Save the word (Ctrl+S)</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="60"/>
+        <location filename="../WordEditorPane.cpp" line="64"/>
         <source>&amp;Tralascia</source>
         <translation>S&amp;kip</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="61"/>
+        <location filename="../WordEditorPane.cpp" line="65"/>
         <source>Tralascia questa foto</source>
         <translation>Skip this photo</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="62"/>
+        <location filename="../WordEditorPane.cpp" line="66"/>
         <source>Tralascia questa foto senza salvarla</source>
         <translation>Skip this photo without saving it</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="81"/>
+        <location filename="../WordEditorPane.cpp" line="85"/>
         <source>Modifica della parola</source>
         <translation>Editing the word</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="113"/>
+        <location filename="../WordEditorPane.cpp" line="119"/>
         <source>Nuova foto (%1 in attesa di essere salvate)</source>
         <translation>New photo (%1 waiting to be saved)</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="113"/>
+        <location filename="../WordEditorPane.cpp" line="119"/>
         <source>Nuova foto</source>
         <translation>New photo</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="119"/>
+        <location filename="../WordEditorPane.cpp" line="126"/>
+        <source>Il gioco non riesce a mostrare questa immagine: premi Salva per farne una JPEG, con lo stesso nome</source>
+        <translation>The game cannot show this picture: press Save to make it a JPEG, under the same name</translation>
+    </message>
+    <message>
+        <location filename="../WordEditorPane.cpp" line="128"/>
         <source>Parola salvata: cambia la parola o la sillaba e salva per rinominarla</source>
         <translation>Saved word: change the word or the syllable and save to rename it</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="132"/>
+        <location filename="../WordEditorPane.cpp" line="141"/>
         <source>Trascina qui una o più foto, oppure premi «Aggiungi foto…» (Ctrl+O)</source>
         <translation>Drop one or more photos here, or press “Add photos…” (Ctrl+O)</translation>
     </message>
     <message>
-        <location filename="../WordEditorPane.cpp" line="188"/>
+        <location filename="../WordEditorPane.cpp" line="197"/>
         <source>(nessun nome: %1)</source>
         <translation>(no name: %1)</translation>
     </message>
@@ -887,17 +1101,32 @@
         <translation>The game never deals it</translation>
     </message>
     <message>
-        <location filename="../WordGrid.cpp" line="76"/>
+        <location filename="../WordGrid.cpp" line="78"/>
+        <source>È un file %1, non JPEG: il gioco non la mostra. Premi Converti</source>
+        <translation>A %1 file, not a JPEG: the game does not show it. Press Convert</translation>
+    </message>
+    <message>
+        <location filename="../WordGrid.cpp" line="81"/>
+        <source>Il gioco non riesce a leggere questa JPEG. Premi Converti</source>
+        <translation>The game cannot read this JPEG. Press Convert</translation>
+    </message>
+    <message>
+        <location filename="../WordGrid.cpp" line="83"/>
+        <source>Non si legge come immagine: il gioco non la mostra</source>
+        <translation>Not readable as a picture: the game does not show it</translation>
+    </message>
+    <message>
+        <location filename="../WordGrid.cpp" line="84"/>
         <source>Il gioco non riesce a mostrarla</source>
         <translation>The game cannot show it</translation>
     </message>
     <message>
-        <location filename="../WordGrid.cpp" line="78"/>
+        <location filename="../WordGrid.cpp" line="86"/>
         <source>Immagine vuota: il gioco non mostra nulla</source>
         <translation>Empty picture: the game shows nothing</translation>
     </message>
     <message>
-        <location filename="../WordGrid.cpp" line="80"/>
+        <location filename="../WordGrid.cpp" line="88"/>
         <source>Sostituita da una tua immagine</source>
         <translation>Replaced by a picture of yours</translation>
     </message>
@@ -918,123 +1147,261 @@
 <context>
     <name>WordsController</name>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="221"/>
-        <source>Immagine non leggibile, non aggiunta: %1</source>
-        <translation>Picture not readable, not added: %1</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="234"/>
+        <location filename="../../curate/WordsController.cpp" line="308"/>
         <source>«%1» e «%2» danno la stessa parola «%3»: cambia la parola di una delle due, altrimenti la seconda chiederà di sostituire la prima.</source>
         <translation>“%1” and “%2” give the same word “%3”: change the word of one of them, or the second will ask to replace the first.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="243"/>
+        <location filename="../../curate/WordsController.cpp" line="319"/>
         <source>Scrivi la parola di ogni foto, controlla la sillaba e premi Salva.</source>
         <translation>Type the word of each photo, check the syllable and press Save.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="255"/>
+        <location filename="../../curate/WordsController.cpp" line="343"/>
+        <source>Nessuna foto in questa cartella.</source>
+        <translation>No photos in this folder.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/WordsController.cpp" line="373"/>
+        <source>Parole non salvate, nessun file è cambiato: %1</source>
+        <translation>Words not saved, no file has changed: %1</translation>
+    </message>
+    <message>
+        <location filename="../../curate/WordsController.cpp" line="384"/>
+        <source>«%1» non salvata: %2</source>
+        <translation>“%1” not saved: %2</translation>
+    </message>
+    <message>
+        <location filename="../../curate/WordsController.cpp" line="397"/>
+        <source>Salvate dalla cartella: %1.</source>
+        <translation>Saved from the folder: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/WordsController.cpp" line="399"/>
+        <source>Foto che aspettano la loro parola: %1. Scrivi la parola di ognuna e premi Salva.</source>
+        <translation>Photos waiting for their word: %1. Type the word of each and press Save.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/WordsController.cpp" line="411"/>
         <source>Questa parola non può dare il nome a un&apos;immagine: %1</source>
         <translation>This word cannot name a picture: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="310"/>
+        <location filename="../../curate/WordsController.cpp" line="470"/>
+        <source>Immagine non convertita, il file è com&apos;era: %1</source>
+        <translation>Picture not converted, the file is as it was: %1</translation>
+    </message>
+    <message>
+        <location filename="../../curate/WordsController.cpp" line="475"/>
+        <location filename="../../curate/WordsController.cpp" line="546"/>
+        <source>Ora «%1» è una JPEG: il gioco la mostra.</source>
+        <translation>“%1” is now a JPEG: the game shows it.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/WordsController.cpp" line="519"/>
+        <source>«%1»: %2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+    <message>
+        <location filename="../../curate/WordsController.cpp" line="535"/>
+        <source>Nessuna immagine da convertire.</source>
+        <translation>No pictures to convert.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/WordsController.cpp" line="548"/>
+        <source>Ora sono JPEG e il gioco le mostra: %1.</source>
+        <translation>Now JPEGs, and the game shows them: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/WordsController.cpp" line="550"/>
+        <source>Non tutte le immagini sono state convertite; quelle non convertite sono rimaste com&apos;erano. %1</source>
+        <translation>Not every picture was converted; those that were not are as they were. %1</translation>
+    </message>
+    <message>
+        <location filename="../../curate/WordsController.cpp" line="558"/>
         <source>Scrivi la parola prima di salvare.</source>
         <translation>Type the word before saving.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="324"/>
+        <location filename="../../curate/WordsController.cpp" line="576"/>
         <source>Esiste già una parola «%1». Vuoi sostituire la sua immagine con questa foto?</source>
         <translation>There is already a word “%1”. Replace its picture with this photo?</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="325"/>
+        <location filename="../../curate/WordsController.cpp" line="577"/>
         <source>Non salvata: «%1» resta com&apos;era.</source>
         <translation>Not saved: “%1” stays as it was.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="325"/>
+        <location filename="../../curate/WordsController.cpp" line="577"/>
         <source>Parola non salvata, nessun file è cambiato: %1</source>
         <translation>Word not saved, no file has changed: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="330"/>
+        <location filename="../../curate/WordsController.cpp" line="583"/>
         <source>Salvata «%1» tra le tue parole.</source>
         <translation>Saved “%1” among your words.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="340"/>
+        <location filename="../../curate/WordsController.cpp" line="593"/>
         <source>Nessuna modifica da salvare.</source>
         <translation>Nothing to save.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="345"/>
+        <location filename="../../curate/WordsController.cpp" line="606"/>
         <source>Esiste già una parola «%1». Vuoi sostituirla con «%2»?</source>
         <translation>There is already a word “%1”. Replace it with “%2”?</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="346"/>
+        <location filename="../../curate/WordsController.cpp" line="607"/>
         <source>Non rinominata: le due parole restano com&apos;erano.</source>
         <translation>Not renamed: both words stay as they were.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="347"/>
+        <location filename="../../curate/WordsController.cpp" line="607"/>
         <source>Parola non rinominata, nessun file è cambiato: %1</source>
         <translation>Word not renamed, no file has changed: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="352"/>
+        <location filename="../../curate/WordsController.cpp" line="614"/>
+        <location filename="../../curate/WordsController.cpp" line="777"/>
         <source>«%1» ora si chiama «%2».</source>
         <translation>“%1” is now called “%2”.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="359"/>
+        <location filename="../../curate/WordsController.cpp" line="621"/>
+        <location filename="../../curate/WordsController.cpp" line="781"/>
         <source>Foto tralasciata: %1</source>
         <translation>Photo skipped: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="368"/>
-        <location filename="../../curate/WordsController.cpp" line="413"/>
+        <location filename="../../curate/WordsController.cpp" line="635"/>
+        <location filename="../../curate/WordsController.cpp" line="815"/>
         <source>Scegli prima una delle tue parole.</source>
         <translation>Choose one of your words first.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="374"/>
+        <location filename="../../curate/WordsController.cpp" line="645"/>
         <source>Parola non rimossa, nessun file è cambiato: %1</source>
         <translation>Word not removed, no file has changed: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="380"/>
+        <location filename="../../curate/WordsController.cpp" line="652"/>
         <source>Rimossa «%1». Ctrl+Z la rimette.</source>
         <translation>Removed “%1”. Ctrl+Z puts it back.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="386"/>
-        <source>Non c&apos;è nessuna rimozione da annullare.</source>
-        <translation>There is no removal to undo.</translation>
+        <location filename="../../curate/WordsController.cpp" line="692"/>
+        <source>Non c&apos;è nessuna modifica da annullare.</source>
+        <translation>There is no change to undo.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="393"/>
+        <location filename="../../curate/WordsController.cpp" line="713"/>
+        <source>Non c&apos;è nessuna modifica da rifare.</source>
+        <translation>There is no change to redo.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/WordsController.cpp" line="752"/>
+        <source>Annullato il salvataggio di «%1»: la foto aspetta di nuovo la sua parola.</source>
+        <translation>Saving “%1” undone: the photo waits for its word again.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/WordsController.cpp" line="753"/>
+        <source>«%1» ha di nuovo l&apos;immagine di prima; la foto aspetta di nuovo la sua parola.</source>
+        <translation>“%1” has its former picture again; the photo waits for its word again.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/WordsController.cpp" line="755"/>
+        <source>«%1» si chiama di nuovo «%2».</source>
+        <translation>“%1” is called “%2” again.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/WordsController.cpp" line="799"/>
         <source>Non posso rimettere «%1»: nel frattempo è stata salvata una parola con lo stesso nome.</source>
         <translation>Cannot put back “%1”: a word with the same name has been saved since.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="396"/>
-        <source>Non posso rimettere «%1»: %2</source>
-        <translation>Cannot put back “%1”: %2</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="403"/>
+        <location filename="../../curate/WordsController.cpp" line="757"/>
         <source>«%1» è di nuovo tra le tue parole.</source>
         <translation>“%1” is among your words again.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="409"/>
+        <location filename="../../curate/WordsController.cpp" line="285"/>
+        <source>Immagine non leggibile, non aggiunta: «%1»: %2.</source>
+        <translation>Picture not readable, not added: “%1”: %2.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/WordsController.cpp" line="759"/>
+        <source>La foto %1 aspetta di nuovo la sua parola.</source>
+        <translation>The photo %1 waits for its word again.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/WordsController.cpp" line="762"/>
+        <source>La voce di «%1» è di nuovo quella di prima.</source>
+        <translation>The voice of “%1” is the former one again.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/WordsController.cpp" line="764"/>
+        <source>Le immagini convertite sono di nuovo com&apos;erano.</source>
+        <translation>The converted pictures are as they were again.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/WordsController.cpp" line="766"/>
+        <source>Tolte le parole salvate dalla cartella: %1.</source>
+        <translation>Took away the words saved from the folder: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/WordsController.cpp" line="775"/>
+        <source>Salvata di nuovo «%1» tra le tue parole.</source>
+        <translation>Saved “%1” among your words again.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/WordsController.cpp" line="779"/>
+        <source>Rimossa di nuovo «%1».</source>
+        <translation>Removed “%1” again.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/WordsController.cpp" line="783"/>
+        <source>Rifatta la modifica della voce di «%1».</source>
+        <translation>Redid the change to the voice of “%1”.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/WordsController.cpp" line="785"/>
+        <source>Immagini convertite di nuovo in JPEG.</source>
+        <translation>Pictures converted to JPEG again.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/WordsController.cpp" line="787"/>
+        <source>Salvate di nuovo dalla cartella: %1.</source>
+        <translation>Saved from the folder again: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/WordsController.cpp" line="801"/>
+        <source>Non posso annullare: «%1» è cambiata nel frattempo.</source>
+        <translation>Cannot undo: “%1” has changed since.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/WordsController.cpp" line="802"/>
+        <source>Non posso rifare: «%1» è cambiata nel frattempo.</source>
+        <translation>Cannot redo: “%1” has changed since.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/WordsController.cpp" line="804"/>
+        <source>Non posso annullare, nessun file è cambiato: %1</source>
+        <translation>Cannot undo, no file has changed: %1</translation>
+    </message>
+    <message>
+        <location filename="../../curate/WordsController.cpp" line="805"/>
+        <source>Non posso rifare, nessun file è cambiato: %1</source>
+        <translation>Cannot redo, no file has changed: %1</translation>
+    </message>
+    <message>
+        <location filename="../../curate/WordsController.cpp" line="811"/>
         <source>Salva o tralascia prima le foto nuove.</source>
         <translation>Save or skip the new photos first.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="416"/>
+        <location filename="../../curate/WordsController.cpp" line="818"/>
         <source>Cambia la parola o sposta la sillaba, poi premi Salva.</source>
         <translation>Change the word or move the syllable, then press Save.</translation>
     </message>
@@ -1042,145 +1409,190 @@
 <context>
     <name>WordsWindow</name>
     <message>
-        <location filename="../WordsWindow.cpp" line="40"/>
+        <location filename="../WordsWindow.cpp" line="41"/>
         <source>Sostituire la parola?</source>
         <translation>Replace the word?</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="72"/>
+        <location filename="../WordsWindow.cpp" line="73"/>
         <source>Le mie parole — Quendo</source>
         <translation>My words — Quendo</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="77"/>
+        <location filename="../WordsWindow.cpp" line="79"/>
         <source>Messaggi</source>
         <translation>Messages</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="101"/>
+        <location filename="../WordsWindow.cpp" line="103"/>
         <source>Parole e bambini</source>
         <translation>Words and children</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="102"/>
+        <location filename="../WordsWindow.cpp" line="104"/>
         <source>Scelta della pagina</source>
         <translation>Choice of page</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="103"/>
+        <location filename="../WordsWindow.cpp" line="105"/>
         <source>Parole</source>
         <translation>Words</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="104"/>
+        <location filename="../WordsWindow.cpp" line="106"/>
         <source>Bambini</source>
         <translation>Children</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="134"/>
-        <location filename="../WordsWindow.cpp" line="142"/>
+        <location filename="../WordsWindow.cpp" line="145"/>
+        <location filename="../WordsWindow.cpp" line="153"/>
         <source>Le mie parole</source>
         <translation>My words</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="136"/>
+        <location filename="../WordsWindow.cpp" line="147"/>
         <source>Parole del gioco, solo da guardare</source>
         <translation>The game&apos;s words, to look at only</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="140"/>
+        <location filename="../WordsWindow.cpp" line="151"/>
         <source>Elenchi delle parole</source>
         <translation>Word lists</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="141"/>
+        <location filename="../WordsWindow.cpp" line="152"/>
         <source>Scelta dell&apos;elenco</source>
         <translation>Choice of list</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="143"/>
+        <location filename="../WordsWindow.cpp" line="154"/>
         <source>Parole del gioco</source>
         <translation>The game&apos;s words</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="145"/>
+        <location filename="../WordsWindow.cpp" line="156"/>
         <source>&amp;Aggiungi foto…</source>
         <translation>&amp;Add photos…</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="146"/>
+        <location filename="../WordsWindow.cpp" line="157"/>
         <source>Aggiungi foto</source>
         <translation>Add photos</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="147"/>
+        <location filename="../WordsWindow.cpp" line="158"/>
         <source>Scegli una o più foto da trasformare in parole (Ctrl+O)</source>
         <translation>Choose one or more photos to turn into words (Ctrl+O)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="148"/>
+        <location filename="../WordsWindow.cpp" line="159"/>
+        <source>Aggiungi &amp;cartella…</source>
+        <translation>Add &amp;folder…</translation>
+    </message>
+    <message>
+        <location filename="../WordsWindow.cpp" line="160"/>
+        <source>Aggiungi tutte le foto di una cartella</source>
+        <translation>Add all the photos of a folder</translation>
+    </message>
+    <message>
+        <location filename="../WordsWindow.cpp" line="161"/>
+        <source>Tutte le foto di una cartella: quelle col nome di una parola diventano subito parole, le altre aspettano che tu scriva la parola</source>
+        <translation>All the photos of a folder: those named after a word become words at once, the others wait for you to type the word</translation>
+    </message>
+    <message>
+        <location filename="../WordsWindow.cpp" line="163"/>
         <source>Ri&amp;nomina</source>
         <translation>Re&amp;name</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="149"/>
+        <location filename="../WordsWindow.cpp" line="164"/>
         <source>Rinomina la parola scelta</source>
         <translation>Rename the chosen word</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="150"/>
+        <location filename="../WordsWindow.cpp" line="165"/>
         <source>Cambia la parola o la sillaba della parola scelta (F2)</source>
         <translation>Change the word or the syllable of the chosen word (F2)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="151"/>
-        <source>&amp;Rimuovi</source>
-        <translation>&amp;Remove</translation>
+        <location filename="../WordsWindow.cpp" line="166"/>
+        <source>Ri&amp;muovi</source>
+        <translation>Re&amp;move</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="152"/>
+        <location filename="../WordsWindow.cpp" line="167"/>
+        <source>Ann&amp;ulla</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <location filename="../WordsWindow.cpp" line="168"/>
+        <source>Annulla l&apos;ultima modifica</source>
+        <translation>Undo the last change</translation>
+    </message>
+    <message>
+        <location filename="../WordsWindow.cpp" line="169"/>
+        <source>Annulla l&apos;ultima modifica alle parole, una alla volta fino alla prima (Ctrl+Z)</source>
+        <translation>Undo the last change to the words, one at a time back to the first (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <location filename="../WordsWindow.cpp" line="170"/>
+        <source>Rip&amp;eti</source>
+        <translation>Re&amp;do</translation>
+    </message>
+    <message>
+        <location filename="../WordsWindow.cpp" line="171"/>
+        <source>Ripeti la modifica annullata</source>
+        <translation>Redo the change undone</translation>
+    </message>
+    <message>
+        <location filename="../WordsWindow.cpp" line="172"/>
+        <source>Rifà l&apos;ultima modifica annullata (Ctrl+Maiusc+Z o Ctrl+Y)</source>
+        <translation>Redo the last change undone (Ctrl+Shift+Z or Ctrl+Y)</translation>
+    </message>
+    <message>
+        <location filename="../WordsWindow.cpp" line="174"/>
+        <source>Con&amp;verti</source>
+        <translation>Con&amp;vert</translation>
+    </message>
+    <message>
+        <location filename="../WordsWindow.cpp" line="175"/>
+        <source>Converti le immagini che il gioco non mostra</source>
+        <translation>Convert the pictures the game does not show</translation>
+    </message>
+    <message>
+        <location filename="../WordsWindow.cpp" line="176"/>
+        <source>Trasforma in JPEG, con lo stesso nome, le tue immagini che il gioco non riesce a mostrare (Ctrl+Z le rimette com&apos;erano)</source>
+        <translation>Makes JPEGs, under the same names, of your pictures the game cannot show (Ctrl+Z puts them back as they were)</translation>
+    </message>
+    <message>
+        <location filename="../WordsWindow.cpp" line="359"/>
+        <source>Togli la foto nuova senza salvarla</source>
+        <translation>Take away the new photo without saving it</translation>
+    </message>
+    <message>
+        <location filename="../WordsWindow.cpp" line="360"/>
+        <source>Toglie la foto nuova senza salvarla: nessuna parola cambia (Canc)</source>
+        <translation>Takes away the new photo without saving it: no word changes (Delete)</translation>
+    </message>
+    <message>
+        <location filename="../WordsWindow.cpp" line="362"/>
         <source>Rimuovi la parola scelta</source>
         <translation>Remove the chosen word</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="153"/>
+        <location filename="../WordsWindow.cpp" line="363"/>
         <source>Rimuove l&apos;immagine e la voce della parola scelta (Canc)</source>
         <translation>Removes the picture and the voice of the chosen word (Delete)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="154"/>
-        <source>Ann&amp;ulla rimozione</source>
-        <translation>&amp;Undo removal</translation>
-    </message>
-    <message>
-        <location filename="../WordsWindow.cpp" line="155"/>
-        <source>Annulla l&apos;ultima rimozione</source>
-        <translation>Undo the last removal</translation>
-    </message>
-    <message>
-        <location filename="../WordsWindow.cpp" line="156"/>
-        <source>Rimette l&apos;ultima parola rimossa (Ctrl+Z)</source>
-        <translation>Puts back the last word removed (Ctrl+Z)</translation>
-    </message>
-    <message>
-        <location filename="../WordsWindow.cpp" line="274"/>
+        <location filename="../WordsWindow.cpp" line="315"/>
         <source>Le mie parole (%1)</source>
         <translation>My words (%1)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="277"/>
+        <location filename="../WordsWindow.cpp" line="318"/>
         <source>Parole del gioco (%1)</source>
         <translation>The game&apos;s words (%1)</translation>
-    </message>
-    <message>
-        <location filename="../WordsWindow.cpp" line="349"/>
-        <source>Scegli le foto</source>
-        <translation>Choose the photos</translation>
-    </message>
-    <message>
-        <location filename="../WordsWindow.cpp" line="350"/>
-        <source>Immagini (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.JPG *.JPEG *.PNG);;Tutti i file (*)</source>
-        <translation>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.JPG *.JPEG *.PNG);;All files (*)</translation>
     </message>
 </context>
 </TS>
