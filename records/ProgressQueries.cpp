@@ -11,8 +11,8 @@
 namespace {
 
 // Whether the first drop on the row of w (a dealt_words row) was right, as
-// the report judges it. One seek in events_game_row per row: the rows go
-// in that index's order, so that neighbouring seeks share their pages.
+// the report judges it. One seek in events_game_row per row; rows given in
+// that index's order let neighbouring seeks share their pages.
 constexpr const char* kFirstDropIsRight = "(SELECT d.is_right FROM events d"
                                           " WHERE d.game_id = w.game_id AND d.row_index = w.row_index"
                                           " AND d.kind = 'drop' ORDER BY d.since_deal_ms, d.at_ms LIMIT 1)";
@@ -80,6 +80,8 @@ std::vector<WordInGame> queryRecentWordGames(SqlConnection& connection, const st
     // came up in one game), which bounds the seek for the rows since; each
     // row's first drop, one seek in events_game_row. The cost grows with
     // children times words, never with the years of games behind them.
+    // PostgreSQL's first-drop seeks gain more from going in that index's
+    // order than the sort costs; SQLite's gain less than it.
     //
     // The words go in batches of a fixed size, so each dialect prepares one
     // statement; empty words fill the last batch and are left out at once.
@@ -101,10 +103,12 @@ std::vector<WordInGame> queryRecentWordGames(SqlConnection& connection, const st
         ? "CROSS JOIN LATERAL (SELECT w.game_id, w.at_ms, w.row_index FROM dealt_words w WHERE " + sinceCut
             + " OFFSET 0) AS w"
         : "CROSS JOIN dealt_words w WHERE " + sinceCut;
+    const std::string recentRows =
+        connection.dialect() == SqlDialect::Postgres ? "(SELECT * FROM recent ORDER BY game_id, row_index)" : "recent";
     const std::string sql = "WITH recent AS MATERIALIZED (SELECT c.id AS child_id, s.word, w.game_id, w.at_ms,"
                             " w.row_index FROM children c CROSS JOIN ("
         + set + ") AS s " + rowsSince + ") SELECT w.child_id, w.word, w.game_id, w.at_ms, " + kFirstDropIsRight
-        + " FROM (SELECT * FROM recent ORDER BY game_id, row_index) AS w";
+        + " FROM " + recentRows + " AS w";
 
     std::vector<WordInGame> recent;
     for (std::size_t first = 0; first < words.size(); first += kBatch) {
