@@ -115,13 +115,22 @@ void PostgresConnection::connect()
     // terminal.
     PQsetNoticeProcessor(
         conn_, [](void*, const char*) {}, nullptr);
-    // The record's statements are runs of index seeks, costed high but done
-    // in milliseconds: the class view over a year of games spent half a
-    // second in the JIT compiler for a tenth of one running. Only speed
-    // depends on it, so a server that refuses is used as it is.
+    // The record's statements are runs of index seeks over a few thousand
+    // rows, which the planner costs high enough for its big-query machinery:
+    // the class view over a year of games spent half a second in the JIT
+    // compiler for a tenth of one running, and a child's page waited longer
+    // for a parallel worker to start than its scan took. Only speed depends
+    // on these settings, so a server that refuses them is used as it is.
+    constexpr int kFirstServerWithParallelQuery = 90600;
     constexpr int kFirstServerWithJit = 110000;
-    if (PQserverVersion(conn_) >= kFirstServerWithJit)
-        Result(PQexec(conn_, "SET jit = off"));
+    const int server = PQserverVersion(conn_);
+    std::string settings;
+    if (server >= kFirstServerWithParallelQuery)
+        settings += "SET max_parallel_workers_per_gather = 0;";
+    if (server >= kFirstServerWithJit)
+        settings += "SET jit = off;";
+    if (!settings.empty())
+        Result(PQexec(conn_, settings.c_str()));
 }
 
 void PostgresConnection::ensureConnected()
