@@ -196,8 +196,7 @@ std::size_t syllableStartIn(const Letters& letters, std::size_t from, std::size_
     // an r it is the dictionary's short o, which keeps the r.
     const bool shortOBeforeR = heard.first->name == "O:" && letters[from - 1] == U'o'
         && (from < 2 || !isVowelAt(letters, from - 2)) && letters[from] == U'r';
-    const bool keepsConsonant =
-        heard.first->stressed && (heard.first->kind == Kind::ShortVowel || shortOBeforeR);
+    const bool keepsConsonant = heard.first->stressed && (heard.first->kind == Kind::ShortVowel || shortOBeforeR);
 
     if (units.size() == 1) {
         const Span unit = units.front();

@@ -136,6 +136,9 @@ TEST(SyllableSplitter, GetsTheCheckedSamplesRight)
     }
     EXPECT_GE(rightShare(syllableSplitterFor(WordLanguage::English), checkedSample("en-development"), "en development"),
               kEnglishDevelopmentShare);
+    // Drawn and checked by hand before the rules ever split them.
+    for (const char* blind : {"en-blind", "en-blind-2"})
+        EXPECT_GE(rightShare(syllableSplitterFor(WordLanguage::English), checkedSample(blind), blind), kTargetShare);
 }
 
 // The English rule on pronunciations given here rather than asked of the
@@ -164,9 +167,9 @@ TEST(SyllableSplitter, EnglishFollowsTheSoundItHears)
         {"create", "k_r_i:_;_'eI_t", "cre"},    // a team heard as two vowels
         {"hour", "'aU_3", "hour"},              // but not before an r-coloured schwa
         {"feet", "f_'i:_t", "feet"},            // one syllable heard
-        {"moral", "m_'O:_r_@L", "mor"},          // the o of law before r keeps it
-        {"aura", "'O:_r_@", "au"},               // but not spelled as a team
-        {"vehicle", "v_'i@_k_@L", "ve"},         // a vowel with its schwa before a silent h
+        {"moral", "m_'O:_r_@L", "mor"},         // the o of law before r keeps it
+        {"aura", "'O:_r_@", "au"},              // but not spelled as a team
+        {"vehicle", "v_'i@_k_@L", "ve"},        // a vowel with its schwa before a silent h
         {"mastiff", "m_'aa_s_t_I_f", "mas"},    // s stays after a stressed vowel
         {"contrail", "k_'0_n_t_r_eI_l", "con"}, // the next syllable takes tr
         {"fragrant", "f_r_'eI_g_r_@_n_t", "fra"},
