@@ -192,7 +192,11 @@ std::size_t syllableStartIn(const Letters& letters, std::size_t from, std::size_
     const bool hParts =
         std::find(heard.consonantsBetween.begin(), heard.consonantsBetween.end(), "h") != heard.consonantsBetween.end();
     const std::vector<Span> units = consonantUnits(letters, from, to, hParts);
-    const bool keepsConsonant = heard.first->stressed && heard.first->kind == Kind::ShortVowel;
+    // The voice says the o of or-i-gin, mor-al as the vowel of law; before
+    // an r it is the dictionary's short o, which keeps the r.
+    const bool shortOBeforeR = heard.first->name == "O:" && letters[from - 1] == U'o'
+        && (from < 2 || !isVowelAt(letters, from - 2)) && letters[from] == U'r';
+    const bool keepsConsonant = heard.first->stressed && (heard.first->kind == Kind::ShortVowel || shortOBeforeR);
 
     if (units.size() == 1) {
         const Span unit = units.front();
@@ -249,6 +253,9 @@ std::size_t firstSyllableEnd(const Letters& letters, const SpokenWord& spoken,
         return letters.size();
 
     const Span next = groups[1];
+    // A vowel heard with its schwa across a silent h: ve-hi-cle, ve-he-ment.
+    if (heard.first->syllables == 2 && next.from == first.to + 1 && letters[first.to] == U'h')
+        return first.to;
     const bool lettersOverHeard = static_cast<int>(groups.size()) > heard.syllables;
     if (groups.size() > 2 && isSilentE(letters, next, first, heard, lettersOverHeard))
         return next.to;

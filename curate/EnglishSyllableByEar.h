@@ -10,8 +10,9 @@
 //   dictionary's divisions and know its prefixes, compounds and suffixes
 //   (in-ept, bulk-head, an-oth-er);
 // - else one consonant (or ch, sh, th, ph, ck ... heard as one) stays with a
-//   short stressed vowel (lem-on, hab-it, pal-ace, bev-y) and begins the
-//   next syllable after a long or reduced one (ti-ger, ho-tel, de-mon-ic);
+//   short stressed vowel (lem-on, hab-it, pal-ace, bev-y; an o heard as in
+//   law before r: mor-al) and begins the next syllable after a long or
+//   reduced one (ti-ger, ho-tel, de-mon-ic);
 //   x always stays (tax-a-tion), and t, c, s, g heard as sh, zh, ch or j
 //   before i or e and a vowel always go (na-tion, spe-cial);
 // - more consonants: the next syllable takes the longest group that can
@@ -19,6 +20,8 @@
 //   behind a stressed vowel (mas-ter) and a short stressed vowel keeps at
 //   least one (ret-ro);
 // - a silent e ends its syllable (horse-man, there-with);
+// - a vowel heard with its schwa ends its syllable before a silent h
+//   (ve-hi-cle);
 // - a th, sh, ph heard as two sounds parts (wart-hog, mis-hap);
 // - a vowel team heard as two vowels parts (cre-ate, di-et).
 // A word heard as one syllable stays whole. What no pronunciation tells,

@@ -67,6 +67,15 @@ constexpr double kTargetShare = 97.0;
 // says otherwise than the dictionary (sham-an, beth-ought, la-crosse) and
 // parts that only meaning tells (coin-age, turn-out, toast-y).
 constexpr double kEnglishDevelopmentShare = 94.3;
+// Two English samples written down by hand before the rules split them,
+// held at what the rules reach there: short of the target, the misses being
+// a base and its suffix (hemp-en, gimp-y, sales-men) and words the voice
+// misreads (pe-yo-te, ka-mi-ka-ze). en-blind's misses shaped two rules
+// since, so en-blind-2 is the blind one now.
+const struct {
+    const char* sample;
+    double share;
+} kEnglishBlindShares[] = {{"en-blind", 92.5}, {"en-blind-2", 95.5}};
 
 } // namespace
 
@@ -136,6 +145,9 @@ TEST(SyllableSplitter, GetsTheCheckedSamplesRight)
     }
     EXPECT_GE(rightShare(syllableSplitterFor(WordLanguage::English), checkedSample("en-development"), "en development"),
               kEnglishDevelopmentShare);
+    for (const auto& blind : kEnglishBlindShares)
+        EXPECT_GE(rightShare(syllableSplitterFor(WordLanguage::English), checkedSample(blind.sample), blind.sample),
+                  blind.share);
 }
 
 // The English rule on pronunciations given here rather than asked of the
@@ -164,6 +176,9 @@ TEST(SyllableSplitter, EnglishFollowsTheSoundItHears)
         {"create", "k_r_i:_;_'eI_t", "cre"},    // a team heard as two vowels
         {"hour", "'aU_3", "hour"},              // but not before an r-coloured schwa
         {"feet", "f_'i:_t", "feet"},            // one syllable heard
+        {"moral", "m_'O:_r_@L", "mor"},         // the o of law before r keeps it
+        {"aura", "'O:_r_@", "au"},              // but not spelled as a team
+        {"vehicle", "v_'i@_k_@L", "ve"},        // a vowel with its schwa before a silent h
         {"mastiff", "m_'aa_s_t_I_f", "mas"},    // s stays after a stressed vowel
         {"contrail", "k_'0_n_t_r_eI_l", "con"}, // the next syllable takes tr
         {"fragrant", "f_r_'eI_g_r_@_n_t", "fra"},
