@@ -2,6 +2,7 @@
 #include "words/FileDialogs.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QStandardPaths>
@@ -13,12 +14,15 @@ namespace {
 constexpr int kWidthInLetters = 110;
 constexpr int kHeightInLines = 30;
 
-QString picturesFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-}
-
 } // namespace
+
+QString photosStartFolder()
+{
+    // Given a missing folder, the dialog opens one level up with its name
+    // typed in as the file to open.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QDir(pictures).exists() ? pictures : QDir::homePath();
+}
 
 void prepareFileDialog(QFileDialog& dialog)
 {
@@ -37,21 +41,22 @@ void prepareFileDialog(QFileDialog& dialog)
 
 QStringList choosePhotos(QWidget* parent)
 {
-    QFileDialog dialog(parent, QCoreApplication::translate("FileDialogs", "Scegli le foto"), picturesFolder());
+    QFileDialog dialog(parent, QCoreApplication::translate("FileDialogs", "Scegli le foto"), photosStartFolder());
     dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setNameFilters(
-        {QCoreApplication::translate("FileDialogs", "Immagini (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.JPG *.JPEG *.PNG)"),
-         QCoreApplication::translate("FileDialogs", "Tutti i file (*)")});
+    dialog.setNameFilters({QCoreApplication::translate(
+                               "FileDialogs", "Immagini (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.JPG *.JPEG *.PNG)"),
+                           QCoreApplication::translate("FileDialogs", "Tutti i file (*)")});
     prepareFileDialog(dialog);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }
 
 QString choosePhotoFolder(QWidget* parent)
 {
-    QFileDialog dialog(parent, QCoreApplication::translate("FileDialogs", "Scegli la cartella delle foto"), picturesFolder());
+    QFileDialog dialog(parent, QCoreApplication::translate("FileDialogs", "Scegli la cartella delle foto"),
+                       photosStartFolder());
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     prepareFileDialog(dialog);
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().front()
-                                                                                  : QString();
+                                                                                   : QString();
 }

@@ -10,6 +10,8 @@
 class QFileDialog;
 class QWidget;
 
+// The system's pictures folder, or home where there is none.
+QString photosStartFolder();
 // Sets up a dialog made by the caller, before it is shown.
 void prepareFileDialog(QFileDialog& dialog);
 

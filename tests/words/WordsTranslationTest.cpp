@@ -9,6 +9,7 @@
 #include "words/WordsTranslation.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -37,12 +38,9 @@ TEST(WordsTranslation, TheSystemsLanguageWhenTheGameHasWordsInItElseItalian)
         const char* myWords;
     };
     const Case cases[] = {
-        {"it_CH", WordLanguage::Italian, "Le mie parole"},
-        {"en_GB", WordLanguage::English, "My words"},
-        {"fr_CA", WordLanguage::French, "Mes mots"},
-        {"de_AT", WordLanguage::German, "Meine Wörter"},
-        {"es_MX", WordLanguage::Spanish, "Mis palabras"},
-        {"pl_PL", WordLanguage::Italian, "Le mie parole"},
+        {"it_CH", WordLanguage::Italian, "Le mie parole"}, {"en_GB", WordLanguage::English, "My words"},
+        {"fr_CA", WordLanguage::French, "Mes mots"},       {"de_AT", WordLanguage::German, "Meine Wörter"},
+        {"es_MX", WordLanguage::Spanish, "Mis palabras"},  {"pl_PL", WordLanguage::Italian, "Le mie parole"},
         {"ja_JP", WordLanguage::Italian, "Le mie parole"},
     };
     for (const Case& c : cases) {
@@ -107,4 +105,23 @@ TEST(WordsTranslation, DialogsAndReasonsSpeakTheEditorsLanguage)
         controller.addPictureFiles({QString::fromStdString(photo)});
         EXPECT_EQ(controller.message(), c.unreadablePhoto);
     }
+}
+
+TEST(FileDialogs, PhotosAreSoughtInThePicturesFolderOrAtHomeWithoutOne)
+{
+    TempFolder home;
+    const QByteArray previousHome = qgetenv("HOME");
+    const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QByteArray::fromStdString(home.path()));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home.path() + ".config"));
+
+    EXPECT_EQ(photosStartFolder(), QDir::homePath());
+    ASSERT_TRUE(QDir().mkpath(QDir::home().filePath("Pictures")));
+    EXPECT_EQ(photosStartFolder(), QDir::home().filePath("Pictures"));
+
+    qputenv("HOME", previousHome);
+    if (previousConfig.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", previousConfig);
 }
