@@ -11,7 +11,10 @@
 #include "words/WordLanguageBar.h"
 #include "words/WrappingLabel.h"
 
+#include "curate/SyllableSplitter.h"
+
 #include <QAction>
+#include <QThreadPool>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGridLayout>
@@ -53,6 +56,19 @@ QStringList localFilesOf(const QMimeData* data)
             files << url.toLocalFile();
     }
     return files;
+}
+
+// German's hyphenation patterns take seconds to load: loaded while the
+// teacher looks at the list, not when the first letter of a word is typed.
+void loadSyllableRulesAhead(WordLanguage language)
+{
+    QThreadPool::globalInstance()->start([language] {
+        try {
+            syllableSplitterFor(language);
+        } catch (const std::exception&) {
+            // Said when a word is split, where the teacher sees it.
+        }
+    });
 }
 
 } // namespace
@@ -120,7 +136,8 @@ WordsWindow::WordsWindow(WordsFolders folders, VoiceRecorderPanel* voicePanel, Q
     connect(editor_, &WordEditorPane::saveRequested, this, &WordsWindow::save);
     connect(editor_, &WordEditorPane::skipRequested, this, &WordsWindow::skipPhoto);
     connect(editor_, &WordEditorPane::splitEdited, this, [this] { controller_->wordTyped(editor_->split()); });
-    connect(editor_, &WordEditorPane::voiceChanging, this, [this] { controller_->voiceChanging(editor_->voiceFile()); });
+    connect(editor_, &WordEditorPane::voiceChanging, this,
+            [this] { controller_->voiceChanging(editor_->voiceFile()); });
     connect(editor_, &WordEditorPane::voiceChanged, this, [this] {
         controller_->voiceChanged();
         updateButtons();
@@ -221,7 +238,8 @@ void WordsWindow::buildActions()
     // A text field keeps its own Ctrl+Z and Ctrl+Y: it takes the shortcut first.
     addShortcut(this, QKeySequence::Undo, Qt::WindowShortcut, &WordsWindow::undo);
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
         if (!redoKeys.contains(keys))
             redoKeys << keys;
     }
@@ -237,6 +255,7 @@ void WordsWindow::buildActions()
 
 void WordsWindow::makeController(WordsFolders folders)
 {
+    loadSyllableRulesAhead(folders.language);
     editor_->setLanguage(folders.language);
     controller_ = new WordsController(
         std::move(folders), WordGrid::kThumbnailSide, WordEditorPane::kPreviewSide,
