@@ -64,47 +64,47 @@
         <translation>Sprache</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="220"/>
+        <location filename="../BoardAccessibility.cpp" line="219"/>
         <source>giusto: %1. %2</source>
         <translation>richtig: %1. %2</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="225"/>
+        <location filename="../BoardAccessibility.cpp" line="224"/>
         <source>sbagliato, non è la riga %1. %2</source>
         <translation>falsch, das ist nicht Reihe %1. %2</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="230"/>
+        <location filename="../BoardAccessibility.cpp" line="229"/>
         <source>hai vinto! %1</source>
         <translation>du hast gewonnen! %1</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="235"/>
+        <location filename="../BoardAccessibility.cpp" line="234"/>
         <source>parole trovate: %1 su %2</source>
         <translation>gefundene Wörter: %1 von %2</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="245"/>
+        <location filename="../BoardAccessibility.cpp" line="244"/>
         <source>riga %1: vuota</source>
         <translation>Reihe %1: leer</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="247"/>
+        <location filename="../BoardAccessibility.cpp" line="246"/>
         <source>riga %1: %2 %3, completata</source>
         <translation>Reihe %1: %2 %3, fertig</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="249"/>
+        <location filename="../BoardAccessibility.cpp" line="248"/>
         <source>riga %1: vuota, …%2</source>
         <translation>Reihe %1: leer, …%2</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="280"/>
+        <location filename="../BoardAccessibility.cpp" line="279"/>
         <source>immagine della parola</source>
         <translation>Bild des Wortes</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="283"/>
+        <location filename="../BoardAccessibility.cpp" line="282"/>
         <source>immagine della parola: %1</source>
         <translation>Bild des Wortes: %1</translation>
     </message>

@@ -64,47 +64,47 @@
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="220"/>
+        <location filename="../BoardAccessibility.cpp" line="219"/>
         <source>giusto: %1. %2</source>
         <translation>right: %1. %2</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="225"/>
+        <location filename="../BoardAccessibility.cpp" line="224"/>
         <source>sbagliato, non è la riga %1. %2</source>
         <translation>wrong, it is not row %1. %2</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="230"/>
+        <location filename="../BoardAccessibility.cpp" line="229"/>
         <source>hai vinto! %1</source>
         <translation>you won! %1</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="235"/>
+        <location filename="../BoardAccessibility.cpp" line="234"/>
         <source>parole trovate: %1 su %2</source>
         <translation>words found: %1 of %2</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="245"/>
+        <location filename="../BoardAccessibility.cpp" line="244"/>
         <source>riga %1: vuota</source>
         <translation>row %1: empty</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="247"/>
+        <location filename="../BoardAccessibility.cpp" line="246"/>
         <source>riga %1: %2 %3, completata</source>
         <translation>row %1: %2 %3, complete</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="249"/>
+        <location filename="../BoardAccessibility.cpp" line="248"/>
         <source>riga %1: vuota, …%2</source>
         <translation>row %1: empty, …%2</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="280"/>
+        <location filename="../BoardAccessibility.cpp" line="279"/>
         <source>immagine della parola</source>
         <translation>picture of the word</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="283"/>
+        <location filename="../BoardAccessibility.cpp" line="282"/>
         <source>immagine della parola: %1</source>
         <translation>picture of the word: %1</translation>
     </message>

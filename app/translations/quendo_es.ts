@@ -64,47 +64,47 @@
         <translation>Idioma</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="220"/>
+        <location filename="../BoardAccessibility.cpp" line="219"/>
         <source>giusto: %1. %2</source>
         <translation>correcto: %1. %2</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="225"/>
+        <location filename="../BoardAccessibility.cpp" line="224"/>
         <source>sbagliato, non è la riga %1. %2</source>
         <translation>incorrecto, no es la fila %1. %2</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="230"/>
+        <location filename="../BoardAccessibility.cpp" line="229"/>
         <source>hai vinto! %1</source>
         <translation>¡has ganado! %1</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="235"/>
+        <location filename="../BoardAccessibility.cpp" line="234"/>
         <source>parole trovate: %1 su %2</source>
         <translation>palabras encontradas: %1 de %2</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="245"/>
+        <location filename="../BoardAccessibility.cpp" line="244"/>
         <source>riga %1: vuota</source>
         <translation>fila %1: vacía</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="247"/>
+        <location filename="../BoardAccessibility.cpp" line="246"/>
         <source>riga %1: %2 %3, completata</source>
         <translation>fila %1: %2 %3, completada</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="249"/>
+        <location filename="../BoardAccessibility.cpp" line="248"/>
         <source>riga %1: vuota, …%2</source>
         <translation>fila %1: vacía, …%2</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="280"/>
+        <location filename="../BoardAccessibility.cpp" line="279"/>
         <source>immagine della parola</source>
         <translation>imagen de la palabra</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="283"/>
+        <location filename="../BoardAccessibility.cpp" line="282"/>
         <source>immagine della parola: %1</source>
         <translation>imagen de la palabra: %1</translation>
     </message>

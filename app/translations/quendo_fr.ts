@@ -64,47 +64,47 @@
         <translation>Langue</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="220"/>
+        <location filename="../BoardAccessibility.cpp" line="219"/>
         <source>giusto: %1. %2</source>
         <translation>juste&#xa0;: %1. %2</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="225"/>
+        <location filename="../BoardAccessibility.cpp" line="224"/>
         <source>sbagliato, non è la riga %1. %2</source>
         <translation>faux, ce n&apos;est pas la ligne %1. %2</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="230"/>
+        <location filename="../BoardAccessibility.cpp" line="229"/>
         <source>hai vinto! %1</source>
         <translation>tu as gagné&#xa0;! %1</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="235"/>
+        <location filename="../BoardAccessibility.cpp" line="234"/>
         <source>parole trovate: %1 su %2</source>
         <translation>mots trouvés&#xa0;: %1 sur %2</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="245"/>
+        <location filename="../BoardAccessibility.cpp" line="244"/>
         <source>riga %1: vuota</source>
         <translation>ligne %1&#xa0;: vide</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="247"/>
+        <location filename="../BoardAccessibility.cpp" line="246"/>
         <source>riga %1: %2 %3, completata</source>
         <translation>ligne %1&#xa0;: %2 %3, complétée</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="249"/>
+        <location filename="../BoardAccessibility.cpp" line="248"/>
         <source>riga %1: vuota, …%2</source>
         <translation>ligne %1&#xa0;: vide, …%2</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="280"/>
+        <location filename="../BoardAccessibility.cpp" line="279"/>
         <source>immagine della parola</source>
         <translation>image du mot</translation>
     </message>
     <message>
-        <location filename="../BoardAccessibility.cpp" line="283"/>
+        <location filename="../BoardAccessibility.cpp" line="282"/>
         <source>immagine della parola: %1</source>
         <translation>image du mot&#xa0;: %1</translation>
     </message>
