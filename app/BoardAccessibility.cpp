@@ -20,8 +20,6 @@
 
 namespace {
 
-const char kPictureName[] = "immagine della parola";
-
 // Press does what Space does on the control, so an action and a key can
 // never differ: the keyboard's rules take or drop a tile, deal, close or
 // open the language list.
@@ -146,26 +144,14 @@ void BoardAccessibility::installInterfaces()
 
 BoardAccessibility::BoardAccessibility(const BoardControls& controls, Game& game) : controls_(controls), game_(game)
 {
-    for (int k = 1; k <= kRowCount; ++k) {
-        describe(controls_.tile(k), QAccessible::Button, QStringLiteral("sillaba da collocare"));
-        controls_.tile(k)->setAccessibleNameWhenEmpty(QStringLiteral("tessera %1: vuota").arg(k));
-        describe(controls_.slot(k), QAccessible::StaticText, QStringLiteral("casella della riga %1").arg(k));
-        // With a tile held, Press on a slot drops it there, as Space does.
-        controls_.slot(k)->setProperty("pressable", true);
-        nameSlot(k);
-        describe(controls_.restPanel(k), QAccessible::StaticText, QStringLiteral("resto della parola, riga %1").arg(k));
-    }
-    describe(controls_.playPanel(), QAccessible::Button, QStringLiteral("nuova partita"));
-    describe(controls_.exitPanel(), QAccessible::Button, QStringLiteral("esci dal gioco"));
-    describe(controls_.wordLine(), QAccessible::StaticText, QStringLiteral("parola da completare"));
-    describe(controls_.scorePanel(), QAccessible::StaticText, QStringLiteral("parole trovate"));
-    FlagFocus& flag = *controls_.flagFocus();
-    flag.setAccessibleName(QStringLiteral("lingua"));
-    flag.setAccessibleDescription(QStringLiteral("apre l'elenco delle lingue"));
-    nameLanguageList();
-    controls_.picture()->setAccessibleName(QString::fromLatin1(kPictureName));
-    // Read as punctuation otherwise.
-    controls_.letterCaseBox()->setAccessibleName(QStringLiteral("lettere maiuscole"));
+    // On Linux Qt names a combo box by its text and leaves its label to a
+    // buddy label beside it; this one stays hidden, the flag says it all.
+    LanguageComboBox& list = *controls_.languageList();
+    languageListLabel_ = new QLabel(list.parentWidget());
+    languageListLabel_->setBuddy(&list);
+    languageListLabel_->hide();
+    controls_.board()->keepOutOfLayout(languageListLabel_);
+    nameControls();
     game_.addListener(*this);
 }
 
@@ -174,17 +160,42 @@ BoardAccessibility::~BoardAccessibility()
     game_.removeListener(*this);
 }
 
+void BoardAccessibility::retranslate()
+{
+    withdrawAnnouncement();
+    nameControls();
+}
+
+void BoardAccessibility::nameControls()
+{
+    for (int k = 1; k <= kRowCount; ++k) {
+        describe(controls_.tile(k), QAccessible::Button, tr("sillaba da collocare"));
+        controls_.tile(k)->setAccessibleNameWhenEmpty(tr("tessera %1: vuota").arg(k));
+        describe(controls_.slot(k), QAccessible::StaticText, tr("casella della riga %1").arg(k));
+        // With a tile held, Press on a slot drops it there, as Space does.
+        controls_.slot(k)->setProperty("pressable", true);
+        nameSlot(k);
+        describe(controls_.restPanel(k), QAccessible::StaticText, tr("resto della parola, riga %1").arg(k));
+    }
+    describe(controls_.playPanel(), QAccessible::Button, tr("nuova partita"));
+    describe(controls_.exitPanel(), QAccessible::Button, tr("esci dal gioco"));
+    describe(controls_.wordLine(), QAccessible::StaticText, tr("parola da completare"));
+    describe(controls_.scorePanel(), QAccessible::StaticText, tr("parole trovate"));
+    FlagFocus& flag = *controls_.flagFocus();
+    flag.setAccessibleName(tr("lingua"));
+    flag.setAccessibleDescription(tr("apre l'elenco delle lingue"));
+    nameLanguageList();
+    namePicture(pictureWord_);
+    // Read as punctuation otherwise.
+    controls_.letterCaseBox()->setAccessibleName(tr("lettere maiuscole"));
+}
+
 void BoardAccessibility::nameLanguageList()
 {
-    const QString name = QStringLiteral("Lingua");
+    const QString name = tr("Lingua");
     LanguageComboBox& list = *controls_.languageList();
     list.setAccessibleName(name);
-    // On Linux Qt names a combo box by its text and leaves its label to a
-    // buddy label beside it; this one stays hidden, the flag says it all.
-    auto* label = new QLabel(name, list.parentWidget());
-    label->setBuddy(&list);
-    label->hide();
-    controls_.board()->keepOutOfLayout(label);
+    languageListLabel_->setText(name);
     // The field takes the focus when the list has it.
     list.lineEdit()->setAccessibleName(name);
 }
@@ -205,23 +216,22 @@ void BoardAccessibility::tileTaken(int, const std::string&)
 void BoardAccessibility::rightDrop(int row, int, const std::string&, const std::string& gameWord)
 {
     nameSlot(row);
-    announce(
-        QStringLiteral("giusto: %1. %2").arg(displayText(firstSyllableOf(gameWord) + restOf(gameWord)), scoreText()));
+    announce(tr("giusto: %1. %2").arg(displayText(firstSyllableOf(gameWord) + restOf(gameWord)), scoreText()));
 }
 
 void BoardAccessibility::wrongDrop(int row, int)
 {
-    announce(QStringLiteral("sbagliato, non è la riga %1. %2").arg(row).arg(scoreText()));
+    announce(tr("sbagliato, non è la riga %1. %2").arg(row).arg(scoreText()));
 }
 
 void BoardAccessibility::gameWon()
 {
-    announce(QStringLiteral("hai vinto! %1").arg(scoreText()));
+    announce(tr("hai vinto! %1").arg(scoreText()));
 }
 
 QString BoardAccessibility::scoreText() const
 {
-    return QStringLiteral("parole trovate: %1 su %2").arg(game_.score()).arg(Game::kFullScore);
+    return tr("parole trovate: %1 su %2").arg(game_.score()).arg(Game::kFullScore);
 }
 
 void BoardAccessibility::nameSlot(int row)
@@ -231,11 +241,11 @@ void BoardAccessibility::nameSlot(int row)
     const QString rest = displayText(controls_.restPanel(row)->caption());
     QString name;
     if (state.words[entry].empty())
-        name = QStringLiteral("riga %1: vuota").arg(row);
+        name = tr("riga %1: vuota").arg(row);
     else if (state.rowCompleted[entry])
-        name = QStringLiteral("riga %1: %2 %3, completata").arg(row).arg(displayText(state.slotTexts[entry]), rest);
+        name = tr("riga %1: %2 %3, completata").arg(row).arg(displayText(state.slotTexts[entry]), rest);
     else
-        name = QStringLiteral("riga %1: vuota, …%2").arg(row).arg(rest);
+        name = tr("riga %1: vuota, …%2").arg(row).arg(rest);
     controls_.slot(row)->setAccessibleNameOverride(name);
 }
 
@@ -264,6 +274,10 @@ void BoardAccessibility::previewShown(int, const std::string& gameWord)
 
 void BoardAccessibility::namePicture(const std::string& gameWord)
 {
-    controls_.picture()->setAccessibleName(QString::fromLatin1(kPictureName) + QStringLiteral(": ")
-                                           + displayText(firstSyllableOf(gameWord) + restOf(gameWord)));
+    pictureWord_ = gameWord;
+    if (gameWord.empty())
+        controls_.picture()->setAccessibleName(tr("immagine della parola"));
+    else
+        controls_.picture()->setAccessibleName(
+            tr("immagine della parola: %1").arg(displayText(firstSyllableOf(gameWord) + restOf(gameWord))));
 }

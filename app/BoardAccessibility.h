@@ -18,18 +18,23 @@
 // so readers speak the result as they present the focus. (Qt 6.4's notice
 // of a changed description carries the control, not the text.)
 //
-// The texts are in Italian, the language the board opens in.
+// The texts are Italian until the game's texts are given another language
+// (GameTranslation); retranslate() then says them all again in it.
 
 #include "game/GameEvents.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 
 class BoardControls;
 class Game;
+class QLabel;
 class QWidget;
 
 class BoardAccessibility : public GameEvents {
+    Q_DECLARE_TR_FUNCTIONS(BoardAccessibility)
+
 public:
     // Makes screen readers ask the controls for their roles. REQUIRES: called
     // before the first control exists, since readers keep what they learn.
@@ -46,7 +51,12 @@ public:
     void gameWon() override;
     void previewShown(int row, const std::string& gameWord) override;
 
+    // Names and describes every control again in the game's texts' present
+    // language; an announcement still on show is taken back first.
+    void retranslate();
+
 private:
+    void nameControls();
     void nameLanguageList();
     void namePicture(const std::string& gameWord);
     void nameSlot(int row);
@@ -57,6 +67,9 @@ private:
 
     const BoardControls& controls_;
     Game& game_;
+    QLabel* languageListLabel_ = nullptr;
+    // The word whose picture is on show, none before the first deal.
+    std::string pictureWord_;
     QPointer<QWidget> announcedOn_;
     QString descriptionBefore_;
 };

@@ -28,11 +28,6 @@ void tellOnTerminal(const std::string& text)
     std::fprintf(stderr, "quendo: %s\n", text.c_str());
 }
 
-QString notRecordedNote(const std::string& reason)
-{
-    return QStringLiteral("Non registro i giochi: %1").arg(QString::fromStdString(reason));
-}
-
 } // namespace
 
 const QRect ChildrenAtPlay::kBadgeBounds(408, 373, 186, 40);
@@ -126,10 +121,9 @@ void ChildrenAtPlay::childrenLoaded(const Loaded& loaded)
 {
     if (!loaded.fault.empty()) {
         tellOnTerminal(loaded.fault);
-        if (badge_) {
+        if (badge_)
             badge_->showChild({}, {});
-            badge_->setNote(notRecordedNote(loaded.fault));
-        }
+        showNotRecorded(loaded.fault);
         return;
     }
     children_ = loaded.children;
@@ -138,8 +132,7 @@ void ChildrenAtPlay::childrenLoaded(const Loaded& loaded)
             badge_->hide();
         return;
     }
-    if (badge_)
-        badge_->setNote(recordingFault_.empty() ? QString() : notRecordedNote(recordingFault_));
+    showNotRecorded(recordingFault_);
     // A child already playing keeps playing until someone asks again.
     if (!player_)
         askWhoPlays();
@@ -187,8 +180,15 @@ void ChildrenAtPlay::recordingStopped(const std::string& reason)
     recordingFault_ = reason;
     recorder_.stopRecording();
     tellOnTerminal("the games are not recorded: " + reason);
+    showNotRecorded(reason);
+}
+
+void ChildrenAtPlay::showNotRecorded(const std::string& reason)
+{
+    notRecordedReason_ = reason;
     if (badge_)
-        badge_->setNote(notRecordedNote(reason));
+        badge_->setNote(reason.empty() ? QString()
+                                       : tr("Non registro i giochi: %1").arg(QString::fromStdString(reason)));
 }
 
 void ChildrenAtPlay::speakName(const QString& name)
@@ -218,5 +218,8 @@ bool ChildrenAtPlay::eventFilter(QObject* watched, QEvent* event)
     // when it is no longer a Board to look at through board_.
     if (event->type() == QEvent::Resize && whoPlays_ && watched == boardObject_)
         whoPlays_->setGeometry(board_->rect());
+    // The board hears of a new language for the game's texts with its window.
+    if (event->type() == QEvent::LanguageChange && watched == boardObject_ && !notRecordedReason_.empty())
+        showNotRecorded(notRecordedReason_);
     return QObject::eventFilter(watched, event);
 }

@@ -64,6 +64,8 @@ private:
     void askWhoPlays();
     void play(const Child& child);
     void recordingStopped(const std::string& reason);
+    // The note on the badge: why the games are not recorded, or none.
+    void showNotRecorded(const std::string& reason);
     void speakName(const QString& name);
     QImage pictureOf(const std::string& pictureKey) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,6 +86,8 @@ private:
     std::vector<Child> children_;
     std::optional<Child> player_;
     std::string recordingFault_;
+    // The reason the badge shows, worded again in a new language.
+    std::string notRecordedReason_;
     GameRecorder recorder_;
     std::unique_ptr<RecordWriter> writer_;
 };

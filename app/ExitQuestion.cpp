@@ -11,7 +11,6 @@
 
 namespace {
 
-const QString kQuestion = QStringLiteral("Vuoi uscire dal gioco?");
 const QColor kVeil(0, 0, 0, 140);
 const QColor kYesColor(40, 160, 60);
 const QColor kNoColor(210, 50, 40);
@@ -42,9 +41,9 @@ QPixmap answerPicture(bool yes)
     return picture;
 }
 
-QPushButton* answerButton(const QString& text, bool yes, QWidget* parent)
+QPushButton* answerButton(bool yes, QWidget* parent)
 {
-    auto* button = new QPushButton(QIcon(answerPicture(yes)), text, parent);
+    auto* button = new QPushButton(QIcon(answerPicture(yes)), QString(), parent);
     button->setIconSize(QSize(kPictureSide, kPictureSide));
     QFont font = button->font();
     font.setPointSize(kAnswerPoints);
@@ -62,17 +61,16 @@ ExitQuestion::ExitQuestion(QWidget& window, QWidget& board, Speak speak)
 {
     setObjectName(QStringLiteral("DomandaEsci"));
     setAttribute(Qt::WA_NoMousePropagation);
-    question_ = new QLabel(kQuestion, this);
+    question_ = new QLabel(this);
     QFont font = question_->font();
     font.setPointSize(kAnswerPoints);
     font.setBold(true);
     question_->setFont(font);
     question_->setAlignment(Qt::AlignCenter);
     question_->setStyleSheet(QStringLiteral("color: white;"));
-    yes_ = answerButton(QStringLiteral("Sì"), true, this);
-    no_ = answerButton(QStringLiteral("No"), false, this);
-    yes_->setAccessibleName(QStringLiteral("Sì, esci dal gioco"));
-    no_->setAccessibleName(QStringLiteral("No, continua a giocare"));
+    yes_ = answerButton(true, this);
+    no_ = answerButton(false, this);
+    retranslate();
 
     auto* answers = new QHBoxLayout;
     answers->addStretch();
@@ -104,7 +102,23 @@ void ExitQuestion::ask()
     raise();
     no_->setFocus(Qt::OtherFocusReason);
     if (speak_)
-        speak_(kQuestion);
+        speak_(question_->text());
+}
+
+void ExitQuestion::retranslate()
+{
+    question_->setText(tr("Vuoi uscire dal gioco?"));
+    yes_->setText(tr("Sì"));
+    no_->setText(tr("No"));
+    yes_->setAccessibleName(tr("Sì, esci dal gioco"));
+    no_->setAccessibleName(tr("No, continua a giocare"));
+}
+
+void ExitQuestion::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void ExitQuestion::answer(bool leave)

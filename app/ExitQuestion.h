@@ -3,7 +3,8 @@
 // The question ESCI asks in a classroom before it ends a game in progress:
 // a big "Sì" with a green tick and a big "No" with a red cross over the
 // whole board, the question spoken as it shows. "No" has the focus, and
-// Escape answers it, so a stray key never closes the game.
+// Escape answers it, so a stray key never closes the game. Its texts follow
+// the game's texts' language.
 
 #include <QPointer>
 #include <QWidget>
@@ -37,8 +38,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
     void answer(bool leave);
     void fitToWindow();
 

@@ -86,13 +86,13 @@ void FeedbackSounds::sayWord(const std::string& gameWord)
         playWord(gameWord);
 }
 
-void FeedbackSounds::sayText(const std::string& text)
+void FeedbackSounds::sayText(const std::string& text, SpeechLanguage language)
 {
     if (!soundOn_)
         return;
     feedbackEnds_ = {};
     wordWaiting_ = false;
-    outlet_.play(speech_.spoken(lowerCase(text), language_));
+    outlet_.play(speech_.spoken(lowerCase(text), language));
 }
 
 void FeedbackSounds::playFeedback(const PcmSound& sound)

@@ -43,8 +43,9 @@ public:
     // The word asked for again (a click on the picture, say), spoken as a
     // preview's word is.
     void sayWord(const std::string& gameWord);
-    // A sentence (a question to the child), cutting short whatever plays.
-    void sayText(const std::string& text);
+    // A sentence (a question to the child) in the voice of its language,
+    // cutting short whatever plays.
+    void sayText(const std::string& text, SpeechLanguage language);
 
     void dealt() override;
     void tileTaken(int tile, const std::string& syllable) override;

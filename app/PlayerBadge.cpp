@@ -44,10 +44,17 @@ void PlayerBadge::setNote(const QString& note)
 
 void PlayerBadge::updateTexts()
 {
-    setAccessibleName(QStringLiteral("Gioca %1").arg(name_));
-    const QString change = QStringLiteral("Cambia giocatore");
+    setAccessibleName(tr("Gioca %1").arg(name_));
+    const QString change = tr("Cambia giocatore");
     setAccessibleDescription(note_.isEmpty() ? change : change + QStringLiteral(". ") + note_);
     setToolTip(note_.isEmpty() ? change : change + QStringLiteral("\n") + note_);
+}
+
+void PlayerBadge::changeEvent(QEvent* event)
+{
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        updateTexts();
 }
 
 void PlayerBadge::paintEvent(QPaintEvent*)

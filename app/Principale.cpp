@@ -64,6 +64,10 @@ TPrincipale::TPrincipale(std::string folder, std::optional<WordLanguage> startLa
       game_(std::make_unique<Game>(screen_))
 {
     BoardAccessibility::installInterfaces();
+    // The controls are named in the start language as they are made.
+    if (startLanguage_)
+        translation_.choose(*startLanguage_);
+    namesLanguage_ = translation_.language();
     setObjectName(QStringLiteral("Principale"));
     setFont(designFont(kWindowFontPoints, false));
     setCaption(QByteArray::fromStdString(applicationTitle() + kCaptionAddress));
@@ -106,8 +110,10 @@ void TPrincipale::setExitButton(ExitButton behaviour)
     exitButton_ = behaviour;
     exit_->setVisible(behaviour != ExitButton::Hidden);
     if (behaviour == ExitButton::AsksFirst && !exitQuestion_) {
-        exitQuestion_ = new ExitQuestion(*this, *board_,
-                                         [this](const QString& question) { sounds_->sayText(question.toStdString()); });
+        // Spoken in the voice of the language it is written in.
+        exitQuestion_ = new ExitQuestion(*this, *board_, [this](const QString& question) {
+            sounds_->sayText(question.toStdString(), speechLanguageOf(textsLanguage()));
+        });
         connect(exitQuestion_, &ExitQuestion::answered, this, [this](bool leave) {
             if (leave)
                 close();
@@ -349,6 +355,19 @@ void TPrincipale::SceltaLinguaChange()
     const std::string chosen = languages_->text();
     chooseLanguage(*languages_, *language1_, programFolder_);
     words_->choose(chosen);
+    // A language file of none of the five keeps the texts there were, as it
+    // keeps the words.
+    if (const std::optional<WordLanguage> language = languageOfName(chosen))
+        translateTexts(*language);
+}
+
+void TPrincipale::translateTexts(WordLanguage language)
+{
+    if (!translation_.choose(language))
+        return;
+    // Qt tells the windows later; the screen reader hears the new names now.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(this, &change);
 }
 
 void TPrincipale::bindLanguageChoice()
@@ -474,6 +493,12 @@ void TPrincipale::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         focusFirstControl();
+    // Qt's own notice follows the one sent at the choice: the names are
+    // given once for each language.
+    if (event->type() == QEvent::LanguageChange && accessibility_ && namesLanguage_ != textsLanguage()) {
+        namesLanguage_ = textsLanguage();
+        accessibility_->retranslate();
+    }
 }
 
 void TPrincipale::focusFirstControl()

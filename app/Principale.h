@@ -12,6 +12,7 @@
 
 #include "app/BoardControls.h"
 #include "app/BoardDesign.h"
+#include "app/GameTranslation.h"
 #include "app/ScreenBoard.h"
 #include "app/WindowCommands.h"
 #include "core/TeacherSettings.h"
@@ -123,6 +124,9 @@ public:
     ChildrenAtPlay& children() const { return *children_; }
     // The language of the words the next deal draws from.
     WordLanguage wordLanguage() const;
+    // The language of the game's own texts: screen-reader names, the exit
+    // question, "Chi gioca?".
+    WordLanguage textsLanguage() const { return translation_.language(); }
 
     // Event handlers, named after the control and event of the design's
     // event table, which is how the program's documents refer to them.
@@ -164,6 +168,8 @@ private:
     void refitBoard();
     void buildCatalogue();
     void translateToStartLanguage();
+    // The game's own texts in language, said again on the window at once.
+    void translateTexts(WordLanguage language);
     void focusFirstControl();
     void bindLanguageChoice();
     void bindGame();
@@ -175,6 +181,9 @@ private:
     QList<QObject*> components_;
 
     std::optional<WordLanguage> startLanguage_;
+    GameTranslation translation_;
+    // The language the board's screen-reader names were last given in.
+    WordLanguage namesLanguage_ = WordLanguage::Italian;
     ScreenBoard screen_;
     std::unique_ptr<Game> game_;
 

@@ -35,8 +35,7 @@ SoundToggle::SoundToggle(QWidget* parent) : QAbstractButton(parent)
     setChecked(true);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(QStringLiteral("Suono"));
-    updateAccessibleDescription();
+    retranslate();
     connect(this, &QAbstractButton::toggled, this, [this] {
         updateAccessibleDescription();
         update();
@@ -48,9 +47,22 @@ QSize SoundToggle::sizeHint() const
     return {kHintSide, kHintSide};
 }
 
+void SoundToggle::retranslate()
+{
+    setAccessibleName(tr("Suono"));
+    updateAccessibleDescription();
+}
+
 void SoundToggle::updateAccessibleDescription()
 {
-    setAccessibleDescription(isChecked() ? QStringLiteral("Suono acceso") : QStringLiteral("Suono spento"));
+    setAccessibleDescription(isChecked() ? tr("Suono acceso") : tr("Suono spento"));
+}
+
+void SoundToggle::changeEvent(QEvent* event)
+{
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void SoundToggle::paintEvent(QPaintEvent*)

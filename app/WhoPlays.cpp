@@ -33,7 +33,7 @@ WhoPlays::WhoPlays(PictureOf pictureOf, QWidget* parent) : QWidget(parent), pict
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Chi gioca?"));
+    setAccessibleName(tr("Chi gioca?"));
     hide();
 }
 
@@ -216,6 +216,16 @@ bool WhoPlays::event(QEvent* event)
                 setFocus(Qt::ActiveWindowFocusReason);
         });
     return QWidget::event(event);
+}
+
+void WhoPlays::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        // The title drawn is the name read.
+        setAccessibleName(tr("Chi gioca?"));
+        update();
+    }
 }
 
 void WhoPlays::mousePressEvent(QMouseEvent* event)

@@ -1,28 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Choosing a language on the flag chooses its words and its voice, on the
-// real window with the shipped language files and scratch word pictures.
+// Choosing a language on the flag chooses its words, its voice and the
+// game's own texts, on the real window with the shipped language files and
+// scratch word pictures.
 
 #include "BoardFixture.h"
 #include "TinyJpeg.h"
+#include "ListedSpeech.h"
+#include "RecordingOutlet.h"
 
-#include "app/FeedbackSounds.h"
 #include "app/Board.h"
+#include "app/CaseCheckBox.h"
+#include "app/ChildrenAtPlay.h"
+#include "app/ExitQuestion.h"
+#include "app/FeedbackSounds.h"
+#include "app/FlagFocus.h"
 #include "app/FlagStripe.h"
 #include "app/JPEGImage.h"
 #include "app/LanguageComboBox.h"
 #include "app/MemoBox.h"
 #include "app/Panel.h"
+#include "app/PlayerBadge.h"
 #include "app/QuendoApplication.h"
+#include "app/SoundToggle.h"
+#include "app/WhoPlays.h"
 #include "game/Game.h"
 #include "game/PersonalFolder.h"
 #include "lang/Language.h"
+#include "records/RecordsConfig.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -207,6 +224,269 @@ TEST_F(WordLanguageChoice, NoStartLanguageIsTheDesign)
     EXPECT_EQ(caption(kPlayPanel), "GIOCA");
     EXPECT_EQ(window_->translator()->languageFile(), "");
     EXPECT_EQ(window_->wordLanguage(), WordLanguage::Italian);
+}
+
+} // namespace
+
+// The game's own texts (screen-reader names, announcements, the exit
+// question, "Chi gioca?") follow the language chosen on the flag, or given
+// at start, when it is one of the five with words; Qt's own texts with them.
+
+namespace {
+
+QString readName(QObject* control)
+{
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+}
+
+QString readDescription(QObject* control)
+{
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
+}
+
+std::string unreadableRecordFile()
+{
+    return recordFolder(RecordsEnvironment::fromProcess()) + "/progress.sqlite";
+}
+
+QString qtCancel()
+{
+    QDialogButtonBox box(QDialogButtonBox::Cancel);
+    return box.button(QDialogButtonBox::Cancel)->text();
+}
+
+class GameTextsLanguage : public BoardFixture {
+protected:
+    void SetUp() override
+    {
+        BoardFixture::SetUp();
+        const QDir data(QStringLiteral(QUENDO_SOURCE_DIR "/data"));
+        for (const QString& name : data.entryList({"*.lng"}, QDir::Files))
+            program_.write(QFile::encodeName(name).toStdString(),
+                           readFile(QFile::encodeName(data.filePath(name)).toStdString()));
+        // A language of the list with captions but no words of its own.
+        program_.write("lingue.txt", readFile(QUENDO_SOURCE_DIR "/data/lingue.txt") + "Sardu\r\n");
+        program_.write("sardu.lng", "[Translations]\nPrincipale.Panel35.Caption=GIOGA\n");
+        addPictures({"ca-sa.jpg", "lu-na.jpg"});
+    }
+
+    void TearDown() override
+    {
+        QuendoApplication::instance()->setMainWindow(nullptr);
+        BoardFixture::TearDown();
+        std::filesystem::remove(unreadableRecordFile());
+    }
+
+    void open(std::optional<WordLanguage> start = std::nullopt)
+    {
+        window_ = std::make_unique<TPrincipale>(program_.path(), start);
+        QuendoApplication::instance()->setMainWindow(window_.get()); // the root of the language files' paths
+        auto random = std::make_unique<ScriptedRandom>(std::vector<int>{});
+        random_ = random.get();
+        window_->game().setRandomSource(std::move(random));
+        window_->setExitButton(ExitButton::AsksFirst);
+        window_->useSoundOutput(outlet_, speech_);
+        window_->resize(738, 465);
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        QCoreApplication::processEvents();
+    }
+
+    // Opens the list with the flag and picks the language, as a child does.
+    void choose(const QString& language)
+    {
+        QTest::mouseClick(window_->board(), Qt::LeftButton, {}, window_->flagStripe(1)->bounds().center());
+        LanguageComboBox& combo = *window_->languageList();
+        QAbstractItemView* view = combo.view();
+        const int row = combo.findText(language);
+        ASSERT_GE(row, 0) << language.toStdString();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(row, 0)).center());
+    }
+
+    struct Text {
+        const char* what;
+        std::function<QString()> read;
+    };
+    // What a child sees and a screen reader reads of the game's own texts,
+    // before a deal.
+    std::vector<Text> texts() const
+    {
+        ExitQuestion* question = window_->exitQuestion();
+        return {
+            {"exit question", [question] { return question->findChild<QLabel*>()->text(); }},
+            {"yes", [question] { return question->yesButton()->text(); }},
+            {"yes read", [question] { return readName(question->yesButton()); }},
+            {"no read", [question] { return readName(question->noButton()); }},
+            {"sound", [this] { return readName(window_->soundToggle()); }},
+            {"sound state", [this] { return readDescription(window_->soundToggle()); }},
+            {"picture", [this] { return readName(window_->picture()); }},
+            {"flag", [this] { return readName(window_->flagFocus()); }},
+            {"letter case", [this] { return readName(window_->letterCaseBox()); }},
+            {"row", [this] { return readName(slot(1)); }},
+            {"play panel's purpose", [this] { return readDescription(panel(kPlayPanel)); }},
+            {"who plays", [this] { return readName(window_->children().whoPlays()); }},
+            {"player", [this] { return window_->children().badge()->toolTip(); }},
+        };
+    }
+    void expectTexts(const std::vector<const char*>& expected, const char* when) const
+    {
+        const std::vector<Text> read = texts();
+        ASSERT_EQ(read.size(), expected.size());
+        for (std::size_t i = 0; i < read.size(); ++i)
+            EXPECT_EQ(read[i].read(), QString::fromUtf8(expected[i])) << read[i].what << ", " << when;
+    }
+
+    // The announcement of the last move, on the control with the focus.
+    QString announcement() const
+    {
+        QWidget* focused = QApplication::focusWidget();
+        return readDescription(focused && focused->window() == window_.get() ? focused : panel(kScorePanel));
+    }
+
+    RecordingOutlet outlet_;
+    ListedSpeech speech_;
+};
+
+const std::vector<const char*> kItalian = {
+    "Vuoi uscire dal gioco?", "Sì",     "Sì, esci dal gioco", "No, continua a giocare", "Suono",         "Suono acceso",
+    "immagine della parola",  "lingua", "lettere maiuscole",  "riga 1: vuota",          "nuova partita", "Chi gioca?",
+    "Cambia giocatore"};
+const std::vector<const char*> kEnglish = {"Do you want to leave the game?",
+                                           "Yes",
+                                           "Yes, leave the game",
+                                           "No, keep playing",
+                                           "Sound",
+                                           "Sound on",
+                                           "picture of the word",
+                                           "language",
+                                           "capital letters",
+                                           "row 1: empty",
+                                           "new game",
+                                           "Who is playing?",
+                                           "Change player"};
+
+TEST_F(GameTextsLanguage, EnglishOnTheFlagSpeaksEnglishAndItalianAgainItalian)
+{
+    open();
+    expectTexts(kItalian, "at start");
+    EXPECT_EQ(qtCancel(), "Cancel") << "nothing of Qt's loaded at start";
+
+    choose("English");
+    expectTexts(kEnglish, "English chosen");
+    choose("italiano");
+    expectTexts(kItalian, "italiano chosen");
+    EXPECT_EQ(qtCancel(), "Annulla");
+
+    choose("Deutsch");
+    EXPECT_EQ(readName(window_->soundToggle()), "Ton");
+    EXPECT_EQ(qtCancel(), "Abbrechen");
+    choose(QString::fromUtf8("Français"));
+    EXPECT_EQ(readName(window_->children().whoPlays()), QString::fromUtf8("Qui joue\u00a0?"));
+    choose(QString::fromUtf8("Español"));
+    EXPECT_EQ(readName(window_->exitQuestion()->noButton()), "No, seguir jugando");
+    EXPECT_TRUE(messages_.empty());
+
+    window_.reset();
+    EXPECT_EQ(qtCancel(), "Cancel") << "the window takes its translations with it";
+}
+
+// A language file of none of the five languages changes the captions and
+// keeps the texts, as it keeps the words.
+TEST_F(GameTextsLanguage, ALanguageOfNoneOfTheFiveKeepsTheTexts)
+{
+    open();
+    choose("English");
+    choose("Sardu");
+    EXPECT_EQ(caption(kPlayPanel), "GIOGA");
+    expectTexts(kEnglish, "Sardu chosen");
+    EXPECT_EQ(window_->textsLanguage(), WordLanguage::English);
+}
+
+// The names that change during a game speak the new language at once: the
+// picture's and the rows', the announcements, the question spoken in the
+// voice of its language.
+TEST_F(GameTextsLanguage, NamesInAGameFollowAtOnce)
+{
+    open();
+    std::vector<std::string> rows;
+    for (int row = 1; row <= kRowCount; ++row)
+        rows.push_back(row % 2 == 1 ? "ca-sa.jpg" : "lu-na.jpg");
+    deal(rows);
+    ASSERT_EQ(tile(2)->caption(), "LU");
+    drag(tile(1), slot(1));
+    EXPECT_EQ(readName(slot(1)), "riga 1: CA SA, completata");
+    EXPECT_EQ(readName(window_->picture()), "immagine della parola: casa");
+
+    choose("English");
+    EXPECT_EQ(readName(slot(1)), "row 1: CA SA, complete");
+    EXPECT_EQ(readName(slot(2)), QString::fromUtf8("row 2: empty, …NA"));
+    EXPECT_EQ(readName(window_->picture()), "picture of the word: casa");
+    EXPECT_EQ(readName(tile(1)), "tile 1: empty");
+    EXPECT_EQ(readDescription(restPanel(3)), "rest of the word, row 3");
+
+    drag(tile(2), slot(3));
+    EXPECT_EQ(announcement(), "wrong, it is not row 3. words found: 1 of 10");
+    drag(tile(2), slot(2));
+    EXPECT_EQ(announcement(), "right: luna. words found: 2 of 10");
+
+    speech_.texts.clear();
+    click(window_->exitPanel());
+    ASSERT_FALSE(speech_.texts.empty());
+    EXPECT_EQ(speech_.texts.back(), "do you want to leave the game?");
+    EXPECT_EQ(speech_.languages.back(), SpeechLanguage::English) << "the words on the board are Italian";
+    EXPECT_TRUE(messages_.empty());
+}
+
+// The reason the games are not recorded, under the name, is worded again;
+// the reason itself comes from the record as it is.
+TEST_F(GameTextsLanguage, TheNoteThatGamesAreNotRecordedFollows)
+{
+    std::filesystem::create_directories(std::filesystem::path(unreadableRecordFile()).parent_path());
+    std::ofstream(unreadableRecordFile(), std::ios::binary) << std::string(8192, 'x');
+    open();
+    PlayerBadge& badge = *window_->children().badge();
+    ASSERT_TRUE(QTest::qWaitFor([&badge] { return !badge.note().isEmpty(); }, 5000));
+    const QString italian = QStringLiteral("Non registro i giochi: ");
+    ASSERT_TRUE(badge.note().startsWith(italian)) << badge.note().toStdString();
+    const QString reason = badge.note().mid(italian.size());
+
+    choose("English");
+    EXPECT_EQ(badge.note(), "The games are not being recorded: " + reason);
+    EXPECT_EQ(badge.toolTip(), "Change player\nThe games are not being recorded: " + reason);
+    EXPECT_TRUE(messages_.empty());
+}
+
+// The start language chooses the texts before the window shows; without
+// one they are Italian.
+TEST_F(GameTextsLanguage, TheStartLanguageChoosesThem)
+{
+    open(WordLanguage::English);
+    expectTexts(kEnglish, "started in English");
+    window_.reset();
+
+    open(WordLanguage::German);
+    EXPECT_EQ(window_->textsLanguage(), WordLanguage::German);
+    EXPECT_EQ(readName(window_->children().whoPlays()), "Wer spielt?");
+    EXPECT_EQ(readName(window_->flagFocus()), "Sprache");
+    EXPECT_EQ(qtCancel(), "Abbrechen");
+    window_.reset();
+
+    open();
+    EXPECT_EQ(window_->textsLanguage(), WordLanguage::Italian);
+    expectTexts(kItalian, "no start language");
+}
+
+// A text left untranslated would show Italian inside another language.
+TEST(GameTextsTranslations, EveryTextHasItsTranslationInEveryLanguage)
+{
+    for (const char* code : {"en", "fr", "de", "es"}) {
+        SCOPED_TRACE(code);
+        const std::string ts = readFile(std::string(QUENDO_SOURCE_DIR) + "/app/translations/quendo_" + code + ".ts");
+        EXPECT_EQ(ts.find("type=\"unfinished\""), std::string::npos);
+        EXPECT_EQ(ts.find("type=\"vanished\""), std::string::npos);
+        EXPECT_NE(ts.find("<translation>"), std::string::npos);
+    }
 }
 
 } // namespace

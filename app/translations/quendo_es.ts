@@ -1,0 +1,188 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="it">
+<context>
+    <name>BoardAccessibility</name>
+    <message>
+        <location filename="../BoardAccessibility.cpp" line="172"/>
+        <source>sillaba da collocare</source>
+        <translation>sílaba para colocar</translation>
+    </message>
+    <message>
+        <location filename="../BoardAccessibility.cpp" line="173"/>
+        <source>tessera %1: vuota</source>
+        <translation>ficha %1: vacía</translation>
+    </message>
+    <message>
+        <location filename="../BoardAccessibility.cpp" line="174"/>
+        <source>casella della riga %1</source>
+        <translation>casilla de la fila %1</translation>
+    </message>
+    <message>
+        <location filename="../BoardAccessibility.cpp" line="178"/>
+        <source>resto della parola, riga %1</source>
+        <translation>resto de la palabra, fila %1</translation>
+    </message>
+    <message>
+        <location filename="../BoardAccessibility.cpp" line="180"/>
+        <source>nuova partita</source>
+        <translation>nueva partida</translation>
+    </message>
+    <message>
+        <location filename="../BoardAccessibility.cpp" line="181"/>
+        <source>esci dal gioco</source>
+        <translation>salir del juego</translation>
+    </message>
+    <message>
+        <location filename="../BoardAccessibility.cpp" line="182"/>
+        <source>parola da completare</source>
+        <translation>palabra para completar</translation>
+    </message>
+    <message>
+        <location filename="../BoardAccessibility.cpp" line="183"/>
+        <source>parole trovate</source>
+        <translation>palabras encontradas</translation>
+    </message>
+    <message>
+        <location filename="../BoardAccessibility.cpp" line="185"/>
+        <source>lingua</source>
+        <translation>idioma</translation>
+    </message>
+    <message>
+        <location filename="../BoardAccessibility.cpp" line="186"/>
+        <source>apre l&apos;elenco delle lingue</source>
+        <translation>abre la lista de idiomas</translation>
+    </message>
+    <message>
+        <location filename="../BoardAccessibility.cpp" line="190"/>
+        <source>lettere maiuscole</source>
+        <translation>letras mayúsculas</translation>
+    </message>
+    <message>
+        <location filename="../BoardAccessibility.cpp" line="195"/>
+        <source>Lingua</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <location filename="../BoardAccessibility.cpp" line="219"/>
+        <source>giusto: %1. %2</source>
+        <translation>correcto: %1. %2</translation>
+    </message>
+    <message>
+        <location filename="../BoardAccessibility.cpp" line="224"/>
+        <source>sbagliato, non è la riga %1. %2</source>
+        <translation>incorrecto, no es la fila %1. %2</translation>
+    </message>
+    <message>
+        <location filename="../BoardAccessibility.cpp" line="229"/>
+        <source>hai vinto! %1</source>
+        <translation>¡has ganado! %1</translation>
+    </message>
+    <message>
+        <location filename="../BoardAccessibility.cpp" line="234"/>
+        <source>parole trovate: %1 su %2</source>
+        <translation>palabras encontradas: %1 de %2</translation>
+    </message>
+    <message>
+        <location filename="../BoardAccessibility.cpp" line="244"/>
+        <source>riga %1: vuota</source>
+        <translation>fila %1: vacía</translation>
+    </message>
+    <message>
+        <location filename="../BoardAccessibility.cpp" line="246"/>
+        <source>riga %1: %2 %3, completata</source>
+        <translation>fila %1: %2 %3, completada</translation>
+    </message>
+    <message>
+        <location filename="../BoardAccessibility.cpp" line="248"/>
+        <source>riga %1: vuota, …%2</source>
+        <translation>fila %1: vacía, …%2</translation>
+    </message>
+    <message>
+        <location filename="../BoardAccessibility.cpp" line="279"/>
+        <source>immagine della parola</source>
+        <translation>imagen de la palabra</translation>
+    </message>
+    <message>
+        <location filename="../BoardAccessibility.cpp" line="282"/>
+        <source>immagine della parola: %1</source>
+        <translation>imagen de la palabra: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChildrenAtPlay</name>
+    <message>
+        <location filename="../ChildrenAtPlay.cpp" line="191"/>
+        <source>Non registro i giochi: %1</source>
+        <translation>No se guardan las partidas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExitQuestion</name>
+    <message>
+        <location filename="../ExitQuestion.cpp" line="110"/>
+        <source>Vuoi uscire dal gioco?</source>
+        <translation>¿Quieres salir del juego?</translation>
+    </message>
+    <message>
+        <location filename="../ExitQuestion.cpp" line="111"/>
+        <source>Sì</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <location filename="../ExitQuestion.cpp" line="112"/>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location filename="../ExitQuestion.cpp" line="113"/>
+        <source>Sì, esci dal gioco</source>
+        <translation>Sí, salir del juego</translation>
+    </message>
+    <message>
+        <location filename="../ExitQuestion.cpp" line="114"/>
+        <source>No, continua a giocare</source>
+        <translation>No, seguir jugando</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerBadge</name>
+    <message>
+        <location filename="../PlayerBadge.cpp" line="47"/>
+        <source>Gioca %1</source>
+        <translation>Juega %1</translation>
+    </message>
+    <message>
+        <location filename="../PlayerBadge.cpp" line="48"/>
+        <source>Cambia giocatore</source>
+        <translation>Cambiar de jugador</translation>
+    </message>
+</context>
+<context>
+    <name>SoundToggle</name>
+    <message>
+        <location filename="../SoundToggle.cpp" line="52"/>
+        <source>Suono</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <location filename="../SoundToggle.cpp" line="58"/>
+        <source>Suono acceso</source>
+        <translation>Sonido activado</translation>
+    </message>
+    <message>
+        <location filename="../SoundToggle.cpp" line="58"/>
+        <source>Suono spento</source>
+        <translation>Sonido desactivado</translation>
+    </message>
+</context>
+<context>
+    <name>WhoPlays</name>
+    <message>
+        <location filename="../WhoPlays.cpp" line="36"/>
+        <location filename="../WhoPlays.cpp" line="226"/>
+        <source>Chi gioca?</source>
+        <translation>¿Quién juega?</translation>
+    </message>
+</context>
+</TS>
