@@ -180,8 +180,11 @@ TEST_F(WordsWindowTest, AWordTheGameCannotUseIsMarkedWithTheReason)
 
     EXPECT_EQ(captionOf("tazza.jpg"), QString::fromUtf8("tazza\n⚠ Il gioco non la propone mai"));
     EXPECT_EQ(captionOf("rot-to.jpg"), QString::fromUtf8("rot·to\n⚠ Non si legge come immagine: il gioco non la mostra"));
-    const QListWidgetItem* broken = window->personalGrid()->itemNamed("rot-to.jpg");
-    EXPECT_TRUE(broken->toolTip().contains("Not a JPEG file")) << broken->toolTip().toStdString();
+    // The tooltip tells the whole reason, in the editor's language.
+    EXPECT_EQ(window->personalGrid()->itemNamed("rot-to.jpg")->toolTip(),
+              QString::fromUtf8("rot-to.jpg\nNon si legge come immagine: il gioco non la mostra: non è un file JPEG"));
+    EXPECT_EQ(window->personalGrid()->itemNamed("tazza.jpg")->toolTip(),
+              QString::fromUtf8("tazza.jpg\nIl gioco non la propone mai: manca il trattino tra la prima sillaba e il resto"));
 }
 
 TEST_F(WordsWindowTest, APngNamedJpgIsToldInWordsAndConvertedByConverti)
