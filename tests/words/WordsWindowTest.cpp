@@ -17,6 +17,7 @@
 #include "words/WordsWindow.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QDropEvent>
 #include <QImageReader>
 #include <QLabel>
@@ -370,6 +371,28 @@ TEST_F(WordsWindowTest, RemovalAndUndoTakeAndGiveBackPictureAndVoice)
     EXPECT_EQ(readFile(file("gat-to.jpg")), picture);
     EXPECT_EQ(readFile(file("gat-to.wav")), voice);
     EXPECT_EQ(window->personalGrid()->selectedName(), "gat-to.jpg");
+    EXPECT_TRUE(window->redoButton()->isEnabled());
+}
+
+// An undo that cannot put a word back is told, and Undo stays to try again.
+TEST_F(WordsWindowTest, AnUndoThatFailsKeepsUndoForAnotherTry)
+{
+    drop({photo("gatto.png")});
+    clickSave();
+    clickWord("gat-to.jpg");
+    QTest::keyClick(window->personalGrid(), Qt::Key_Delete);
+    home.makeFolder("quendo/immagini/gat-to.jpg");
+
+    QTest::mouseClick(window->undoButton(), Qt::LeftButton);
+    EXPECT_EQ(window->message(),
+              QString::fromUtf8("Non posso annullare, nessun file è cambiato: al posto del file c'è una cartella"));
+    EXPECT_TRUE(window->undoButton()->isEnabled());
+    EXPECT_FALSE(window->redoButton()->isEnabled());
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(file("gat-to.jpg"))).isDir());
+
+    QDir().rmdir(QString::fromStdString(file("gat-to.jpg")));
+    QTest::mouseClick(window->undoButton(), Qt::LeftButton);
+    EXPECT_EQ(personalFiles(), QStringList{"gat-to.jpg"});
     EXPECT_TRUE(window->redoButton()->isEnabled());
 }
 
