@@ -87,7 +87,8 @@ QString savedOtherwiseText(const Failure& failure)
 {
     QStringList splits;
     for (std::size_t at = 1; at < failure.details.size(); ++at)
-        splits << QStringLiteral("«%1»").arg(displayText(withMiddleDot(splitOfName(failure.details[at]))));
+        //: The quotation marks of the language around a word.
+        splits << ReasonTexts::tr("«%1»").arg(displayText(withMiddleDot(splitOfName(failure.details[at]))));
     return ReasonTexts::tr("la parola c'è già, divisa in un altro modo: %1").arg(splits.join(", "));
 }
 
