@@ -17,6 +17,8 @@ enum class FailureCode {
     CannotCreateFolder, // folder
     CannotWrite,        // path
     CannotRemove,       // path
+    CannotRename,       // path
+    FileChanged,        // path: something else wrote it since it was read
 
     // A photo read to make a word picture.
     PhotoMissing,       // path
@@ -47,6 +49,9 @@ enum class FailureCode {
     WordTooLong,         // word
     WordRowIncomplete,   // picture name
     WordSavedOtherwise,  // picture name, then each name the word is saved under already
+
+    // A word's voice.
+    VoiceNotPlayable, // not a WAV the game plays
 
     // The syllable patterns of a language.
     HyphenationMissing, // pattern file

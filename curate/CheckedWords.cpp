@@ -84,6 +84,7 @@ std::vector<PictureCheck> CheckedWords::judge(ListedFolders listing)
                     word.entry.outcome = before.entry.outcome;
                     word.entry.size = before.entry.size;
                     word.entry.message = std::move(before.entry.message);
+                    word.entry.failure = std::move(before.entry.failure);
                     word.checked = true;
                     word.thumbnail = std::move(before.thumbnail);
                     word.format = std::move(before.format);
@@ -126,6 +127,7 @@ int CheckedWords::takeCheck(const PictureCheck& check)
     word.entry.outcome = check.entry.outcome;
     word.entry.size = check.entry.size;
     word.entry.message = check.entry.message;
+    word.entry.failure = check.entry.failure;
     word.thumbnail = check.thumbnail;
     word.format = check.format;
     word.checked = true;

@@ -22,7 +22,7 @@ void put(const std::string& path, const FileContent& content)
     }
     if (unlink(path.c_str()) != 0 && errno != ENOENT) {
         const int error = errno;
-        throw Exception("Cannot remove " + path + ": " + std::strerror(error), error);
+        throw Exception(FailureCode::CannotRemove, {path}, "Cannot remove " + path + ": " + std::strerror(error), error);
     }
 }
 
@@ -57,7 +57,7 @@ void applyChanges(const std::vector<FileChange>& changes, ChangeDirection direct
     const bool undo = direction == ChangeDirection::Undo;
     for (const FileChange& change : changes) {
         if (fileContent(change.path) != (undo ? change.after : change.before))
-            throw EFileChanged(change.path + " has changed since");
+            throw EFileChanged(FailureCode::FileChanged, {change.path}, change.path + " has changed since");
     }
     std::size_t done = 0;
     try {

@@ -14,9 +14,14 @@
 
 namespace {
 
-[[noreturn]] void cannot(const std::string& what, const std::string& path, int error)
+[[noreturn]] void cannot(FailureCode code, const std::string& what, const std::string& path, int error)
 {
-    throw Exception("Cannot " + what + " " + path + ": " + std::strerror(error), error);
+    throw Exception(code, {path}, "Cannot " + what + " " + path + ": " + std::strerror(error), error);
+}
+
+[[noreturn]] void nameTaken(const std::string& path)
+{
+    throw EFileExists(FailureCode::NameTaken, {path}, path + " already exists");
 }
 
 std::vector<std::uint8_t> bytesOf(const QByteArray& bytes)
@@ -44,12 +49,12 @@ public:
         std::string aside = folder_ + "/.quendo-aside-XXXXXX";
         const int fd = mkstemp(aside.data());
         if (fd < 0)
-            cannot("rename", path, errno);
+            cannot(FailureCode::CannotRename, "rename", path, errno);
         close(fd);
         if (std::rename(path.c_str(), aside.c_str()) != 0) {
             const int error = errno;
             unlink(aside.c_str());
-            cannot("rename", path, error);
+            cannot(FailureCode::CannotRename, "rename", path, error);
         }
         moved_.emplace_back(path, aside);
     }
@@ -72,11 +77,11 @@ void moveWord(const std::string& fromPicture, const std::string& toPicture)
     const std::string fromVoice = voiceFileFor(fromPicture);
     const std::string toVoice = voiceFileFor(toPicture);
     if (pathExists(toPicture) || pathExists(toVoice))
-        throw EFileExists(toPicture + " already exists");
+        nameTaken(toPicture);
     if (const int error = renameRefusingExisting(fromPicture, toPicture)) {
         if (error == EEXIST)
-            throw EFileExists(toPicture + " already exists");
-        cannot("rename", fromPicture, error);
+            nameTaken(toPicture);
+        cannot(FailureCode::CannotRename, "rename", fromPicture, error);
     }
     if (!pathExists(fromVoice))
         return;
@@ -84,8 +89,8 @@ void moveWord(const std::string& fromPicture, const std::string& toPicture)
         // The picture goes back to its name, so the word keeps its voice.
         std::rename(toPicture.c_str(), fromPicture.c_str());
         if (error == EEXIST)
-            throw EFileExists(toVoice + " already exists");
-        cannot("rename", fromVoice, error);
+            nameTaken(toVoice);
+        cannot(FailureCode::CannotRename, "rename", fromVoice, error);
     }
 }
 
@@ -117,11 +122,11 @@ RemovedWord removeWord(const std::string& folder, const std::string& name)
         removed.voice = bytesOf(readWholeFile(voicePath));
 
     if (unlink(picturePath.c_str()) != 0)
-        cannot("remove", picturePath, errno);
+        cannot(FailureCode::CannotRemove, "remove", picturePath, errno);
     if (removed.voice && unlink(voicePath.c_str()) != 0) {
         const int error = errno;
         writeWholeFile(picturePath, removed.picture, ExistingFile::Refuse);
-        cannot("remove", voicePath, error);
+        cannot(FailureCode::CannotRemove, "remove", voicePath, error);
     }
     return removed;
 }
@@ -131,9 +136,9 @@ void restoreWord(const std::string& folder, const RemovedWord& word)
     const std::string picturePath = joinPath(folder, word.name);
     const std::string voicePath = voiceFileFor(picturePath);
     if (pathExists(picturePath))
-        throw EFileExists(picturePath + " already exists");
+        nameTaken(picturePath);
     if (word.voice && pathExists(voicePath))
-        throw EFileExists(voicePath + " already exists");
+        nameTaken(voicePath);
 
     writeWholeFile(picturePath, word.picture, ExistingFile::Refuse);
     if (!word.voice)

@@ -12,7 +12,7 @@ void judge(const CatalogueEntry& entry, bool pictureRead, ListedWord& word)
     switch (entry.status) {
     case WordStatus::LeftOut:
         word.problem = WordProblem::NeverDealt;
-        word.detail = entry.leftOutBecause;
+        word.detail = {entry.leftOutCode, {wordKey(entry.name)}};
         return;
     case WordStatus::Replaced:
         word.problem = WordProblem::ReplacedByYours;
@@ -24,7 +24,7 @@ void judge(const CatalogueEntry& entry, bool pictureRead, ListedWord& word)
         return;
     if (entry.outcome == PictureOutcome::Fails) {
         word.problem = WordProblem::NotShown;
-        word.detail = entry.message;
+        word.detail = entry.failure;
     } else if (entry.outcome == PictureOutcome::Empty) {
         word.problem = WordProblem::EmptyPicture;
     }

@@ -14,7 +14,7 @@
 enum class WordProblem {
     None,
     NeverDealt,      // its row could never be completed; detail says why
-    NotShown,        // the game shows an error for its picture; detail is the message
+    NotShown,        // the game shows an error for its picture; detail says which
     EmptyPicture,    // the game shows no picture
     ReplacedByYours, // a shipped picture that a personal one of the same name replaces
 };
@@ -24,7 +24,8 @@ struct ListedWord {
     std::string path;    // where its picture is read from
     std::string caption; // "gat·to", "re"; the word key for a name never dealt
     WordProblem problem = WordProblem::None;
-    std::string detail;
+    // Why, as a code with its details, for a text in the reader's language.
+    Failure detail;
     // Until its picture is read, a word is judged by its name alone and has
     // no thumbnail; once read, a null thumbnail means Qt cannot show it.
     bool pictureRead = true;

@@ -4,20 +4,18 @@
 #include "core/FilePath.h"
 #include "core/PictureNames.h"
 #include "core/Platform.h"
-#include "curate/FileNameOrder.h"
+#include "curate/EditTexts.h"
+#include "curate/PhotoFolderAdding.h"
 #include "curate/ReasonTexts.h"
-#include "curate/WordFromFileName.h"
 #include "curate/WordPictureAdding.h"
+#include "curate/WordListChanges.h"
 #include "curate/WordPictureConversion.h"
+#include "curate/WordsAsTold.h"
 #include "game/WordPictureName.h"
-#include "picture/WordPictureMaker.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <algorithm>
-#include <set>
 
 namespace {
 
@@ -27,61 +25,9 @@ std::string localPath(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
-QString shown(const std::string& bytes)
-{
-    return QString::fromStdString(bytes);
-}
-
-// A word as the teacher knows it, not its file: "paura" for "pa-ura.jpg".
-QString wordOf(const std::string& name)
-{
-    return shown(spelledWord(name));
-}
-
-// Two words told apart: by their splits ("pa·ura", "pau·ra") when they
-// spell the same word.
-std::pair<QString, QString> wordsOf(const std::string& one, const std::string& other)
-{
-    if (spelledWord(one) != spelledWord(other))
-        return {wordOf(one), wordOf(other)};
-    return {shown(withMiddleDot(splitOfName(one))), shown(withMiddleDot(splitOfName(other)))};
-}
-
-// text with the two words told apart.
-QString withWords(const QString& text, const std::string& one, const std::string& other)
-{
-    const auto [first, second] = wordsOf(one, other);
-    return text.arg(first, second);
-}
-
-// The words of the pictures a change wrote or removed.
-QStringList picturesOf(const WordEdit& edit)
-{
-    QStringList words;
-    for (const FileChange& change : edit.files) {
-        const std::string name = change.path.substr(change.path.rfind('/') + 1);
-        if (matchesPicturePattern(name))
-            words << wordOf(name);
-    }
-    return words;
-}
-
 bool listed(const std::vector<ListedWord>& words, const std::string& name)
 {
     return std::any_of(words.begin(), words.end(), [&](const ListedWord& word) { return word.name == name; });
-}
-
-bool sameNames(const std::vector<ListedWord>& a, const std::vector<ListedWord>& b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const ListedWord& x, const ListedWord& y) { return x.name == y.name; });
-}
-
-bool shownAlike(const ListedWord& a, const ListedWord& b)
-{
-    return a.caption == b.caption && a.path == b.path && a.problem == b.problem && a.detail == b.detail
-        && a.pictureRead == b.pictureRead && a.thumbnail.cacheKey() == b.thumbnail.cacheKey() && a.format == b.format
-        && a.convertible == b.convertible;
 }
 
 } // namespace
@@ -98,10 +44,9 @@ WordsFolders wordsFoldersIn(const WordsFolders& folders, WordLanguage language)
 WordsController::WordsController(WordsFolders folders, int thumbnailSide, int previewSide, Asker asker,
                                  EditHistory* history, QObject* parent)
     : QObject(parent), folders_(std::move(folders)), asker_(std::move(asker)),
-      ownHistory_(history == nullptr ? std::make_unique<EditHistory>() : nullptr),
-      history_(history == nullptr ? *ownHistory_ : *history),
       words_(folders_.programFolder, folders_.personalFolder, folders_.language), worker_(thumbnailSide),
-      previewSide_(previewSide)
+      previewSide_(previewSide), ownHistory_(history == nullptr ? std::make_unique<EditHistory>() : nullptr),
+      history_(history == nullptr ? *ownHistory_ : *history)
 {
     connect(&worker_, &CatalogueWorker::listed, this, &WordsController::takeListing);
     connect(&worker_, &CatalogueWorker::checked, this, &WordsController::takeCheck);
@@ -219,14 +164,11 @@ void WordsController::compare(const WordLists& before)
 {
     const auto compareList = [this](const std::vector<ListedWord>& was, const std::vector<ListedWord>& now,
                                     PictureSource folder) {
-        if (!sameNames(was, now)) {
+        const ListChange change = changeBetween(was, now);
+        if (change.whole)
             emit listChanged(folder);
-            return;
-        }
-        for (std::size_t row = 0; row < now.size(); ++row) {
-            if (!shownAlike(was[row], now[row]))
-                emit wordChanged(folder, static_cast<int>(row));
-        }
+        for (int row : change.rows)
+            emit wordChanged(folder, row);
     };
     compareList(before.personal, personalWords(), PictureSource::PersonalFolder);
     compareList(before.shipped, shippedWords(), PictureSource::ProgramFolder);
@@ -275,32 +217,12 @@ void WordsController::showNext()
     emit wordWanted();
 }
 
-std::optional<WaitingPhoto> WordsController::readWaitingPhoto(const QString& path, QStringList& problems) const
-{
-    WaitingPhoto photo;
-    photo.path = path;
-    try {
-        photo.square = squareOnWhite(readPhoto(localPath(path)));
-    } catch (const std::exception& error) {
-        problems << tr("Immagine non leggibile, non aggiunta: «%1»: %2.").arg(QFileInfo(path).fileName(), reasonText(error));
-        return std::nullopt;
-    }
-    photo.word = wordFromFileName(path);
-    try {
-        if (!photo.word.isEmpty())
-            photo.name = pictureNameForWord(hyphenated(suggestedSplit(photo.word.toStdString(), folders_.language)));
-    } catch (const EWordNotUsable&) {
-        // The teacher will type another word; the editor says why.
-    }
-    return photo;
-}
-
 void WordsController::addPictureFiles(const QStringList& paths)
 {
     QStringList problems;
     std::vector<WaitingPhoto> photos;
     for (const QString& path : paths) {
-        std::optional<WaitingPhoto> photo = readWaitingPhoto(path, problems);
+        std::optional<WaitingPhoto> photo = readWaitingPhoto(path, folders_.language, problems);
         if (!photo)
             continue;
         const auto sameWord = [&](const WaitingPhoto& other) {
@@ -333,74 +255,24 @@ void WordsController::wait(std::vector<WaitingPhoto> photos)
 
 void WordsController::addPictureFolder(const QString& folder)
 {
-    QStringList patterns;
-    for (const QByteArray& suffix : QImageReader::supportedImageFormats())
-        patterns << "*." + QString::fromLatin1(suffix);
-    // The patterns match whatever the case of the suffix.
-    QStringList files = QDir(folder).entryList(patterns, QDir::Files | QDir::Readable);
-    std::sort(files.begin(), files.end(), namedBefore);
-    if (files.isEmpty()) {
+    PhotoFolderAdded added = addPhotoFolder(folder, folders_.personalFolder, folders_.language);
+    if (!added.anyPhoto) {
         tell(tr("Nessuna foto in questa cartella."), true);
         return;
     }
-
-    QStringList problems;
-    std::vector<WaitingPhoto> toSave;
-    std::vector<WaitingPhoto> toName;
-    std::set<std::string> names;
-    for (const QString& file : files) {
-        std::optional<WaitingPhoto> photo = readWaitingPhoto(QDir(folder).filePath(file), problems);
-        if (!photo)
-            continue;
-        // A word the teacher has already, or two photos of one word, are for
-        // the teacher to settle: nothing is replaced unasked.
-        const bool free = !photo->name.empty() && names.insert(photo->name).second
-            && !pathExists(joinPath(folders_.personalFolder, photo->name));
-        (free ? toSave : toName).push_back(std::move(*photo));
+    if (!added.saved.isEmpty()) {
+        record(EditKind::FolderAdded, chosen_, chosen_, *added.before);
+        relistPersonal(chosen_);
     }
-
-    QStringList saved;
-    if (!toSave.empty()) {
-        std::vector<std::string> paths;
-        for (const WaitingPhoto& photo : toSave) {
-            for (std::string& path : filesOf(photo.name))
-                paths.push_back(std::move(path));
-        }
-        std::optional<FileSnapshot> snapshot;
-        try {
-            snapshot.emplace(paths);
-        } catch (const std::exception& error) {
-            problems << tr("Parole non salvate, nessun file è cambiato: %1").arg(reasonText(error));
-            toName.insert(toName.begin(), toSave.begin(), toSave.end());
-            toSave.clear();
-        }
-        std::vector<WaitingPhoto> unsaved;
-        for (WaitingPhoto& photo : toSave) {
-            try {
-                addWordPicture(localPath(photo.path), hyphenated(splitOfName(photo.name)), folders_.personalFolder,
-                               ExistingFile::Refuse, folders_.language);
-                saved << photo.word;
-            } catch (const std::exception& error) {
-                problems << tr("«%1» non salvata: %2").arg(QFileInfo(photo.path).fileName(), reasonText(error));
-                unsaved.push_back(std::move(photo));
-            }
-        }
-        toName.insert(toName.begin(), unsaved.begin(), unsaved.end());
-        if (!saved.isEmpty()) {
-            record(EditKind::FolderAdded, chosen_, chosen_, *snapshot);
-            relistPersonal(chosen_);
-        }
-    }
-
     QStringList told;
-    if (!saved.isEmpty())
-        told << tr("Salvate dalla cartella: %1.").arg(saved.join(", "));
-    if (!toName.empty())
+    if (!added.saved.isEmpty())
+        told << tr("Salvate dalla cartella: %1.").arg(added.saved.join(", "));
+    if (!added.toName.empty())
         told << tr("Foto che aspettano la loro parola: %1. Scrivi la parola di ognuna e premi Salva.")
-                    .arg(toName.size());
-    told << problems;
-    tell(told.join("\n"), !problems.isEmpty());
-    wait(std::move(toName));
+                    .arg(added.toName.size());
+    told << added.problems;
+    tell(told.join("\n"), !added.problems.isEmpty());
+    wait(std::move(added.toName));
 }
 
 std::string WordsController::nameFor(const WordSplit& split)
@@ -693,7 +565,7 @@ void WordsController::undo()
         return;
     }
     if (!attempt([&] { applyChanges(edit->files, ChangeDirection::Undo); },
-                 [&](const std::exception& error) { return notUndoneText(*edit, error, ChangeDirection::Undo); }))
+                 [&](const std::exception& error) { return EditTexts::notDone(*edit, error, ChangeDirection::Undo); }))
         return;
     const WordEdit undone = *edit;
     history_.undone();
@@ -703,7 +575,7 @@ void WordsController::undo()
     showUndoneOrRedone(undone, undone.before);
     if (frontChanges)
         showNext();
-    tell(undoneText(undone), false);
+    tell(EditTexts::undone(undone), false);
 }
 
 void WordsController::redo()
@@ -714,7 +586,7 @@ void WordsController::redo()
         return;
     }
     if (!attempt([&] { applyChanges(edit->files, ChangeDirection::Redo); },
-                 [&](const std::exception& error) { return notUndoneText(*edit, error, ChangeDirection::Redo); }))
+                 [&](const std::exception& error) { return EditTexts::notDone(*edit, error, ChangeDirection::Redo); }))
         return;
     const WordEdit redone = *edit;
     history_.redone();
@@ -732,7 +604,7 @@ void WordsController::redo()
         showNext();
     else if (!redone.photos.empty())
         emit waitingChanged();
-    tell(redoneText(redone), false);
+    tell(EditTexts::redone(redone), false);
 }
 
 void WordsController::showUndoneOrRedone(const WordEdit& edit, const std::string& name)
@@ -742,67 +614,6 @@ void WordsController::showUndoneOrRedone(const WordEdit& edit, const std::string
         return;
     relistPersonal(name.empty() ? chosen_ : name);
     showChosen();
-}
-
-QString WordsController::undoneText(const WordEdit& edit) const
-{
-    switch (edit.kind) {
-    case EditKind::Saved:
-        return edit.before.empty()
-            ? tr("Annullato il salvataggio di «%1»: la foto aspetta di nuovo la sua parola.").arg(wordOf(edit.after))
-            : tr("«%1» ha di nuovo l'immagine di prima; la foto aspetta di nuovo la sua parola.").arg(wordOf(edit.after));
-    case EditKind::Renamed:
-        return withWords(tr("«%1» si chiama di nuovo «%2»."), edit.after, edit.before);
-    case EditKind::Removed:
-        return tr("«%1» è di nuovo tra le tue parole.").arg(wordOf(edit.before));
-    case EditKind::PhotoSkipped:
-        return tr("La foto %1 aspetta di nuovo la sua parola.")
-            .arg(QFileInfo(edit.photos.front().path).fileName());
-    case EditKind::VoiceChanged:
-        return tr("La voce di «%1» è di nuovo quella di prima.").arg(wordOf(edit.before));
-    case EditKind::Converted:
-        return tr("Le immagini convertite sono di nuovo com'erano.");
-    case EditKind::FolderAdded:
-        return tr("Tolte le parole salvate dalla cartella: %1.").arg(picturesOf(edit).join(", "));
-    }
-    return {};
-}
-
-QString WordsController::redoneText(const WordEdit& edit) const
-{
-    switch (edit.kind) {
-    case EditKind::Saved:
-        return tr("Salvata di nuovo «%1» tra le tue parole.").arg(wordOf(edit.after));
-    case EditKind::Renamed:
-        return withWords(tr("«%1» ora si chiama «%2»."), edit.before, edit.after);
-    case EditKind::Removed:
-        return tr("Rimossa di nuovo «%1».").arg(wordOf(edit.before));
-    case EditKind::PhotoSkipped:
-        return tr("Foto tralasciata: %1").arg(QFileInfo(edit.photos.front().path).fileName());
-    case EditKind::VoiceChanged:
-        return tr("Rifatta la modifica della voce di «%1».").arg(wordOf(edit.before));
-    case EditKind::Converted:
-        return tr("Immagini convertite di nuovo in JPEG.");
-    case EditKind::FolderAdded:
-        return tr("Salvate di nuovo dalla cartella: %1.").arg(picturesOf(edit).join(", "));
-    }
-    return {};
-}
-
-QString WordsController::notUndoneText(const WordEdit& edit, const std::exception& error,
-                                       ChangeDirection direction) const
-{
-    const std::string& word = edit.after.empty() ? edit.before : edit.after;
-    const bool undo = direction == ChangeDirection::Undo;
-    if (dynamic_cast<const EFileChanged*>(&error) != nullptr) {
-        if (undo && edit.kind == EditKind::Removed)
-            return tr("Non posso rimettere «%1»: nel frattempo è stata salvata una parola con lo stesso nome.")
-                .arg(wordOf(word));
-        return undo ? tr("Non posso annullare: «%1» è cambiata nel frattempo.").arg(wordOf(word))
-                    : tr("Non posso rifare: «%1» è cambiata nel frattempo.").arg(wordOf(word));
-    }
-    return undo ? tr("Non posso annullare, nessun file è cambiato: %1").arg(reasonText(error))
-                : tr("Non posso rifare, nessun file è cambiato: %1").arg(reasonText(error));
 }
 
 bool WordsController::renameChosen()

@@ -178,9 +178,6 @@ private:
     Outcome editReplacing(const std::function<void(ExistingFile)>& edit, const QString& question,
                           const QString& declined, const QString& failure);
 
-    // The photo at path read for the editor, with the word and name its file
-    // name suggests; an unreadable one adds its reason to problems instead.
-    std::optional<WaitingPhoto> readWaitingPhoto(const QString& path, QStringList& problems) const;
     // The photos wait for their word; the first shows unless one already does.
     void wait(std::vector<WaitingPhoto> photos);
     // The picture and voice paths of a word.
@@ -191,9 +188,6 @@ private:
                 std::vector<WaitingPhoto> photos = {});
     // The lists and the editor after an undo or a redo, choosing name.
     void showUndoneOrRedone(const WordEdit& edit, const std::string& name);
-    QString undoneText(const WordEdit& edit) const;
-    QString redoneText(const WordEdit& edit) const;
-    QString notUndoneText(const WordEdit& edit, const std::exception& error, ChangeDirection direction) const;
 
     // Converts the pictures of names; returns how many were, and tells the
     // failures in failed.

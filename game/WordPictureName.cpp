@@ -27,30 +27,29 @@ bool isControl(char byte)
     return code < ' ' || code == 0x7F;
 }
 
-[[noreturn]] void refuse(FailureCode code, std::vector<std::string> details, WordRefusal refusal,
-                         const std::string& why)
+[[noreturn]] void refuse(FailureCode code, std::vector<std::string> details, const std::string& why)
 {
-    throw EWordNotUsable(code, std::move(details), why, refusal);
+    throw EWordNotUsable(code, std::move(details), why);
 }
 
 void checkCharacters(std::string_view word)
 {
     const std::string typed(word);
     if (word.empty())
-        refuse(FailureCode::WordEmpty, {}, WordRefusal::Empty, "the word is empty");
+        refuse(FailureCode::WordEmpty, {}, "the word is empty");
     for (char byte : word) {
         if (byte == '/')
-            refuse(FailureCode::WordCharacter, {typed, "/"}, WordRefusal::Slash,
+            refuse(FailureCode::WordCharacter, {typed, "/"},
                    "a word cannot hold \"/\": it separates folders in a file name");
         if (isControl(byte))
-            refuse(FailureCode::WordCharacter, {typed, std::string(1, byte)}, WordRefusal::ControlCharacter,
+            refuse(FailureCode::WordCharacter, {typed, std::string(1, byte)},
                    "a word cannot hold control characters");
     }
     if (word.front() == '.')
-        refuse(FailureCode::WordCharacter, {typed, "."}, WordRefusal::LeadingDot,
+        refuse(FailureCode::WordCharacter, {typed, "."},
                "a word cannot begin with \".\": its picture would be a hidden file");
     if (word.front() == '-')
-        refuse(FailureCode::WordEdgeSeparator, {typed, "-"}, WordRefusal::LeadingHyphen,
+        refuse(FailureCode::WordEdgeSeparator, {typed, "-"},
                "a word cannot begin with \"-\": the hyphen ends the first syllable");
 }
 
@@ -84,12 +83,10 @@ std::string pictureNameForWord(std::string_view word)
     name += kPictureExtension;
 
     if (name.size() > kLongestFileName)
-        refuse(FailureCode::WordTooLong, {std::string(given)}, WordRefusal::TooLong,
+        refuse(FailureCode::WordTooLong, {std::string(given)},
                "the word is too long for a file name");
-    if (!rowCanBeCompleted(name)) {
-        const bool extension = toLowerAscii(wordKey(name)).find(kPictureExtension) != std::string::npos;
-        refuse(FailureCode::WordRowIncomplete, {name}, extension ? WordRefusal::ExtensionInWord : WordRefusal::RowIncomplete,
+    if (!rowCanBeCompleted(name))
+        refuse(FailureCode::WordRowIncomplete, {name},
                "the game could not complete the row of " + name + ": " + whyLeftOut(name));
-    }
     return name;
 }

@@ -14,30 +14,11 @@
 #include <string_view>
 #include <vector>
 
-// Why a word cannot name a picture, for a message in the reader's language.
-enum class WordRefusal {
-    Empty,
-    Slash,          // "/" separates folders in a file name
-    ControlCharacter,
-    LeadingDot,     // its picture would be a hidden file
-    LeadingHyphen,  // no first syllable
-    TooLong,        // for a file name
-    ExtensionInWord, // ".jpg" inside: the rest would stop there
-    RowIncomplete,  // the game could not complete its row
-};
-
-// A word that cannot name a picture; what() says why in English, refusal()
-// which rule refused it.
+// A word that cannot name a picture; what() says why in English, its code
+// and details which rule refused it.
 class EWordNotUsable : public Exception {
 public:
-    EWordNotUsable(FailureCode code, std::vector<std::string> details, const std::string& message, WordRefusal refusal)
-        : Exception(code, std::move(details), message), refusal_(refusal)
-    {
-    }
-    WordRefusal refusal() const { return refusal_; }
-
-private:
-    WordRefusal refusal_;
+    using Exception::Exception;
 };
 
 // Blanks (codes 32 and below) at both ends are ignored. Refuses an empty

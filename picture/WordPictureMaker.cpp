@@ -22,29 +22,12 @@ constexpr std::uint64_t kDeepestPixelBytes = 8;
 constexpr int kPhotoAllocationLimitMiB =
     static_cast<int>((maxPicturePixels * kDeepestPixelBytes + (1u << 20) - 1) >> 20);
 
-PhotoProblem photoProblemOf(FailureCode code)
-{
-    switch (code) {
-    case FailureCode::PhotoMissing:
-        return PhotoProblem::Missing;
-    case FailureCode::PhotoNotAFile:
-        return PhotoProblem::NotAFile;
-    case FailureCode::PhotoUnknownFormat:
-        return PhotoProblem::UnknownFormat;
-    case FailureCode::PhotoDamaged:
-        return PhotoProblem::Damaged;
-    default:
-        return PhotoProblem::Unreadable;
-    }
-}
-
 [[noreturn]] void cannotRead(FailureCode code, const std::string& path, const std::string& reason,
                              std::vector<std::string> more = {})
 {
     std::vector<std::string> details{path};
     details.insert(details.end(), more.begin(), more.end());
-    throw EPhotoUnreadable(code, std::move(details), "Cannot read the picture " + path + ": " + reason,
-                           photoProblemOf(code));
+    throw EPhotoUnreadable(code, std::move(details), "Cannot read the picture " + path + ": " + reason);
 }
 
 // Raised at every read, never lowered (0 means no limit): the limit is the

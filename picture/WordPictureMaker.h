@@ -15,28 +15,13 @@
 
 inline constexpr int kWordPictureSide = 400;
 
-// Why a photo could not be read, for a message in the reader's language;
-// what() keeps the details.
-enum class PhotoProblem {
-    Missing,
-    NotAFile,
-    UnknownFormat, // no image reader knows it
-    Damaged,       // its data is broken or cut short
-    Unreadable,    // anything else: no access, a device error
-};
-
+// A photo that could not be read; its code (one of the Photo... codes) says
+// why, for a message in the reader's language, and what() in English.
 class EPhotoUnreadable : public Exception {
 public:
-    EPhotoUnreadable(FailureCode code, std::vector<std::string> details, const std::string& message,
-                     PhotoProblem problem)
-        : Exception(code, std::move(details), message), problem_(problem)
-    {
-    }
-    PhotoProblem problem() const { return problem_; }
-
-private:
-    PhotoProblem problem_;
+    using Exception::Exception;
 };
+
 inline constexpr int kWordPictureQuality = 90;
 
 // The photo at path, upright, in sRGB when it says which colours it holds.

@@ -19,8 +19,11 @@ void saveVoiceFile(const std::string& voicePath, const PcmSound& voice)
 
 void deleteVoiceFile(const std::string& voicePath)
 {
-    if (unlink(voicePath.c_str()) != 0 && errno != ENOENT)
-        throw Exception("Cannot remove " + voicePath + ": " + std::strerror(errno));
+    if (unlink(voicePath.c_str()) != 0 && errno != ENOENT) {
+        const int error = errno;
+        throw Exception(FailureCode::CannotRemove, {voicePath}, "Cannot remove " + voicePath + ": " + std::strerror(error),
+                        error);
+    }
 }
 
 bool voiceFileExists(const std::string& voicePath)

@@ -35,7 +35,7 @@ struct Format {
 Format formatOf(std::string_view chunk)
 {
     if (chunk.size() < kPlainFormatSize)
-        throw EWavError("The WAV file's format block is too short.");
+        throw EWavError(FailureCode::VoiceNotPlayable, {}, "The WAV file's format block is too short.");
     Format f;
     f.tag = static_cast<std::uint16_t>(littleEndian(chunk, 0, 2));
     f.channels = littleEndian(chunk, 2, 2);
@@ -43,19 +43,19 @@ Format formatOf(std::string_view chunk)
     f.bitsPerSample = littleEndian(chunk, 14, 2);
     if (f.tag == kFormatExtensible) {
         if (chunk.size() < kExtensibleTagOffset + 2)
-            throw EWavError("The WAV file's format block is too short.");
+            throw EWavError(FailureCode::VoiceNotPlayable, {}, "The WAV file's format block is too short.");
         f.tag = static_cast<std::uint16_t>(littleEndian(chunk, kExtensibleTagOffset, 2));
     }
     const bool pcm = f.tag == kFormatPcm
         && (f.bitsPerSample == 8 || f.bitsPerSample == 16 || f.bitsPerSample == 24 || f.bitsPerSample == 32);
     const bool floating = f.tag == kFormatFloat && f.bitsPerSample == 32;
     if (!pcm && !floating)
-        throw EWavError("The WAV file is not in a format the game plays "
+        throw EWavError(FailureCode::VoiceNotPlayable, {}, "The WAV file is not in a format the game plays "
                         "(PCM of 8, 16, 24 or 32 bits, or 32-bit float).");
     if (f.channels == 0 || f.channels > kMaxChannels)
-        throw EWavError("The WAV file has an unplayable number of channels.");
+        throw EWavError(FailureCode::VoiceNotPlayable, {}, "The WAV file has an unplayable number of channels.");
     if (f.sampleRate < 1000 || f.sampleRate > 384000)
-        throw EWavError("The WAV file has an unplayable sample rate.");
+        throw EWavError(FailureCode::VoiceNotPlayable, {}, "The WAV file has an unplayable sample rate.");
     return f;
 }
 
@@ -112,7 +112,7 @@ PcmSound soundFromWav(std::string_view bytes)
     constexpr std::size_t kHeader = 12;
     constexpr std::size_t kChunkHeader = 8;
     if (bytes.size() < kHeader || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE")
-        throw EWavError("The file is not a WAV file.");
+        throw EWavError(FailureCode::VoiceNotPlayable, {}, "The file is not a WAV file.");
     std::string_view formatChunk;
     std::size_t at = kHeader;
     while (bytes.size() - at >= kChunkHeader) {
@@ -127,7 +127,7 @@ PcmSound soundFromWav(std::string_view bytes)
             formatChunk = body;
         else if (id == "data") {
             if (formatChunk.empty())
-                throw EWavError("The WAV file has no format block before its sound.");
+                throw EWavError(FailureCode::VoiceNotPlayable, {}, "The WAV file has no format block before its sound.");
             return mixedDown(body, formatOf(formatChunk));
         }
         // Chunks are padded to an even length.
@@ -135,7 +135,7 @@ PcmSound soundFromWav(std::string_view bytes)
         if (at > bytes.size())
             break;
     }
-    throw EWavError("The WAV file holds no sound.");
+    throw EWavError(FailureCode::VoiceNotPlayable, {}, "The WAV file holds no sound.");
 }
 
 std::string wavFromSound(const PcmSound& sound)

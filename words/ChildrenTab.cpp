@@ -7,6 +7,7 @@
 #include "records/ChildNames.h"
 #include "records/PictureChoice.h"
 #include "records/Uuid.h"
+#include "words/RecordFailureText.h"
 #include "words/WordGrid.h"
 
 #include <QFormLayout>
@@ -57,7 +58,7 @@ ChildrenTab::ChildrenTab(std::string programFolder, QWidget* parent)
     try {
         records_.emplace(configuredStore(RecordsEnvironment::fromProcess()));
     } catch (const std::exception& e) {
-        configFault_ = e.what();
+        configFault_ = recordFailureText(e);
     }
     build();
 }
@@ -209,7 +210,7 @@ void ChildrenTab::showChildIcons()
 void ChildrenTab::refresh()
 {
     if (!records_) {
-        tell(tr("Le impostazioni del registro non si leggono: %1").arg(shown(configFault_)), true);
+        tell(tr("Le impostazioni del registro non si leggono: %1").arg(configFault_), true);
         updateButtons();
         return;
     }
@@ -217,7 +218,7 @@ void ChildrenTab::refresh()
     try {
         known_ = records_->store().children();
     } catch (const std::exception& e) {
-        tell(tr("I bambini non si leggono: %1").arg(shown(e.what())), true);
+        tell(tr("I bambini non si leggono: %1").arg(recordFailureText(e)), true);
     }
     const QSignalBlocker quiet(children_);
     children_->clear();
@@ -246,7 +247,7 @@ void ChildrenTab::updateWaiting()
                                             "computer: partiranno da soli quando il server risponde.",
                                             nullptr, static_cast<int>(std::min<std::int64_t>(waiting, INT32_MAX))));
     } catch (const std::exception& e) {
-        waiting_->setText(tr("I giochi in attesa del server non si contano: %1").arg(shown(e.what())));
+        waiting_->setText(tr("I giochi in attesa del server non si contano: %1").arg(recordFailureText(e)));
     }
     waiting_->setVisible(true);
 }
@@ -315,7 +316,7 @@ void ChildrenTab::addChild()
     try {
         records_->store().addChild(child);
     } catch (const std::exception& e) {
-        tell(tr("%1 non è stato aggiunto: %2").arg(shown(name), shown(e.what())), true);
+        tell(tr("%1 non è stato aggiunto: %2").arg(shown(name), recordFailureText(e)), true);
         return;
     }
     refresh();
@@ -341,7 +342,7 @@ void ChildrenTab::saveChild()
             return;
         }
     } catch (const std::exception& e) {
-        tell(tr("%1 non è stato cambiato: %2").arg(shown(chosen->name), shown(e.what())), true);
+        tell(tr("%1 non è stato cambiato: %2").arg(shown(chosen->name), recordFailureText(e)), true);
         return;
     }
     refresh();
@@ -359,7 +360,7 @@ void ChildrenTab::removeChild()
     try {
         records_->store().forgetChild(chosen->id);
     } catch (const std::exception& e) {
-        tell(tr("%1 non è stato rimosso: %2").arg(shown(chosen->name), shown(e.what())), true);
+        tell(tr("%1 non è stato rimosso: %2").arg(shown(chosen->name), recordFailureText(e)), true);
         return;
     }
     name_->clear();

@@ -82,7 +82,7 @@ private:
     std::string programFolder_;
     // None when records.conf cannot be read; configFault_ says why.
     std::optional<Records> records_;
-    std::string configFault_;
+    QString configFault_;
     Asker asker_;
     std::vector<Child> known_;
     std::vector<std::string> shipped_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/ProgressExport.h"
 
+#include "curate/ReasonTexts.h"
 #include "words/ChildPageView.h"
 #include "words/ClassGridView.h"
 
@@ -13,6 +14,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 
 namespace {
@@ -24,12 +26,21 @@ constexpr int kNameWidth = 300;
 constexpr int kCellWidth = 90;
 constexpr int kChartHeight = 450;
 
+// Why a file could not be written, as the editor words the system's errors:
+// Qt's own error text is the system's, in English.
+// REQUIRES: systemError is the errno right after the failure.
+QString writeFailure(const QFileDevice& file, int systemError = errno)
+{
+    return reasonText(Failure{FailureCode::CannotWrite, {file.fileName().toStdString()}, systemError});
+}
+
 // A PDF into a file that only takes its name when the whole PDF is written.
 class PdfFile {
 public:
     PdfFile(const QString& path, QPageLayout::Orientation orientation) : file_(path), writer_(&file_)
     {
         opened_ = file_.open(QIODevice::WriteOnly);
+        openError_ = errno;
         writer_.setResolution(kResolution);
         writer_.setPageSize(QPageSize(QPageSize::A4));
         writer_.setPageOrientation(orientation);
@@ -40,7 +51,7 @@ public:
     bool write(const std::function<void(QPdfWriter&, QPainter&)>& paint, QString& error)
     {
         if (!opened_) {
-            error = file_.errorString();
+            error = writeFailure(file_, openError_);
             return false;
         }
         QPainter painter;
@@ -55,7 +66,7 @@ public:
         paint(writer_, painter);
         painter.end();
         if (!file_.commit()) {
-            error = file_.errorString();
+            error = writeFailure(file_);
             return false;
         }
         return true;
@@ -65,6 +76,7 @@ private:
     QSaveFile file_;
     QPdfWriter writer_;
     bool opened_ = false;
+    int openError_ = 0;
 };
 
 // Writes lines of cells down the page, starting a new page when full.
@@ -213,7 +225,7 @@ bool writeTextFile(const QString& path, const std::string& text, QString& error)
     if (!file.open(QIODevice::WriteOnly)
         || file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())
         || !file.commit()) {
-        error = file.errorString();
+        error = writeFailure(file);
         return false;
     }
     return true;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/StoreWorker.h"
 
+#include "words/RecordFailureText.h"
+
 #include <exception>
 
 StoreWorker::StoreWorker(Opener open, QObject* parent) : QObject(parent), open_(std::move(open)), onThread_(new QObject)
@@ -30,7 +32,7 @@ void StoreWorker::run(Job job)
                     store_ = open_();
                 reply = job(*store_);
             } catch (const std::exception& e) {
-                error = QString::fromStdString(e.what());
+                error = recordFailureText(e);
             }
             // This object outlives the thread (its destructor waits), and a
             // queued call to an object already gone is dropped.

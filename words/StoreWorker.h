@@ -25,7 +25,8 @@ public:
     ~StoreWorker() override;
 
     // Runs job on the worker's thread, then its reply on this object's
-    // thread. A job that throws gives failed() with the error's text.
+    // thread. A job that throws gives failed() with why, in the editor's
+    // language (words/RecordFailureText.h).
     void run(Job job);
 
 signals:

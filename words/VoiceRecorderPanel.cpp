@@ -7,6 +7,7 @@
 #include "sound/QtAudioCapture.h"
 #include "sound/QtAudioOutlet.h"
 #include "sound/VoiceFile.h"
+#include "words/MicrophoneSetting.h"
 #include "words/WrappingLabel.h"
 
 #include <QBoxLayout>
@@ -41,6 +42,7 @@ VoiceRecorderPanel::VoiceRecorderPanel(std::unique_ptr<AudioCapture> ownCapture,
       outlet_(*ownOutlet_)
 {
     buildControls();
+    rememberMicrophone(std::make_unique<MicrophoneSetting>());
     // A microphone plugged in or out while the window is open.
     connect(new QMediaDevices(this), &QMediaDevices::audioInputsChanged, this, [this] {
         if (!capture_.recording())
@@ -109,7 +111,10 @@ void VoiceRecorderPanel::buildControls()
 
     connect(record_, &QPushButton::clicked, this, &VoiceRecorderPanel::recordClicked);
     connect(microphoneChoice_, &QComboBox::activated, this, [this](int index) {
-        capture_.chooseMicrophone(microphoneChoice_->itemData(index).toString().toStdString());
+        const QString id = microphoneChoice_->itemData(index).toString();
+        capture_.chooseMicrophone(id.toStdString());
+        if (microphoneSetting_)
+            microphoneSetting_->choose(id);
     });
     // Record's own key, wherever the focus is in the window; no shortcut of
     // the window's Remove lies near it.
@@ -142,6 +147,16 @@ void VoiceRecorderPanel::listMicrophones()
     microphoneChoice_->setCurrentIndex(std::max(at, 0));
     if (at < 0)
         capture_.chooseMicrophone({});
+}
+
+void VoiceRecorderPanel::rememberMicrophone(std::unique_ptr<MicrophoneSetting> setting)
+{
+    microphoneSetting_ = std::move(setting);
+    const int at = microphoneChoice_->findData(microphoneSetting_->chosen());
+    if (at <= 0)
+        return;
+    microphoneChoice_->setCurrentIndex(at);
+    capture_.chooseMicrophone(microphoneSetting_->chosen().toStdString());
 }
 
 void VoiceRecorderPanel::setVoiceFile(const std::string& voicePath)

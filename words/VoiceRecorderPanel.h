@@ -19,6 +19,7 @@
 
 class AudioCapture;
 class AudioOutlet;
+class MicrophoneSetting;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -43,6 +44,10 @@ public:
     QString message() const;
     // The microphones to choose from, listed again (one plugged in or out).
     void listMicrophones();
+    // Keeps the teacher's choice of microphone in setting from now on, and
+    // chooses the one kept there when it is plugged in; the system's
+    // default input otherwise.
+    void rememberMicrophone(std::unique_ptr<MicrophoneSetting> setting);
 
 signals:
     // The voice file is about to be saved or deleted, and then was.
@@ -68,6 +73,7 @@ private:
     QString voiceStateText() const;
 
     std::unique_ptr<AudioCapture> ownCapture_;
+    std::unique_ptr<MicrophoneSetting> microphoneSetting_;
     std::unique_ptr<AudioOutlet> ownOutlet_;
     AudioCapture& capture_;
     AudioOutlet& outlet_;

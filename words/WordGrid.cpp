@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/WordGrid.h"
 
+#include "curate/ReasonTexts.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPixmap>
@@ -95,9 +97,8 @@ void WordGrid::fill(QListWidgetItem* item, const ListedWord& word)
     const QString caption = QString::fromStdString(word.caption);
     // The grid shows the short reason; the tooltip and screen readers get the whole of it.
     const QString reason = reasonText(word);
-    const QString fullReason = word.detail.empty() || word.convertible
-        ? reason
-        : reason + ": " + QString::fromStdString(word.detail);
+    const bool detailed = word.detail.code != FailureCode::Unspecified || word.detail.systemError != 0;
+    const QString fullReason = !detailed || word.convertible ? reason : reason + ": " + ::reasonText(word.detail);
     item->setIcon(iconOf(word));
     item->setText(reason.isEmpty() ? caption : caption + "\n⚠ " + reason);
     // Bytes, so a name that is not UTF-8 still finds its file.

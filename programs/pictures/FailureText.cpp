@@ -133,6 +133,10 @@ QString FailureText::of(const Failure& failure)
         return tr("mancano le regole per dividere le sillabe di questa lingua (%1): installa il pacchetto hyphen "
                   "della lingua")
             .arg(first);
+    // The editor's own failures, which this tool never meets.
+    case FailureCode::CannotRename:
+    case FailureCode::FileChanged:
+    case FailureCode::VoiceNotPlayable:
     case FailureCode::Unspecified:
         break;
     }
@@ -141,9 +145,10 @@ QString FailureText::of(const Failure& failure)
 
 QString FailureText::of(const std::exception& error)
 {
-    if (const auto* coded = dynamic_cast<const Exception*>(&error))
-        if (coded->code() != FailureCode::Unspecified)
-            return of(coded->failure());
+    if (const auto* coded = dynamic_cast<const Exception*>(&error)) {
+        if (QString text = of(coded->failure()); !text.isEmpty())
+            return text;
+    }
     return tr("errore imprevisto: %1").arg(displayText(error.what()));
 }
 

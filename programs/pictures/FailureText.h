@@ -18,8 +18,8 @@ class FailureText {
 
 public:
     static QString of(const Failure& failure);
-    // An Exception by its code; any other failure, or one without a code,
-    // as an unexpected error with its own text.
+    // An Exception by its code; any other failure, or one without a code
+    // this tool has a sentence for, as an unexpected error with its own text.
     static QString of(const std::exception& error);
     // A word refused by the word rule (core/WordSpelling.h), the rule after it.
     static QString ofWord(const std::string& word, const WordProblem& problem);

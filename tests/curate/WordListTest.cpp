@@ -47,9 +47,9 @@ TEST(WordList, SaysWhyAWordIsNotDealtOrShown)
     EXPECT_EQ(named(lists.personal, "ca-ne.jpg").problem, WordProblem::None);
     EXPECT_EQ(named(lists.personal, "ca-ne.jpg").path, personalFolder + "/ca-ne.jpg");
     EXPECT_EQ(named(lists.personal, "tazza.jpg").problem, WordProblem::NeverDealt);
-    EXPECT_NE(named(lists.personal, "tazza.jpg").detail.find("no hyphen"), std::string::npos);
+    EXPECT_EQ(named(lists.personal, "tazza.jpg").detail.code, FailureCode::NameWithoutHyphen);
     EXPECT_EQ(named(lists.personal, "rot-to.jpg").problem, WordProblem::NotShown);
-    EXPECT_EQ(named(lists.personal, "rot-to.jpg").detail, "Not a JPEG file: starts with 0x6e 0x6f.");
+    EXPECT_EQ(named(lists.personal, "rot-to.jpg").detail.code, FailureCode::PictureNotJpeg);
     EXPECT_EQ(named(lists.personal, "vuo-to.jpg").problem, WordProblem::EmptyPicture);
 
     ASSERT_EQ(lists.shipped.size(), 2u);

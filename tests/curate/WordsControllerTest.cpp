@@ -3,11 +3,13 @@
 // and what it leaves unread, and the message each refusal or failure gives
 // with the files left as they were.
 
+#include "FileSizeLimit.h"
 #include "TestFiles.h"
 #include "WordsTestFiles.h"
 #include "curate/WordsController.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QTest>
 #include <algorithm>
@@ -313,6 +315,99 @@ TEST_F(WordsControllerTest, AnUndoOverAFileChangedMeanwhileIsRefusedAndKeptToTry
     EXPECT_EQ(personalFiles(), (QStringList{"ca-ne.jpg", "l-una.jpg"}));
     EXPECT_EQ(readFile(file("l-una.jpg")), "written by another program");
     EXPECT_TRUE(controller->canUndo());
+}
+
+// An undo or a redo that cannot write leaves every file as it was, says why,
+// and stays where it was in the history, to be tried again once mended.
+TEST_F(WordsControllerTest, AnUndoOrRedoThatCannotWriteChangesNothingAndCanBeTriedAgain)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> edit; // the history to try over
+        std::function<std::function<void()>()> breakIt; // returns the mending
+        ChangeDirection direction;
+        QString message;
+    };
+    const std::string away = personalFolder + ".away";
+    const std::vector<Case> cases = {
+        {"a voice too large for the disk, half-way through",
+         [this] {
+             home.write("immagini/ca-ne.wav", std::string(64 * 1024, 'v'));
+             controller->choose("ca-ne.jpg");
+             controller->save({"canino", 3});
+         },
+         [] {
+             // The pictures fit, the voice does not.
+             auto limit = std::make_shared<FileSizeLimit>(32 * 1024);
+             return [limit]() mutable { limit.reset(); };
+         },
+         ChangeDirection::Undo, "Non posso annullare, nessun file è cambiato: il file è troppo grande per il disco"},
+        {"a folder where the picture goes back",
+         [this] {
+             controller->choose("lu-na.jpg");
+             controller->removeShown();
+         },
+         [this] {
+             home.makeFolder("immagini/lu-na.jpg");
+             return [this] { QDir().rmdir(QString::fromStdString(file("lu-na.jpg"))); };
+         },
+         ChangeDirection::Undo, "Non posso annullare, nessun file è cambiato: al posto del file c'è una cartella"},
+        {"a file where the folder was",
+         [this] {
+             saveNew("gatto.png", {"gatto", 3});
+             controller->undo();
+         },
+         [this, away] {
+             QDir().rename(QString::fromStdString(personalFolder), QString::fromStdString(away));
+             home.write("immagini", "a file");
+             return [this, away] {
+                 QFile::remove(QString::fromStdString(personalFolder));
+                 QDir().rename(QString::fromStdString(away), QString::fromStdString(personalFolder));
+             };
+         },
+         ChangeDirection::Redo, "Non posso rifare, nessun file è cambiato: al posto della cartella c'è un file"},
+    };
+    const auto homeNow = [this] {
+        std::map<QString, std::string> files;
+        QDirIterator entries(QString::fromStdString(home.path()), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                             QDirIterator::Subdirectories);
+        while (entries.hasNext()) {
+            const QString path = entries.next();
+            files[path] = QFileInfo(path).isFile() ? readFile(path.toStdString()) : std::string("folder");
+        }
+        return files;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(QString::fromStdString(personalFolder)).removeRecursively();
+        SetUp();
+        openAndWait();
+        c.edit();
+        const bool couldUndo = controller->canUndo();
+        const bool couldRedo = controller->canRedo();
+        const auto mend = c.breakIt();
+        const auto broken = homeNow();
+        const auto step = [&] {
+            if (c.direction == ChangeDirection::Undo)
+                controller->undo();
+            else
+                controller->redo();
+        };
+        step();
+        EXPECT_EQ(controller->message(), c.message);
+        EXPECT_TRUE(controller->messageIsFailure());
+        EXPECT_EQ(homeNow(), broken);
+        EXPECT_EQ(controller->canUndo(), couldUndo);
+        EXPECT_EQ(controller->canRedo(), couldRedo);
+
+        mend();
+        const auto mended = homeNow();
+        step();
+        EXPECT_FALSE(controller->messageIsFailure()) << controller->message().toStdString();
+        EXPECT_NE(homeNow(), mended);
+        // The step taken moved over to the other side.
+        EXPECT_TRUE(c.direction == ChangeDirection::Undo ? controller->canRedo() : controller->canUndo());
+    }
 }
 
 // A failure that asks the teacher for something goes once it is done; any

@@ -238,6 +238,6 @@ TEST_F(TeacherPagesTest, ARecordThatCannotBeOpenedIsTold)
     QSignalSpy failed(&worker, &StoreWorker::failed);
     tab.reload();
     ASSERT_TRUE(failed.wait(kWait));
-    EXPECT_TRUE(tab.message().contains("db.school does not answer")) << tab.message().toStdString();
+    EXPECT_EQ(tab.message(), "Il registro non si può leggere: il server del registro non risponde");
     EXPECT_EQ(tab.classView()->rowCount(), 0);
 }

@@ -4,6 +4,8 @@
 
 #include "words/VoiceRecorderPanel.h"
 
+#include "words/MicrophoneSetting.h"
+
 #include "core/PictureNames.h"
 #include "sound/VoiceFile.h"
 
@@ -316,4 +318,44 @@ TEST_F(VoicePanel, TheMicrophoneChosenBesideRecordIsTheOneRecordedFrom)
     panel.listMicrophones();
     EXPECT_EQ(choice->currentText(), "Microfono del sistema");
     EXPECT_EQ(capture.chosen, "");
+}
+
+// The microphone chosen is chosen again at the next start while it is
+// plugged in; otherwise the system's default input records.
+TEST_F(VoicePanel, TheMicrophoneChosenIsChosenAgainAtTheNextStart)
+{
+    const QString settings = QString::fromStdString(folder.path() + "quendo-words.conf");
+    capture.inputs = {{"usb-1", "USB microphone"}, {"builtin", "Built-in microphone"}};
+    panel.listMicrophones();
+    panel.rememberMicrophone(std::make_unique<MicrophoneSetting>(settings));
+    auto* choice = panel.findChild<QComboBox*>("microphoneChoice");
+    EXPECT_EQ(choice->currentText(), "Microfono del sistema") << "nothing kept yet";
+    choice->setFocus();
+    QTest::keyClick(choice, Qt::Key_Down);
+    ASSERT_EQ(capture.chosen, "usb-1");
+
+    struct Case {
+        const char* what;
+        std::vector<Microphone> plugged;
+        QString shown;
+        std::string recordsFrom;
+    };
+    const Case cases[] = {
+        {"still plugged in", capture.inputs, "USB microphone", "usb-1"},
+        {"unplugged since", {{"builtin", "Built-in microphone"}}, "Microfono del sistema", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeCapture nextCapture;
+        nextCapture.inputs = c.plugged;
+        VoiceRecorderPanel next(nextCapture, outlet);
+        next.rememberMicrophone(std::make_unique<MicrophoneSetting>(settings));
+        EXPECT_EQ(next.findChild<QComboBox*>("microphoneChoice")->currentText(), c.shown);
+        EXPECT_EQ(nextCapture.chosen, c.recordsFrom);
+    }
+
+    // Back to the system's default: nothing is kept.
+    QTest::keyClick(choice, Qt::Key_Up);
+    EXPECT_EQ(capture.chosen, "");
+    EXPECT_EQ(MicrophoneSetting(settings).chosen(), "");
 }

@@ -55,7 +55,7 @@ TEST(WordsTranslation, TheSystemsLanguageWhenTheGameHasWordsInItElseItalian)
 // A text left untranslated would show Italian inside another language.
 TEST(WordsTranslation, EveryTextHasItsTranslationInEveryLanguage)
 {
-    for (const char* code : {"en", "fr", "de", "es"}) {
+    for (const char* code : {"it", "en", "fr", "de", "es"}) {
         SCOPED_TRACE(code);
         const std::string ts =
             readFile(std::string(QUENDO_SOURCE_DIR) + "/words/translations/quendo-words_" + code + ".ts");

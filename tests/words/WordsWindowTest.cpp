@@ -17,6 +17,7 @@
 #include "words/WordsWindow.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QDropEvent>
 #include <QImageReader>
 #include <QLabel>
@@ -180,8 +181,11 @@ TEST_F(WordsWindowTest, AWordTheGameCannotUseIsMarkedWithTheReason)
 
     EXPECT_EQ(captionOf("tazza.jpg"), QString::fromUtf8("tazza\n⚠ Il gioco non la propone mai"));
     EXPECT_EQ(captionOf("rot-to.jpg"), QString::fromUtf8("rot·to\n⚠ Non si legge come immagine: il gioco non la mostra"));
-    const QListWidgetItem* broken = window->personalGrid()->itemNamed("rot-to.jpg");
-    EXPECT_TRUE(broken->toolTip().contains("Not a JPEG file")) << broken->toolTip().toStdString();
+    // The tooltip tells the whole reason, in the editor's language.
+    EXPECT_EQ(window->personalGrid()->itemNamed("rot-to.jpg")->toolTip(),
+              QString::fromUtf8("rot-to.jpg\nNon si legge come immagine: il gioco non la mostra: non è un file JPEG"));
+    EXPECT_EQ(window->personalGrid()->itemNamed("tazza.jpg")->toolTip(),
+              QString::fromUtf8("tazza.jpg\nIl gioco non la propone mai: manca il trattino tra la prima sillaba e il resto"));
 }
 
 TEST_F(WordsWindowTest, APngNamedJpgIsToldInWordsAndConvertedByConverti)
@@ -367,6 +371,28 @@ TEST_F(WordsWindowTest, RemovalAndUndoTakeAndGiveBackPictureAndVoice)
     EXPECT_EQ(readFile(file("gat-to.jpg")), picture);
     EXPECT_EQ(readFile(file("gat-to.wav")), voice);
     EXPECT_EQ(window->personalGrid()->selectedName(), "gat-to.jpg");
+    EXPECT_TRUE(window->redoButton()->isEnabled());
+}
+
+// An undo that cannot put a word back is told, and Undo stays to try again.
+TEST_F(WordsWindowTest, AnUndoThatFailsKeepsUndoForAnotherTry)
+{
+    drop({photo("gatto.png")});
+    clickSave();
+    clickWord("gat-to.jpg");
+    QTest::keyClick(window->personalGrid(), Qt::Key_Delete);
+    home.makeFolder("quendo/immagini/gat-to.jpg");
+
+    QTest::mouseClick(window->undoButton(), Qt::LeftButton);
+    EXPECT_EQ(window->message(),
+              QString::fromUtf8("Non posso annullare, nessun file è cambiato: al posto del file c'è una cartella"));
+    EXPECT_TRUE(window->undoButton()->isEnabled());
+    EXPECT_FALSE(window->redoButton()->isEnabled());
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(file("gat-to.jpg"))).isDir());
+
+    QDir().rmdir(QString::fromStdString(file("gat-to.jpg")));
+    QTest::mouseClick(window->undoButton(), Qt::LeftButton);
+    EXPECT_EQ(personalFiles(), QStringList{"gat-to.jpg"});
     EXPECT_TRUE(window->redoButton()->isEnabled());
 }
 

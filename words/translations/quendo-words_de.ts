@@ -88,117 +88,117 @@
 <context>
     <name>ChildrenTab</name>
     <message>
-        <location filename="../ChildrenTab.cpp" line="31"/>
+        <location filename="../ChildrenTab.cpp" line="33"/>
         <source>Rimuovere il bambino?</source>
         <translation>Das Kind entfernen?</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="78"/>
+        <location filename="../ChildrenTab.cpp" line="80"/>
         <source>Messaggi sui bambini</source>
         <translation>Meldungen zu den Kindern</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="82"/>
+        <location filename="../ChildrenTab.cpp" line="84"/>
         <source>Giochi in attesa del server</source>
         <translation>Spiele, die auf den Server warten</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="86"/>
+        <location filename="../ChildrenTab.cpp" line="88"/>
         <source>Bambini</source>
         <translation>Kinder</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="96"/>
+        <location filename="../ChildrenTab.cpp" line="98"/>
         <source>Nome del bambino</source>
         <translation>Name des Kindes</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="97"/>
+        <location filename="../ChildrenTab.cpp" line="99"/>
         <source>Solo il nome, per esempio Giulia</source>
         <translation>Nur der Vorname, zum Beispiel Julia</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="100"/>
+        <location filename="../ChildrenTab.cpp" line="102"/>
         <source>Immagine del bambino</source>
         <translation>Bild des Kindes</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="102"/>
+        <location filename="../ChildrenTab.cpp" line="106"/>
         <source>Aggiungi &amp;bambino</source>
         <translation>&amp;Kind hinzufügen</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="103"/>
+        <location filename="../ChildrenTab.cpp" line="107"/>
         <source>Aggiungi bambino</source>
         <translation>Kind hinzufügen</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="104"/>
+        <location filename="../ChildrenTab.cpp" line="108"/>
         <source>Aggiunge un bambino con il nome scritto e l&apos;immagine scelta</source>
         <translation>Fügt ein Kind mit dem eingegebenen Namen und dem gewählten Bild hinzu</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="105"/>
+        <location filename="../ChildrenTab.cpp" line="109"/>
         <source>&amp;Salva nome e immagine</source>
         <translation>Name und Bild &amp;speichern</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="106"/>
+        <location filename="../ChildrenTab.cpp" line="110"/>
         <source>Salva nome e immagine del bambino scelto</source>
         <translation>Name und Bild des gewählten Kindes speichern</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="107"/>
+        <location filename="../ChildrenTab.cpp" line="111"/>
         <source>Dà al bambino scelto il nome scritto e l&apos;immagine scelta</source>
         <translation>Gibt dem gewählten Kind den eingegebenen Namen und das gewählte Bild</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="108"/>
+        <location filename="../ChildrenTab.cpp" line="112"/>
         <source>Rimuovi bambino</source>
         <translation>Kind entfernen</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="109"/>
+        <location filename="../ChildrenTab.cpp" line="113"/>
         <source>Rimuovi il bambino scelto</source>
         <translation>Das gewählte Kind entfernen</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="110"/>
+        <location filename="../ChildrenTab.cpp" line="114"/>
         <source>Toglie il bambino scelto e tutti i suoi giochi registrati</source>
         <translation>Entfernt das gewählte Kind und alle seine aufgezeichneten Spiele</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="113"/>
+        <location filename="../ChildrenTab.cpp" line="117"/>
         <source>&amp;Nome:</source>
         <translation>&amp;Name:</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="122"/>
+        <location filename="../ChildrenTab.cpp" line="126"/>
         <source>Immagine (i bambini che non leggono ancora si riconoscono da questa):</source>
         <translation>Bild (Kinder, die noch nicht lesen, erkennen sich daran):</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="179"/>
+        <location filename="../ChildrenTab.cpp" line="213"/>
         <source>Le impostazioni del registro non si leggono: %1</source>
         <translation>Die Einstellungen der Aufzeichnung lassen sich nicht lesen: %1</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="187"/>
+        <location filename="../ChildrenTab.cpp" line="221"/>
         <source>I bambini non si leggono: %1</source>
         <translation>Die Kinder lassen sich nicht lesen: %1</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="194"/>
+        <location filename="../ChildrenTab.cpp" line="228"/>
         <source>%1, con l&apos;immagine %2</source>
         <translation>%1, mit dem Bild %2</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="212"/>
+        <location filename="../ChildrenTab.cpp" line="245"/>
         <source>Tutti i giochi di questo computer sono sul server della scuola.</source>
         <translation>Alle Spiele dieses Computers sind auf dem Server der Schule.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../ChildrenTab.cpp" line="213"/>
+        <location filename="../ChildrenTab.cpp" line="246"/>
         <source>%n eventi di gioco aspettano il server della scuola su questo computer: partiranno da soli quando il server risponde.</source>
         <translation>
             <numerusform>%n Spielereignis wartet auf diesem Computer auf den Server der Schule: Es wird von selbst gesendet, sobald der Server antwortet.</numerusform>
@@ -206,57 +206,57 @@
         </translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="217"/>
+        <location filename="../ChildrenTab.cpp" line="250"/>
         <source>I giochi in attesa del server non si contano: %1</source>
         <translation>Die Spiele, die auf den Server warten, lassen sich nicht zählen: %1</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="257"/>
+        <location filename="../ChildrenTab.cpp" line="290"/>
         <source>Il nome non va bene: %1</source>
         <translation>Der Name geht nicht: %1</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="262"/>
+        <location filename="../ChildrenTab.cpp" line="295"/>
         <source>C&apos;è già un bambino che si chiama %1.</source>
         <translation>Es gibt schon ein Kind namens %1.</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="286"/>
+        <location filename="../ChildrenTab.cpp" line="319"/>
         <source>%1 non è stato aggiunto: %2</source>
         <translation>%1 wurde nicht hinzugefügt: %2</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="293"/>
+        <location filename="../ChildrenTab.cpp" line="326"/>
         <source>%1 può giocare: la troverà con l&apos;immagine %2.</source>
         <translation>%1 kann spielen und findet sich am Bild %2.</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="307"/>
+        <location filename="../ChildrenTab.cpp" line="340"/>
         <source>%1 non c&apos;è più nel registro.</source>
         <translation>%1 ist nicht mehr in der Aufzeichnung.</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="312"/>
+        <location filename="../ChildrenTab.cpp" line="345"/>
         <source>%1 non è stato cambiato: %2</source>
         <translation>%1 wurde nicht geändert: %2</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="316"/>
+        <location filename="../ChildrenTab.cpp" line="349"/>
         <source>Salvato: %1 con l&apos;immagine %2.</source>
         <translation>Gespeichert: %1 mit dem Bild %2.</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="325"/>
+        <location filename="../ChildrenTab.cpp" line="358"/>
         <source>Rimuovere %1 e tutti i suoi giochi registrati? Non si può annullare.</source>
         <translation>%1 und alle aufgezeichneten Spiele entfernen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="330"/>
+        <location filename="../ChildrenTab.cpp" line="363"/>
         <source>%1 non è stato rimosso: %2</source>
         <translation>%1 wurde nicht entfernt: %2</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="335"/>
+        <location filename="../ChildrenTab.cpp" line="368"/>
         <source>%1 è stato rimosso con i suoi giochi.</source>
         <translation>%1 wurde mit den Spielen entfernt.</translation>
     </message>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <location filename="../ClassGridView.cpp" line="83"/>
-        <location filename="../ProgressExport.cpp" line="176"/>
+        <location filename="../ProgressExport.cpp" line="188"/>
         <source>Bambino</source>
         <translation>Kind</translation>
     </message>
@@ -293,6 +293,109 @@
         <location filename="../ClassGridView.cpp" line="83"/>
         <source>Conosciute</source>
         <translation>Bekannt</translation>
+    </message>
+</context>
+<context>
+    <name>EditTexts</name>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="37"/>
+        <source>Annullato il salvataggio di «%1»: la foto aspetta di nuovo la sua parola.</source>
+        <translation>Speichern von „%1“ rückgängig gemacht: Das Foto wartet wieder auf sein Wort.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="38"/>
+        <source>«%1» ha di nuovo l&apos;immagine di prima; la foto aspetta di nuovo la sua parola.</source>
+        <translation>„%1“ hat wieder das frühere Bild; das Foto wartet wieder auf sein Wort.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="40"/>
+        <source>«%1» si chiama di nuovo «%2».</source>
+        <translation>„%1“ heißt wieder „%2“.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="42"/>
+        <source>«%1» è di nuovo tra le tue parole.</source>
+        <translation>„%1“ ist wieder bei Ihren Wörtern.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="44"/>
+        <source>La foto %1 aspetta di nuovo la sua parola.</source>
+        <translation>Das Foto %1 wartet wieder auf sein Wort.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="46"/>
+        <source>La voce di «%1» è di nuovo quella di prima.</source>
+        <translation>Die Stimme von „%1“ ist wieder die frühere.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="48"/>
+        <source>Le immagini convertite sono di nuovo com&apos;erano.</source>
+        <translation>Die umgewandelten Bilder sind wieder wie vorher.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="50"/>
+        <source>Tolte le parole salvate dalla cartella: %1.</source>
+        <translation>Die aus dem Ordner gespeicherten Wörter entfernt: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="59"/>
+        <source>Salvata di nuovo «%1» tra le tue parole.</source>
+        <translation>„%1“ wieder bei Ihren Wörtern gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="61"/>
+        <source>«%1» ora si chiama «%2».</source>
+        <translation>„%1“ heißt jetzt „%2“.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="63"/>
+        <source>Rimossa di nuovo «%1».</source>
+        <translation>„%1“ wieder entfernt.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="65"/>
+        <source>Foto tralasciata: %1</source>
+        <translation>Foto übersprungen: %1</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="67"/>
+        <source>Rifatta la modifica della voce di «%1».</source>
+        <translation>Änderung der Stimme von „%1“ wiederhergestellt.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="69"/>
+        <source>Immagini convertite di nuovo in JPEG.</source>
+        <translation>Bilder wieder in JPEG umgewandelt.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="71"/>
+        <source>Salvate di nuovo dalla cartella: %1.</source>
+        <translation>Wieder aus dem Ordner gespeichert: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="82"/>
+        <source>Non posso rimettere «%1»: nel frattempo è stata salvata una parola con lo stesso nome.</source>
+        <translation>„%1“ lässt sich nicht zurückholen: Inzwischen wurde ein Wort mit demselben Namen gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="84"/>
+        <source>Non posso annullare: «%1» è cambiata nel frattempo.</source>
+        <translation>Rückgängig nicht möglich: „%1“ wurde inzwischen geändert.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="85"/>
+        <source>Non posso rifare: «%1» è cambiata nel frattempo.</source>
+        <translation>Wiederherstellen nicht möglich: „%1“ wurde inzwischen geändert.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="87"/>
+        <source>Non posso annullare, nessun file è cambiato: %1</source>
+        <translation>Rückgängig nicht möglich, keine Datei wurde geändert: %1</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="88"/>
+        <source>Non posso rifare, nessun file è cambiato: %1</source>
+        <translation>Wiederherstellen nicht möglich, keine Datei wurde geändert: %1</translation>
     </message>
 </context>
 <context>
@@ -367,125 +470,138 @@
     </message>
 </context>
 <context>
+    <name>PhotoFolderAdding</name>
+    <message>
+        <location filename="../../curate/PhotoFolderAdding.cpp" line="65"/>
+        <source>Parole non salvate, nessun file è cambiato: %1</source>
+        <translation>Wörter nicht gespeichert, keine Datei wurde geändert: %1</translation>
+    </message>
+    <message>
+        <location filename="../../curate/PhotoFolderAdding.cpp" line="77"/>
+        <source>«%1» non salvata: %2</source>
+        <translation>„%1“ nicht gespeichert: %2</translation>
+    </message>
+</context>
+<context>
     <name>PracticeTab</name>
     <message>
-        <location filename="../PracticeTab.cpp" line="57"/>
+        <location filename="../PracticeTab.cpp" line="59"/>
         <source>Tutte le parole</source>
         <translation>Alle Wörter</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="58"/>
+        <location filename="../PracticeTab.cpp" line="60"/>
         <source>Le parole dei temi scelti:</source>
         <translation>Die Wörter der gewählten Themen:</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="59"/>
+        <location filename="../PracticeTab.cpp" line="61"/>
         <source>L&apos;esercizio si adatta al bambino</source>
         <translation>Die Übung passt sich dem Kind an</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="60"/>
+        <location filename="../PracticeTab.cpp" line="62"/>
         <source>Senza bambino scelto: dieci parole diverse in ogni partita</source>
         <translation>Ohne gewähltes Kind: zehn verschiedene Wörter in jedem Spiel</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="65"/>
+        <location filename="../PracticeTab.cpp" line="67"/>
         <source>I bambini</source>
         <translation>Die Kinder</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="66"/>
+        <location filename="../PracticeTab.cpp" line="68"/>
         <source>I temi del bambino</source>
         <translation>Die Themen des Kindes</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="67"/>
+        <location filename="../PracticeTab.cpp" line="69"/>
         <source>I temi</source>
         <translation>Die Themen</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="68"/>
+        <location filename="../PracticeTab.cpp" line="70"/>
         <source>Nome del tema</source>
         <translation>Name des Themas</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="69"/>
+        <location filename="../PracticeTab.cpp" line="71"/>
         <source>Le parole del tema</source>
         <translation>Die Wörter des Themas</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="73"/>
+        <location filename="../PracticeTab.cpp" line="78"/>
         <source>Che cosa esercita il bambino</source>
         <translation>Was das Kind übt</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="79"/>
+        <location filename="../PracticeTab.cpp" line="84"/>
         <source>Salva per il bambino</source>
         <translation>Für das Kind speichern</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="83"/>
+        <location filename="../PracticeTab.cpp" line="88"/>
         <source>Temi</source>
         <translation>Themen</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="85"/>
+        <location filename="../PracticeTab.cpp" line="90"/>
         <source>Nuovo tema</source>
         <translation>Neues Thema</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="86"/>
+        <location filename="../PracticeTab.cpp" line="91"/>
         <source>Salva il tema</source>
         <translation>Thema speichern</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="87"/>
+        <location filename="../PracticeTab.cpp" line="92"/>
         <source>Togli il tema</source>
         <translation>Thema entfernen</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="107"/>
+        <location filename="../PracticeTab.cpp" line="112"/>
         <source>ESCI durante una partita:</source>
         <translation>ENDE während eines Spiels:</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="119"/>
-        <location filename="../PracticeTab.cpp" line="127"/>
+        <location filename="../PracticeTab.cpp" line="124"/>
+        <location filename="../PracticeTab.cpp" line="132"/>
         <source>L&apos;impostazione non si può salvare</source>
         <translation>Die Einstellung lässt sich nicht speichern</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="122"/>
+        <location filename="../PracticeTab.cpp" line="127"/>
         <source>chiude subito il gioco</source>
         <translation>schließt das Spiel sofort</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="122"/>
+        <location filename="../PracticeTab.cpp" line="127"/>
         <source>chiede prima «Vuoi uscire dal gioco?»</source>
         <translation>fragt zuerst „Willst du das Spiel verlassen?“</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="122"/>
+        <location filename="../PracticeTab.cpp" line="127"/>
         <source>è nascosto</source>
         <translation>ist verborgen</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="132"/>
+        <location filename="../PracticeTab.cpp" line="137"/>
         <source>Il registro non risponde: %1</source>
         <translation>Die Aufzeichnung antwortet nicht: %1</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="219"/>
+        <location filename="../PracticeTab.cpp" line="224"/>
         <source>Salvato per %1</source>
         <translation>Für %1 gespeichert</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="250"/>
+        <location filename="../PracticeTab.cpp" line="255"/>
         <source>Il tema ha bisogno di un nome</source>
         <translation>Das Thema braucht einen Namen</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="272"/>
+        <location filename="../PracticeTab.cpp" line="277"/>
         <source>Tema &quot;%1&quot; salvato</source>
         <translation>Thema „%1“ gespeichert</translation>
     </message>
@@ -628,7 +744,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ProgressExport.cpp" line="48"/>
+        <location filename="../ProgressExport.cpp" line="59"/>
         <source>Il PDF non si può scrivere</source>
         <translation>Das PDF lässt sich nicht schreiben</translation>
     </message>
@@ -659,120 +775,260 @@
 <context>
     <name>ReasonTexts</name>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="18"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="149"/>
         <source>la parola è vuota</source>
         <translation>das Wort ist leer</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="20"/>
-        <source>una parola non può contenere «/»</source>
-        <translation>ein Wort darf kein „/“ enthalten</translation>
-    </message>
-    <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="22"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="64"/>
         <source>una parola non può contenere caratteri di controllo</source>
         <translation>ein Wort darf keine Steuerzeichen enthalten</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="24"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="66"/>
         <source>una parola non può cominciare con «.»</source>
         <translation>ein Wort darf nicht mit „.“ beginnen</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="26"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="73"/>
         <source>una parola non può cominciare con «-», che chiude la prima sillaba</source>
         <translation>ein Wort darf nicht mit „-“ beginnen, das die erste Silbe beendet</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="28"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="159"/>
         <source>la parola è troppo lunga per il nome di un file</source>
         <translation>das Wort ist zu lang für einen Dateinamen</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="30"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="81"/>
         <source>scrivi la parola senza «.jpg»</source>
         <translation>geben Sie das Wort ohne „.jpg“ ein</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="32"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="82"/>
         <source>il gioco non riuscirebbe a completare la sua riga</source>
         <translation>das Spiel könnte seine Zeile nicht vervollständigen</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="41"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="119"/>
         <source>il file non c&apos;è più</source>
         <translation>die Datei ist nicht mehr da</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="43"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="121"/>
         <source>non è un file</source>
         <translation>es ist keine Datei</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="45"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="126"/>
         <source>non è un&apos;immagine di un formato conosciuto</source>
         <translation>es ist kein Bild in einem bekannten Format</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="47"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="128"/>
         <source>l&apos;immagine è rovinata o incompleta</source>
         <translation>das Bild ist beschädigt oder unvollständig</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="49"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="108"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="130"/>
         <source>il file non si riesce a leggere</source>
         <translation>die Datei lässt sich nicht lesen</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="59"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="32"/>
         <source>non c&apos;è il permesso di scrivere o leggere nella cartella</source>
         <translation>es fehlt die Berechtigung, im Ordner zu schreiben oder zu lesen</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="61"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="34"/>
         <source>la cartella è su un disco di sola lettura</source>
         <translation>der Ordner liegt auf einem schreibgeschützten Datenträger</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="64"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="37"/>
         <source>il disco è pieno</source>
         <translation>der Datenträger ist voll</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="66"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="39"/>
         <source>il file è troppo grande per il disco</source>
         <translation>die Datei ist zu groß für den Datenträger</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="68"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="41"/>
         <source>la cartella non c&apos;è</source>
         <translation>den Ordner gibt es nicht</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="70"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="43"/>
         <source>al posto della cartella c&apos;è un file</source>
         <translation>an Stelle des Ordners liegt eine Datei</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="72"/>
-        <location filename="../../curate/ReasonTexts.cpp" line="87"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="45"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="103"/>
         <source>c&apos;è già un file con quel nome</source>
         <translation>es gibt schon eine Datei mit diesem Namen</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="74"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="47"/>
+        <source>al posto del file c&apos;è una cartella</source>
+        <translation>an Stelle der Datei steht ein Ordner</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="49"/>
         <source>il sistema ha dato l&apos;errore %1</source>
         <translation>das System meldete Fehler %1</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="89"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="67"/>
+        <source>una parola non può contenere «%1»</source>
+        <translation>ein Wort darf kein „%1“ enthalten</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="74"/>
+        <source>una parola non può cominciare o finire con uno spazio o un trattino</source>
+        <translation>ein Wort darf nicht mit einem Leerzeichen oder Bindestrich beginnen oder enden</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="91"/>
+        <source>«%1»</source>
+        <extracomment>The quotation marks of the language around a word.</extracomment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="92"/>
+        <source>la parola c&apos;è già, divisa in un altro modo: %1</source>
+        <translation>das Wort gibt es schon, anders getrennt: %1</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="110"/>
+        <source>la cartella non si riesce a creare</source>
+        <translation>der Ordner lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="113"/>
+        <source>il file non si riesce a scrivere</source>
+        <translation>die Datei lässt sich nicht schreiben</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="115"/>
+        <source>il file non si riesce a togliere</source>
+        <translation>die Datei lässt sich nicht entfernen</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="117"/>
         <source>un file è stato cambiato nel frattempo</source>
         <translation>eine Datei wurde inzwischen geändert</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="92"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="123"/>
+        <source>la foto è troppo grande: %1 × %2 pixel, più di 64 megapixel</source>
+        <translation>das Foto ist zu groß: %1 × %2 Pixel, mehr als 64 Megapixel</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="132"/>
+        <source>l&apos;immagine è troppo grande: %1 × %2 pixel, più di 64 megapixel</source>
+        <translation>das Bild ist zu groß: %1 × %2 Pixel, mehr als 64 Megapixel</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="135"/>
+        <source>non è un file JPEG</source>
+        <translation>es ist keine JPEG-Datei</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="137"/>
+        <source>il file JPEG è incompleto</source>
+        <translation>die JPEG-Datei ist unvollständig</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="139"/>
+        <source>il gioco non sa mostrare i colori di questa JPEG (CMYK)</source>
+        <translation>das Spiel kann die Farben dieses JPEG nicht zeigen (CMYK)</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="141"/>
+        <source>il file JPEG è rovinato</source>
+        <translation>die JPEG-Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="143"/>
+        <source>manca il trattino tra la prima sillaba e il resto</source>
+        <translation>zwischen der ersten Silbe und dem Rest fehlt der Bindestrich</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="145"/>
+        <source>dopo il trattino c&apos;è di nuovo «.jpg»: il resto si ferma lì</source>
+        <translation>nach dem Bindestrich steht noch einmal „.jpg“: der Rest endet dort</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="147"/>
+        <source>prima sillaba, trattino e resto non scrivono la parola «%1»</source>
+        <translation>erste Silbe, Bindestrich und Rest ergeben nicht das Wort „%1“</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="151"/>
+        <source>la parola non ha nessuna lettera</source>
+        <translation>das Wort hat keinen Buchstaben</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="157"/>
+        <source>una parola non può avere due spazi o trattini di seguito</source>
+        <translation>ein Wort darf nicht zwei Leerzeichen oder Bindestriche hintereinander haben</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="165"/>
+        <source>il file della voce non è un WAV che il gioco sa suonare</source>
+        <translation>die Sprachdatei ist kein WAV, das das Spiel abspielen kann</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="167"/>
+        <source>mancano le regole per dividere le sillabe di questa lingua (%1): installa il pacchetto hyphen della lingua</source>
+        <translation>die Regeln zur Silbentrennung dieser Sprache fehlen (%1): installieren Sie das hyphen-Paket der Sprache</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="171"/>
         <source>qualcosa non ha funzionato</source>
         <translation>etwas ist schiefgegangen</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFailureText</name>
+    <message>
+        <location filename="../RecordFailureText.cpp" line="20"/>
+        <source>il server del registro non risponde</source>
+        <translation>der Server des Protokolls antwortet nicht</translation>
+    </message>
+    <message>
+        <location filename="../RecordFailureText.cpp" line="22"/>
+        <source>il registro è rovinato, o il suo file non è un registro</source>
+        <translation>das Protokoll ist beschädigt, oder seine Datei ist kein Protokoll</translation>
+    </message>
+    <message>
+        <location filename="../RecordFailureText.cpp" line="24"/>
+        <source>il registro non si può scrivere</source>
+        <translation>das Protokoll lässt sich nicht schreiben</translation>
+    </message>
+    <message>
+        <location filename="../RecordFailureText.cpp" line="26"/>
+        <source>un altro programma sta usando il registro</source>
+        <translation>ein anderes Programm benutzt das Protokoll</translation>
+    </message>
+    <message>
+        <location filename="../RecordFailureText.cpp" line="28"/>
+        <source>il disco del registro è pieno</source>
+        <translation>der Datenträger des Protokolls ist voll</translation>
+    </message>
+    <message>
+        <location filename="../RecordFailureText.cpp" line="30"/>
+        <source>il registro ha rifiutato: permessi, versione o impostazioni</source>
+        <translation>das Protokoll hat abgelehnt: Rechte, Version oder Einstellungen</translation>
+    </message>
+    <message>
+        <location filename="../RecordFailureText.cpp" line="34"/>
+        <source>il registro ha dato un errore</source>
+        <translation>das Protokoll hat einen Fehler gemeldet</translation>
     </message>
 </context>
 <context>
@@ -819,58 +1075,58 @@
 <context>
     <name>VoiceRecorderPanel</name>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="74"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="76"/>
         <source>Microfono</source>
         <translation>Mikrofon</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="75"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="77"/>
         <source>Il microfono da cui registrare</source>
         <translation>Das Mikrofon für die Aufnahme</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="78"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="80"/>
         <source>Ascolta</source>
         <translation>Anhören</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="80"/>
-        <location filename="../VoiceRecorderPanel.cpp" line="81"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="82"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="83"/>
         <source>Ascolta la voce registrata</source>
         <translation>Die aufgenommene Stimme anhören</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="82"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="84"/>
         <source>Elimina</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="84"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="86"/>
         <source>Elimina la voce registrata</source>
         <translation>Die aufgenommene Stimme löschen</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="85"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="87"/>
         <source>Elimina la voce registrata: il gioco tornerà alla voce sintetica</source>
         <translation>Die aufgenommene Stimme löschen: Das Spiel nimmt wieder die künstliche Stimme</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="91"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="93"/>
         <source>Stato della voce</source>
         <translation>Stand der Stimme</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="137"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="142"/>
         <source>Microfono del sistema</source>
         <translation>Mikrofon des Systems</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="183"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="198"/>
         <source>Il microfono non si è aperto. Controlla che sia collegato e che nessun altro programma lo stia usando.</source>
         <translation>Das Mikrofon ließ sich nicht öffnen. Prüfen Sie, ob es angeschlossen ist und kein anderes Programm es benutzt.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../VoiceRecorderPanel.cpp" line="189"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="204"/>
         <source>Registrazione in corso: di&apos; la parola e premi Ferma (al massimo %n secondi).</source>
         <translation>
             <numerusform>Aufnahme läuft: Sprechen Sie das Wort und drücken Sie Stopp (höchstens %n Sekunde).</numerusform>
@@ -878,27 +1134,27 @@
         </translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="208"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="223"/>
         <source>Il microfono ha smesso di registrare: la voce non è stata salvata.</source>
         <translation>Das Mikrofon hat die Aufnahme abgebrochen: Die Stimme wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="224"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="239"/>
         <source>Non si è sentito niente: la voce non è stata salvata. Il microfono è acceso?</source>
         <translation>Es war nichts zu hören: Die Stimme wurde nicht gespeichert. Ist das Mikrofon eingeschaltet?</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="227"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="242"/>
         <source>La registrazione è troppo breve: la voce non è stata salvata. Riprova.</source>
         <translation>Die Aufnahme ist zu kurz: Die Stimme wurde nicht gespeichert. Versuchen Sie es noch einmal.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="236"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="251"/>
         <source>Impossibile salvare la voce: %1</source>
         <translation>Die Stimme lässt sich nicht speichern: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../VoiceRecorderPanel.cpp" line="240"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="255"/>
         <source>La registrazione si è fermata dopo %n secondi: voce salvata.</source>
         <translation>
             <numerusform>Die Aufnahme hat nach %n Sekunde angehalten: Stimme gespeichert.</numerusform>
@@ -906,58 +1162,58 @@
         </translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="241"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="256"/>
         <source>Voce salvata.</source>
         <translation>Stimme gespeichert.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="261"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="276"/>
         <source>Impossibile ascoltare la voce: %1</source>
         <translation>Die Stimme lässt sich nicht abspielen: %1</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="272"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="287"/>
         <source>Impossibile eliminare la voce: %1</source>
         <translation>Die Stimme lässt sich nicht löschen: %1</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="275"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="290"/>
         <source>Voce eliminata.</source>
         <translation>Stimme gelöscht.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="287"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="302"/>
         <source>&amp;Ferma</source>
         <translation>S&amp;topp</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="287"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="302"/>
         <source>&amp;Registra</source>
         <translation>&amp;Aufnehmen</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="289"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="304"/>
         <source>Ferma e salva la registrazione</source>
         <translation>Aufnahme anhalten und speichern</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="289"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="304"/>
         <source>Registra la voce</source>
         <translation>Stimme aufnehmen</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="291"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="306"/>
         <source>Ferma e salva la registrazione (Ctrl+R)</source>
         <translation>Aufnahme anhalten und speichern (Strg+R)</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="293"/>
-        <location filename="../VoiceRecorderPanel.cpp" line="318"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="308"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="333"/>
         <source>Nessun microfono trovato: collega un microfono per registrare la voce.</source>
         <translation>Kein Mikrofon gefunden: Schließen Sie ein Mikrofon an, um die Stimme aufzunehmen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../VoiceRecorderPanel.cpp" line="296"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="311"/>
         <source>Registra la voce della parola (al massimo %n secondi; Ctrl+R)</source>
         <translation>
             <numerusform>Die Stimme zum Wort aufnehmen (höchstens %n Sekunde; Strg+R)</numerusform>
@@ -965,19 +1221,27 @@
         </translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="312"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="327"/>
         <source>Scegli una parola per registrarne la voce.</source>
         <translation>Wählen Sie ein Wort, um seine Stimme aufzunehmen.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="314"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="329"/>
         <source>Voce registrata.</source>
         <translation>Stimme aufgenommen.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="316"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="331"/>
         <source>Nessuna voce registrata: il gioco legge la parola con la voce sintetica.</source>
         <translation>Keine Stimme aufgenommen: Das Spiel liest das Wort mit der künstlichen Stimme.</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingPhoto</name>
+    <message>
+        <location filename="../../curate/WaitingPhoto.cpp" line="21"/>
+        <source>Immagine non leggibile, non aggiunta: «%1»: %2.</source>
+        <translation>Bild nicht lesbar, nicht hinzugefügt: „%1“: %2.</translation>
     </message>
 </context>
 <context>
@@ -1096,37 +1360,37 @@
 <context>
     <name>WordGrid</name>
     <message>
-        <location filename="../WordGrid.cpp" line="74"/>
+        <location filename="../WordGrid.cpp" line="76"/>
         <source>Il gioco non la propone mai</source>
         <translation>Das Spiel bietet es nie an</translation>
     </message>
     <message>
-        <location filename="../WordGrid.cpp" line="78"/>
+        <location filename="../WordGrid.cpp" line="80"/>
         <source>È un file %1, non JPEG: il gioco non la mostra. Premi Converti</source>
         <translation>Eine %1-Datei, kein JPEG: Das Spiel zeigt sie nicht. Drücken Sie Umwandeln</translation>
     </message>
     <message>
-        <location filename="../WordGrid.cpp" line="81"/>
+        <location filename="../WordGrid.cpp" line="83"/>
         <source>Il gioco non riesce a leggere questa JPEG. Premi Converti</source>
         <translation>Das Spiel kann dieses JPEG nicht lesen. Drücken Sie Umwandeln</translation>
     </message>
     <message>
-        <location filename="../WordGrid.cpp" line="83"/>
+        <location filename="../WordGrid.cpp" line="85"/>
         <source>Non si legge come immagine: il gioco non la mostra</source>
         <translation>Nicht als Bild lesbar: Das Spiel zeigt es nicht</translation>
     </message>
     <message>
-        <location filename="../WordGrid.cpp" line="84"/>
+        <location filename="../WordGrid.cpp" line="86"/>
         <source>Il gioco non riesce a mostrarla</source>
         <translation>Das Spiel kann es nicht zeigen</translation>
     </message>
     <message>
-        <location filename="../WordGrid.cpp" line="86"/>
+        <location filename="../WordGrid.cpp" line="88"/>
         <source>Immagine vuota: il gioco non mostra nulla</source>
         <translation>Leeres Bild: Das Spiel zeigt nichts</translation>
     </message>
     <message>
-        <location filename="../WordGrid.cpp" line="88"/>
+        <location filename="../WordGrid.cpp" line="90"/>
         <source>Sostituita da una tua immagine</source>
         <translation>Durch ein eigenes Bild ersetzt</translation>
     </message>
@@ -1147,261 +1411,154 @@
 <context>
     <name>WordsController</name>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="285"/>
-        <source>Immagine non leggibile, non aggiunta: «%1»: %2.</source>
-        <translation>Bild nicht lesbar, nicht hinzugefügt: „%1“: %2.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="308"/>
+        <location filename="../../curate/WordsController.cpp" line="230"/>
         <source>«%1» e «%2» danno la stessa parola «%3»: cambia la parola di una delle due, altrimenti la seconda chiederà di sostituire la prima.</source>
         <translation>„%1“ und „%2“ ergeben dasselbe Wort „%3“: Ändern Sie das Wort eines der beiden, sonst fragt das zweite, ob es das erste ersetzen soll.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="319"/>
+        <location filename="../../curate/WordsController.cpp" line="241"/>
         <source>Scrivi la parola di ogni foto, controlla la sillaba e premi Salva.</source>
         <translation>Geben Sie das Wort zu jedem Foto ein, prüfen Sie die Silbe und drücken Sie Speichern.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="343"/>
+        <location filename="../../curate/WordsController.cpp" line="260"/>
         <source>Nessuna foto in questa cartella.</source>
         <translation>Keine Fotos in diesem Ordner.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="373"/>
-        <source>Parole non salvate, nessun file è cambiato: %1</source>
-        <translation>Wörter nicht gespeichert, keine Datei wurde geändert: %1</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="384"/>
-        <source>«%1» non salvata: %2</source>
-        <translation>„%1“ nicht gespeichert: %2</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="397"/>
+        <location filename="../../curate/WordsController.cpp" line="269"/>
         <source>Salvate dalla cartella: %1.</source>
         <translation>Aus dem Ordner gespeichert: %1.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="399"/>
+        <location filename="../../curate/WordsController.cpp" line="271"/>
         <source>Foto che aspettano la loro parola: %1. Scrivi la parola di ognuna e premi Salva.</source>
         <translation>Fotos, die auf ihr Wort warten: %1. Geben Sie zu jedem das Wort ein und drücken Sie Speichern.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="411"/>
+        <location filename="../../curate/WordsController.cpp" line="283"/>
         <source>Questa parola non può dare il nome a un&apos;immagine: %1</source>
         <translation>Dieses Wort kann kein Bild benennen: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="470"/>
+        <location filename="../../curate/WordsController.cpp" line="342"/>
         <source>Immagine non convertita, il file è com&apos;era: %1</source>
         <translation>Bild nicht umgewandelt, die Datei ist unverändert: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="475"/>
-        <location filename="../../curate/WordsController.cpp" line="546"/>
+        <location filename="../../curate/WordsController.cpp" line="347"/>
+        <location filename="../../curate/WordsController.cpp" line="418"/>
         <source>Ora «%1» è una JPEG: il gioco la mostra.</source>
         <translation>„%1“ ist jetzt ein JPEG: Das Spiel zeigt es.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="519"/>
+        <location filename="../../curate/WordsController.cpp" line="391"/>
         <source>«%1»: %2</source>
         <translation>„%1“: %2</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="535"/>
+        <location filename="../../curate/WordsController.cpp" line="407"/>
         <source>Nessuna immagine da convertire.</source>
         <translation>Kein Bild umzuwandeln.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="548"/>
+        <location filename="../../curate/WordsController.cpp" line="420"/>
         <source>Ora sono JPEG e il gioco le mostra: %1.</source>
         <translation>Jetzt JPEGs, und das Spiel zeigt sie: %1.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="550"/>
+        <location filename="../../curate/WordsController.cpp" line="422"/>
         <source>Non tutte le immagini sono state convertite; quelle non convertite sono rimaste com&apos;erano. %1</source>
         <translation>Nicht alle Bilder wurden umgewandelt; die übrigen sind unverändert. %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="558"/>
+        <location filename="../../curate/WordsController.cpp" line="430"/>
         <source>Scrivi la parola prima di salvare.</source>
         <translation>Geben Sie das Wort ein, bevor Sie speichern.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="576"/>
+        <location filename="../../curate/WordsController.cpp" line="448"/>
         <source>Esiste già una parola «%1». Vuoi sostituire la sua immagine con questa foto?</source>
         <translation>Das Wort „%1“ gibt es schon. Sein Bild durch dieses Foto ersetzen?</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="577"/>
+        <location filename="../../curate/WordsController.cpp" line="449"/>
         <source>Non salvata: «%1» resta com&apos;era.</source>
         <translation>Nicht gespeichert: „%1“ bleibt, wie es war.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="577"/>
+        <location filename="../../curate/WordsController.cpp" line="449"/>
         <source>Parola non salvata, nessun file è cambiato: %1</source>
         <translation>Wort nicht gespeichert, keine Datei wurde geändert: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="583"/>
+        <location filename="../../curate/WordsController.cpp" line="455"/>
         <source>Salvata «%1» tra le tue parole.</source>
         <translation>„%1“ bei Ihren Wörtern gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="593"/>
+        <location filename="../../curate/WordsController.cpp" line="465"/>
         <source>Nessuna modifica da salvare.</source>
         <translation>Keine Änderung zu speichern.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="606"/>
+        <location filename="../../curate/WordsController.cpp" line="478"/>
         <source>Esiste già una parola «%1». Vuoi sostituirla con «%2»?</source>
         <translation>Das Wort „%1“ gibt es schon. Durch „%2“ ersetzen?</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="607"/>
+        <location filename="../../curate/WordsController.cpp" line="479"/>
         <source>Non rinominata: le due parole restano com&apos;erano.</source>
         <translation>Nicht umbenannt: Beide Wörter bleiben, wie sie waren.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="607"/>
+        <location filename="../../curate/WordsController.cpp" line="479"/>
         <source>Parola non rinominata, nessun file è cambiato: %1</source>
         <translation>Wort nicht umbenannt, keine Datei wurde geändert: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="614"/>
-        <location filename="../../curate/WordsController.cpp" line="777"/>
+        <location filename="../../curate/WordsController.cpp" line="486"/>
         <source>«%1» ora si chiama «%2».</source>
         <translation>„%1“ heißt jetzt „%2“.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="621"/>
-        <location filename="../../curate/WordsController.cpp" line="781"/>
+        <location filename="../../curate/WordsController.cpp" line="493"/>
         <source>Foto tralasciata: %1</source>
         <translation>Foto übersprungen: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="635"/>
-        <location filename="../../curate/WordsController.cpp" line="815"/>
+        <location filename="../../curate/WordsController.cpp" line="507"/>
+        <location filename="../../curate/WordsController.cpp" line="626"/>
         <source>Scegli prima una delle tue parole.</source>
         <translation>Wählen Sie zuerst eines Ihrer Wörter.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="645"/>
+        <location filename="../../curate/WordsController.cpp" line="517"/>
         <source>Parola non rimossa, nessun file è cambiato: %1</source>
         <translation>Wort nicht entfernt, keine Datei wurde geändert: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="652"/>
+        <location filename="../../curate/WordsController.cpp" line="524"/>
         <source>Rimossa «%1». Ctrl+Z la rimette.</source>
         <translation>„%1“ entfernt. Strg+Z holt es zurück.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="692"/>
+        <location filename="../../curate/WordsController.cpp" line="564"/>
         <source>Non c&apos;è nessuna modifica da annullare.</source>
         <translation>Es gibt keine Änderung rückgängig zu machen.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="713"/>
+        <location filename="../../curate/WordsController.cpp" line="585"/>
         <source>Non c&apos;è nessuna modifica da rifare.</source>
         <translation>Es gibt keine Änderung wiederherzustellen.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="752"/>
-        <source>Annullato il salvataggio di «%1»: la foto aspetta di nuovo la sua parola.</source>
-        <translation>Speichern von „%1“ rückgängig gemacht: Das Foto wartet wieder auf sein Wort.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="753"/>
-        <source>«%1» ha di nuovo l&apos;immagine di prima; la foto aspetta di nuovo la sua parola.</source>
-        <translation>„%1“ hat wieder das frühere Bild; das Foto wartet wieder auf sein Wort.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="755"/>
-        <source>«%1» si chiama di nuovo «%2».</source>
-        <translation>„%1“ heißt wieder „%2“.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="757"/>
-        <source>«%1» è di nuovo tra le tue parole.</source>
-        <translation>„%1“ ist wieder bei Ihren Wörtern.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="759"/>
-        <source>La foto %1 aspetta di nuovo la sua parola.</source>
-        <translation>Das Foto %1 wartet wieder auf sein Wort.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="762"/>
-        <source>La voce di «%1» è di nuovo quella di prima.</source>
-        <translation>Die Stimme von „%1“ ist wieder die frühere.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="764"/>
-        <source>Le immagini convertite sono di nuovo com&apos;erano.</source>
-        <translation>Die umgewandelten Bilder sind wieder wie vorher.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="766"/>
-        <source>Tolte le parole salvate dalla cartella: %1.</source>
-        <translation>Die aus dem Ordner gespeicherten Wörter entfernt: %1.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="775"/>
-        <source>Salvata di nuovo «%1» tra le tue parole.</source>
-        <translation>„%1“ wieder bei Ihren Wörtern gespeichert.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="779"/>
-        <source>Rimossa di nuovo «%1».</source>
-        <translation>„%1“ wieder entfernt.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="783"/>
-        <source>Rifatta la modifica della voce di «%1».</source>
-        <translation>Änderung der Stimme von „%1“ wiederhergestellt.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="785"/>
-        <source>Immagini convertite di nuovo in JPEG.</source>
-        <translation>Bilder wieder in JPEG umgewandelt.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="787"/>
-        <source>Salvate di nuovo dalla cartella: %1.</source>
-        <translation>Wieder aus dem Ordner gespeichert: %1.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="799"/>
-        <source>Non posso rimettere «%1»: nel frattempo è stata salvata una parola con lo stesso nome.</source>
-        <translation>„%1“ lässt sich nicht zurückholen: Inzwischen wurde ein Wort mit demselben Namen gespeichert.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="801"/>
-        <source>Non posso annullare: «%1» è cambiata nel frattempo.</source>
-        <translation>Rückgängig nicht möglich: „%1“ wurde inzwischen geändert.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="802"/>
-        <source>Non posso rifare: «%1» è cambiata nel frattempo.</source>
-        <translation>Wiederherstellen nicht möglich: „%1“ wurde inzwischen geändert.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="804"/>
-        <source>Non posso annullare, nessun file è cambiato: %1</source>
-        <translation>Rückgängig nicht möglich, keine Datei wurde geändert: %1</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="805"/>
-        <source>Non posso rifare, nessun file è cambiato: %1</source>
-        <translation>Wiederherstellen nicht möglich, keine Datei wurde geändert: %1</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="811"/>
+        <location filename="../../curate/WordsController.cpp" line="622"/>
         <source>Salva o tralascia prima le foto nuove.</source>
         <translation>Speichern oder überspringen Sie zuerst die neuen Fotos.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="818"/>
+        <location filename="../../curate/WordsController.cpp" line="629"/>
         <source>Cambia la parola o sposta la sillaba, poi premi Salva.</source>
         <translation>Ändern Sie das Wort oder verschieben Sie die Silbe, dann drücken Sie Speichern.</translation>
     </message>

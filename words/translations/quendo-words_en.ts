@@ -88,117 +88,117 @@
 <context>
     <name>ChildrenTab</name>
     <message>
-        <location filename="../ChildrenTab.cpp" line="31"/>
+        <location filename="../ChildrenTab.cpp" line="33"/>
         <source>Rimuovere il bambino?</source>
         <translation>Remove the child?</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="78"/>
+        <location filename="../ChildrenTab.cpp" line="80"/>
         <source>Messaggi sui bambini</source>
         <translation>Messages about the children</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="82"/>
+        <location filename="../ChildrenTab.cpp" line="84"/>
         <source>Giochi in attesa del server</source>
         <translation>Games waiting for the server</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="86"/>
+        <location filename="../ChildrenTab.cpp" line="88"/>
         <source>Bambini</source>
         <translation>Children</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="96"/>
+        <location filename="../ChildrenTab.cpp" line="98"/>
         <source>Nome del bambino</source>
         <translation>Child&apos;s name</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="97"/>
+        <location filename="../ChildrenTab.cpp" line="99"/>
         <source>Solo il nome, per esempio Giulia</source>
         <translation>First name only, for example Giulia</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="100"/>
+        <location filename="../ChildrenTab.cpp" line="102"/>
         <source>Immagine del bambino</source>
         <translation>Child&apos;s picture</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="102"/>
+        <location filename="../ChildrenTab.cpp" line="106"/>
         <source>Aggiungi &amp;bambino</source>
         <translation>Add &amp;child</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="103"/>
+        <location filename="../ChildrenTab.cpp" line="107"/>
         <source>Aggiungi bambino</source>
         <translation>Add child</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="104"/>
+        <location filename="../ChildrenTab.cpp" line="108"/>
         <source>Aggiunge un bambino con il nome scritto e l&apos;immagine scelta</source>
         <translation>Adds a child with the name typed and the picture chosen</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="105"/>
+        <location filename="../ChildrenTab.cpp" line="109"/>
         <source>&amp;Salva nome e immagine</source>
         <translation>&amp;Save name and picture</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="106"/>
+        <location filename="../ChildrenTab.cpp" line="110"/>
         <source>Salva nome e immagine del bambino scelto</source>
         <translation>Save the chosen child&apos;s name and picture</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="107"/>
+        <location filename="../ChildrenTab.cpp" line="111"/>
         <source>Dà al bambino scelto il nome scritto e l&apos;immagine scelta</source>
         <translation>Gives the chosen child the name typed and the picture chosen</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="108"/>
+        <location filename="../ChildrenTab.cpp" line="112"/>
         <source>Rimuovi bambino</source>
         <translation>Remove child</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="109"/>
+        <location filename="../ChildrenTab.cpp" line="113"/>
         <source>Rimuovi il bambino scelto</source>
         <translation>Remove the chosen child</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="110"/>
+        <location filename="../ChildrenTab.cpp" line="114"/>
         <source>Toglie il bambino scelto e tutti i suoi giochi registrati</source>
         <translation>Removes the chosen child and all of their recorded games</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="113"/>
+        <location filename="../ChildrenTab.cpp" line="117"/>
         <source>&amp;Nome:</source>
         <translation>&amp;Name:</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="122"/>
+        <location filename="../ChildrenTab.cpp" line="126"/>
         <source>Immagine (i bambini che non leggono ancora si riconoscono da questa):</source>
         <translation>Picture (children who cannot read yet find themselves by it):</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="179"/>
+        <location filename="../ChildrenTab.cpp" line="213"/>
         <source>Le impostazioni del registro non si leggono: %1</source>
         <translation>The record settings cannot be read: %1</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="187"/>
+        <location filename="../ChildrenTab.cpp" line="221"/>
         <source>I bambini non si leggono: %1</source>
         <translation>The children cannot be read: %1</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="194"/>
+        <location filename="../ChildrenTab.cpp" line="228"/>
         <source>%1, con l&apos;immagine %2</source>
         <translation>%1, with the picture %2</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="212"/>
+        <location filename="../ChildrenTab.cpp" line="245"/>
         <source>Tutti i giochi di questo computer sono sul server della scuola.</source>
         <translation>All of this computer&apos;s games are on the school&apos;s server.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../ChildrenTab.cpp" line="213"/>
+        <location filename="../ChildrenTab.cpp" line="246"/>
         <source>%n eventi di gioco aspettano il server della scuola su questo computer: partiranno da soli quando il server risponde.</source>
         <translation>
             <numerusform></numerusform>
@@ -206,57 +206,57 @@
         </translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="217"/>
+        <location filename="../ChildrenTab.cpp" line="250"/>
         <source>I giochi in attesa del server non si contano: %1</source>
         <translation>The games waiting for the server cannot be counted: %1</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="257"/>
+        <location filename="../ChildrenTab.cpp" line="290"/>
         <source>Il nome non va bene: %1</source>
         <translation>The name will not do: %1</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="262"/>
+        <location filename="../ChildrenTab.cpp" line="295"/>
         <source>C&apos;è già un bambino che si chiama %1.</source>
         <translation>There is already a child called %1.</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="286"/>
+        <location filename="../ChildrenTab.cpp" line="319"/>
         <source>%1 non è stato aggiunto: %2</source>
         <translation>%1 was not added: %2</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="293"/>
+        <location filename="../ChildrenTab.cpp" line="326"/>
         <source>%1 può giocare: la troverà con l&apos;immagine %2.</source>
         <translation>%1 can play: they will find themselves by the picture %2.</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="307"/>
+        <location filename="../ChildrenTab.cpp" line="340"/>
         <source>%1 non c&apos;è più nel registro.</source>
         <translation>%1 is no longer in the record.</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="312"/>
+        <location filename="../ChildrenTab.cpp" line="345"/>
         <source>%1 non è stato cambiato: %2</source>
         <translation>%1 was not changed: %2</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="316"/>
+        <location filename="../ChildrenTab.cpp" line="349"/>
         <source>Salvato: %1 con l&apos;immagine %2.</source>
         <translation>Saved: %1 with the picture %2.</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="325"/>
+        <location filename="../ChildrenTab.cpp" line="358"/>
         <source>Rimuovere %1 e tutti i suoi giochi registrati? Non si può annullare.</source>
         <translation>Remove %1 and all of their recorded games? This cannot be undone.</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="330"/>
+        <location filename="../ChildrenTab.cpp" line="363"/>
         <source>%1 non è stato rimosso: %2</source>
         <translation>%1 was not removed: %2</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="335"/>
+        <location filename="../ChildrenTab.cpp" line="368"/>
         <source>%1 è stato rimosso con i suoi giochi.</source>
         <translation>%1 was removed with their games.</translation>
     </message>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <location filename="../ClassGridView.cpp" line="83"/>
-        <location filename="../ProgressExport.cpp" line="176"/>
+        <location filename="../ProgressExport.cpp" line="188"/>
         <source>Bambino</source>
         <translation>Child</translation>
     </message>
@@ -293,6 +293,109 @@
         <location filename="../ClassGridView.cpp" line="83"/>
         <source>Conosciute</source>
         <translation>Known</translation>
+    </message>
+</context>
+<context>
+    <name>EditTexts</name>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="37"/>
+        <source>Annullato il salvataggio di «%1»: la foto aspetta di nuovo la sua parola.</source>
+        <translation>Saving “%1” undone: the photo waits for its word again.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="38"/>
+        <source>«%1» ha di nuovo l&apos;immagine di prima; la foto aspetta di nuovo la sua parola.</source>
+        <translation>“%1” has its former picture again; the photo waits for its word again.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="40"/>
+        <source>«%1» si chiama di nuovo «%2».</source>
+        <translation>“%1” is called “%2” again.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="42"/>
+        <source>«%1» è di nuovo tra le tue parole.</source>
+        <translation>“%1” is among your words again.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="44"/>
+        <source>La foto %1 aspetta di nuovo la sua parola.</source>
+        <translation>The photo %1 waits for its word again.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="46"/>
+        <source>La voce di «%1» è di nuovo quella di prima.</source>
+        <translation>The voice of “%1” is the former one again.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="48"/>
+        <source>Le immagini convertite sono di nuovo com&apos;erano.</source>
+        <translation>The converted pictures are as they were again.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="50"/>
+        <source>Tolte le parole salvate dalla cartella: %1.</source>
+        <translation>Took away the words saved from the folder: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="59"/>
+        <source>Salvata di nuovo «%1» tra le tue parole.</source>
+        <translation>Saved “%1” among your words again.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="61"/>
+        <source>«%1» ora si chiama «%2».</source>
+        <translation>“%1” is now called “%2”.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="63"/>
+        <source>Rimossa di nuovo «%1».</source>
+        <translation>Removed “%1” again.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="65"/>
+        <source>Foto tralasciata: %1</source>
+        <translation>Photo skipped: %1</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="67"/>
+        <source>Rifatta la modifica della voce di «%1».</source>
+        <translation>Redid the change to the voice of “%1”.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="69"/>
+        <source>Immagini convertite di nuovo in JPEG.</source>
+        <translation>Pictures converted to JPEG again.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="71"/>
+        <source>Salvate di nuovo dalla cartella: %1.</source>
+        <translation>Saved from the folder again: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="82"/>
+        <source>Non posso rimettere «%1»: nel frattempo è stata salvata una parola con lo stesso nome.</source>
+        <translation>Cannot put back “%1”: a word with the same name has been saved since.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="84"/>
+        <source>Non posso annullare: «%1» è cambiata nel frattempo.</source>
+        <translation>Cannot undo: “%1” has changed since.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="85"/>
+        <source>Non posso rifare: «%1» è cambiata nel frattempo.</source>
+        <translation>Cannot redo: “%1” has changed since.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="87"/>
+        <source>Non posso annullare, nessun file è cambiato: %1</source>
+        <translation>Cannot undo, no file has changed: %1</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="88"/>
+        <source>Non posso rifare, nessun file è cambiato: %1</source>
+        <translation>Cannot redo, no file has changed: %1</translation>
     </message>
 </context>
 <context>
@@ -367,125 +470,138 @@
     </message>
 </context>
 <context>
+    <name>PhotoFolderAdding</name>
+    <message>
+        <location filename="../../curate/PhotoFolderAdding.cpp" line="65"/>
+        <source>Parole non salvate, nessun file è cambiato: %1</source>
+        <translation>Words not saved, no file has changed: %1</translation>
+    </message>
+    <message>
+        <location filename="../../curate/PhotoFolderAdding.cpp" line="77"/>
+        <source>«%1» non salvata: %2</source>
+        <translation>“%1” not saved: %2</translation>
+    </message>
+</context>
+<context>
     <name>PracticeTab</name>
     <message>
-        <location filename="../PracticeTab.cpp" line="57"/>
+        <location filename="../PracticeTab.cpp" line="59"/>
         <source>Tutte le parole</source>
         <translation>All words</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="58"/>
+        <location filename="../PracticeTab.cpp" line="60"/>
         <source>Le parole dei temi scelti:</source>
         <translation>The words of the chosen themes:</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="59"/>
+        <location filename="../PracticeTab.cpp" line="61"/>
         <source>L&apos;esercizio si adatta al bambino</source>
         <translation>Practice adapts to the child</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="60"/>
+        <location filename="../PracticeTab.cpp" line="62"/>
         <source>Senza bambino scelto: dieci parole diverse in ogni partita</source>
         <translation>With no child chosen: ten different words in every game</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="65"/>
+        <location filename="../PracticeTab.cpp" line="67"/>
         <source>I bambini</source>
         <translation>The children</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="66"/>
+        <location filename="../PracticeTab.cpp" line="68"/>
         <source>I temi del bambino</source>
         <translation>The child&apos;s themes</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="67"/>
+        <location filename="../PracticeTab.cpp" line="69"/>
         <source>I temi</source>
         <translation>The themes</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="68"/>
+        <location filename="../PracticeTab.cpp" line="70"/>
         <source>Nome del tema</source>
         <translation>Theme name</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="69"/>
+        <location filename="../PracticeTab.cpp" line="71"/>
         <source>Le parole del tema</source>
         <translation>The theme&apos;s words</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="73"/>
+        <location filename="../PracticeTab.cpp" line="78"/>
         <source>Che cosa esercita il bambino</source>
         <translation>What the child practises</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="79"/>
+        <location filename="../PracticeTab.cpp" line="84"/>
         <source>Salva per il bambino</source>
         <translation>Save for the child</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="83"/>
+        <location filename="../PracticeTab.cpp" line="88"/>
         <source>Temi</source>
         <translation>Themes</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="85"/>
+        <location filename="../PracticeTab.cpp" line="90"/>
         <source>Nuovo tema</source>
         <translation>New theme</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="86"/>
+        <location filename="../PracticeTab.cpp" line="91"/>
         <source>Salva il tema</source>
         <translation>Save the theme</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="87"/>
+        <location filename="../PracticeTab.cpp" line="92"/>
         <source>Togli il tema</source>
         <translation>Remove the theme</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="107"/>
+        <location filename="../PracticeTab.cpp" line="112"/>
         <source>ESCI durante una partita:</source>
         <translation>EXIT during a game:</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="119"/>
-        <location filename="../PracticeTab.cpp" line="127"/>
+        <location filename="../PracticeTab.cpp" line="124"/>
+        <location filename="../PracticeTab.cpp" line="132"/>
         <source>L&apos;impostazione non si può salvare</source>
         <translation>The setting cannot be saved</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="122"/>
+        <location filename="../PracticeTab.cpp" line="127"/>
         <source>chiude subito il gioco</source>
         <translation>closes the game at once</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="122"/>
+        <location filename="../PracticeTab.cpp" line="127"/>
         <source>chiede prima «Vuoi uscire dal gioco?»</source>
         <translation>asks first “Do you want to leave the game?”</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="122"/>
+        <location filename="../PracticeTab.cpp" line="127"/>
         <source>è nascosto</source>
         <translation>is hidden</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="132"/>
+        <location filename="../PracticeTab.cpp" line="137"/>
         <source>Il registro non risponde: %1</source>
         <translation>The record does not answer: %1</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="219"/>
+        <location filename="../PracticeTab.cpp" line="224"/>
         <source>Salvato per %1</source>
         <translation>Saved for %1</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="250"/>
+        <location filename="../PracticeTab.cpp" line="255"/>
         <source>Il tema ha bisogno di un nome</source>
         <translation>The theme needs a name</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="272"/>
+        <location filename="../PracticeTab.cpp" line="277"/>
         <source>Tema &quot;%1&quot; salvato</source>
         <translation>Theme &quot;%1&quot; saved</translation>
     </message>
@@ -628,7 +744,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ProgressExport.cpp" line="48"/>
+        <location filename="../ProgressExport.cpp" line="59"/>
         <source>Il PDF non si può scrivere</source>
         <translation>The PDF cannot be written</translation>
     </message>
@@ -659,120 +775,260 @@
 <context>
     <name>ReasonTexts</name>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="18"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="149"/>
         <source>la parola è vuota</source>
         <translation>the word is empty</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="20"/>
-        <source>una parola non può contenere «/»</source>
-        <translation>a word cannot hold “/”</translation>
-    </message>
-    <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="22"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="64"/>
         <source>una parola non può contenere caratteri di controllo</source>
         <translation>a word cannot hold control characters</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="24"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="66"/>
         <source>una parola non può cominciare con «.»</source>
         <translation>a word cannot begin with “.”</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="26"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="73"/>
         <source>una parola non può cominciare con «-», che chiude la prima sillaba</source>
         <translation>a word cannot begin with “-”, which ends the first syllable</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="28"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="159"/>
         <source>la parola è troppo lunga per il nome di un file</source>
         <translation>the word is too long for a file name</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="30"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="81"/>
         <source>scrivi la parola senza «.jpg»</source>
         <translation>type the word without “.jpg”</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="32"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="82"/>
         <source>il gioco non riuscirebbe a completare la sua riga</source>
         <translation>the game could not complete its row</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="41"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="119"/>
         <source>il file non c&apos;è più</source>
         <translation>the file is no longer there</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="43"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="121"/>
         <source>non è un file</source>
         <translation>it is not a file</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="45"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="126"/>
         <source>non è un&apos;immagine di un formato conosciuto</source>
         <translation>it is not a picture in a known format</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="47"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="128"/>
         <source>l&apos;immagine è rovinata o incompleta</source>
         <translation>the picture is damaged or incomplete</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="49"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="108"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="130"/>
         <source>il file non si riesce a leggere</source>
         <translation>the file cannot be read</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="59"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="32"/>
         <source>non c&apos;è il permesso di scrivere o leggere nella cartella</source>
         <translation>there is no permission to write or read in the folder</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="61"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="34"/>
         <source>la cartella è su un disco di sola lettura</source>
         <translation>the folder is on a read-only disk</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="64"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="37"/>
         <source>il disco è pieno</source>
         <translation>the disk is full</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="66"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="39"/>
         <source>il file è troppo grande per il disco</source>
         <translation>the file is too large for the disk</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="68"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="41"/>
         <source>la cartella non c&apos;è</source>
         <translation>the folder is not there</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="70"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="43"/>
         <source>al posto della cartella c&apos;è un file</source>
         <translation>there is a file where the folder should be</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="72"/>
-        <location filename="../../curate/ReasonTexts.cpp" line="87"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="45"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="103"/>
         <source>c&apos;è già un file con quel nome</source>
         <translation>there is already a file with that name</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="74"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="47"/>
+        <source>al posto del file c&apos;è una cartella</source>
+        <translation>there is a folder where the file should be</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="49"/>
         <source>il sistema ha dato l&apos;errore %1</source>
         <translation>the system gave error %1</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="89"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="67"/>
+        <source>una parola non può contenere «%1»</source>
+        <translation>a word cannot hold “%1”</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="74"/>
+        <source>una parola non può cominciare o finire con uno spazio o un trattino</source>
+        <translation>a word cannot begin or end with a space or a hyphen</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="91"/>
+        <source>«%1»</source>
+        <extracomment>The quotation marks of the language around a word.</extracomment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="92"/>
+        <source>la parola c&apos;è già, divisa in un altro modo: %1</source>
+        <translation>the word is there already, split another way: %1</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="110"/>
+        <source>la cartella non si riesce a creare</source>
+        <translation>the folder cannot be created</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="113"/>
+        <source>il file non si riesce a scrivere</source>
+        <translation>the file cannot be written</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="115"/>
+        <source>il file non si riesce a togliere</source>
+        <translation>the file cannot be removed</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="117"/>
         <source>un file è stato cambiato nel frattempo</source>
         <translation>a file has been changed since</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="92"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="123"/>
+        <source>la foto è troppo grande: %1 × %2 pixel, più di 64 megapixel</source>
+        <translation>the photo is too large: %1 × %2 pixels, more than 64 megapixels</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="132"/>
+        <source>l&apos;immagine è troppo grande: %1 × %2 pixel, più di 64 megapixel</source>
+        <translation>the picture is too large: %1 × %2 pixels, more than 64 megapixels</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="135"/>
+        <source>non è un file JPEG</source>
+        <translation>it is not a JPEG file</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="137"/>
+        <source>il file JPEG è incompleto</source>
+        <translation>the JPEG file is incomplete</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="139"/>
+        <source>il gioco non sa mostrare i colori di questa JPEG (CMYK)</source>
+        <translation>the game cannot show the colours of this JPEG (CMYK)</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="141"/>
+        <source>il file JPEG è rovinato</source>
+        <translation>the JPEG file is damaged</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="143"/>
+        <source>manca il trattino tra la prima sillaba e il resto</source>
+        <translation>there is no hyphen between the first syllable and the rest</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="145"/>
+        <source>dopo il trattino c&apos;è di nuovo «.jpg»: il resto si ferma lì</source>
+        <translation>“.jpg” comes again after the hyphen: the rest stops there</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="147"/>
+        <source>prima sillaba, trattino e resto non scrivono la parola «%1»</source>
+        <translation>first syllable, hyphen and rest do not spell the word “%1”</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="151"/>
+        <source>la parola non ha nessuna lettera</source>
+        <translation>the word has no letter</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="157"/>
+        <source>una parola non può avere due spazi o trattini di seguito</source>
+        <translation>a word cannot have two spaces or hyphens in a row</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="165"/>
+        <source>il file della voce non è un WAV che il gioco sa suonare</source>
+        <translation>the voice file is not a WAV the game can play</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="167"/>
+        <source>mancano le regole per dividere le sillabe di questa lingua (%1): installa il pacchetto hyphen della lingua</source>
+        <translation>the rules to split this language&apos;s syllables are missing (%1): install the language&apos;s hyphen package</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="171"/>
         <source>qualcosa non ha funzionato</source>
         <translation>something went wrong</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFailureText</name>
+    <message>
+        <location filename="../RecordFailureText.cpp" line="20"/>
+        <source>il server del registro non risponde</source>
+        <translation>the record&apos;s server does not answer</translation>
+    </message>
+    <message>
+        <location filename="../RecordFailureText.cpp" line="22"/>
+        <source>il registro è rovinato, o il suo file non è un registro</source>
+        <translation>the record is damaged, or its file is not a record</translation>
+    </message>
+    <message>
+        <location filename="../RecordFailureText.cpp" line="24"/>
+        <source>il registro non si può scrivere</source>
+        <translation>the record cannot be written</translation>
+    </message>
+    <message>
+        <location filename="../RecordFailureText.cpp" line="26"/>
+        <source>un altro programma sta usando il registro</source>
+        <translation>another program is using the record</translation>
+    </message>
+    <message>
+        <location filename="../RecordFailureText.cpp" line="28"/>
+        <source>il disco del registro è pieno</source>
+        <translation>the record&apos;s disk is full</translation>
+    </message>
+    <message>
+        <location filename="../RecordFailureText.cpp" line="30"/>
+        <source>il registro ha rifiutato: permessi, versione o impostazioni</source>
+        <translation>the record refused: rights, version or settings</translation>
+    </message>
+    <message>
+        <location filename="../RecordFailureText.cpp" line="34"/>
+        <source>il registro ha dato un errore</source>
+        <translation>the record gave an error</translation>
     </message>
 </context>
 <context>
@@ -819,58 +1075,58 @@
 <context>
     <name>VoiceRecorderPanel</name>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="74"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="76"/>
         <source>Microfono</source>
         <translation>Microphone</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="75"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="77"/>
         <source>Il microfono da cui registrare</source>
         <translation>The microphone to record from</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="78"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="80"/>
         <source>Ascolta</source>
         <translation>Play</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="80"/>
-        <location filename="../VoiceRecorderPanel.cpp" line="81"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="82"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="83"/>
         <source>Ascolta la voce registrata</source>
         <translation>Play the recorded voice</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="82"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="84"/>
         <source>Elimina</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="84"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="86"/>
         <source>Elimina la voce registrata</source>
         <translation>Delete the recorded voice</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="85"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="87"/>
         <source>Elimina la voce registrata: il gioco tornerà alla voce sintetica</source>
         <translation>Delete the recorded voice: the game will go back to the synthetic voice</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="91"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="93"/>
         <source>Stato della voce</source>
         <translation>Voice status</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="137"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="142"/>
         <source>Microfono del sistema</source>
         <translation>System microphone</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="183"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="198"/>
         <source>Il microfono non si è aperto. Controlla che sia collegato e che nessun altro programma lo stia usando.</source>
         <translation>The microphone could not be opened. Check that it is connected and that no other program is using it.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../VoiceRecorderPanel.cpp" line="189"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="204"/>
         <source>Registrazione in corso: di&apos; la parola e premi Ferma (al massimo %n secondi).</source>
         <translation>
             <numerusform>Recording: say the word and press Stop (at most %n second).</numerusform>
@@ -878,27 +1134,27 @@
         </translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="208"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="223"/>
         <source>Il microfono ha smesso di registrare: la voce non è stata salvata.</source>
         <translation>The microphone stopped recording: the voice was not saved.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="224"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="239"/>
         <source>Non si è sentito niente: la voce non è stata salvata. Il microfono è acceso?</source>
         <translation>Nothing was heard: the voice was not saved. Is the microphone on?</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="227"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="242"/>
         <source>La registrazione è troppo breve: la voce non è stata salvata. Riprova.</source>
         <translation>The recording is too short: the voice was not saved. Try again.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="236"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="251"/>
         <source>Impossibile salvare la voce: %1</source>
         <translation>Cannot save the voice: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../VoiceRecorderPanel.cpp" line="240"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="255"/>
         <source>La registrazione si è fermata dopo %n secondi: voce salvata.</source>
         <translation>
             <numerusform>Recording stopped after %n second: voice saved.</numerusform>
@@ -906,37 +1162,37 @@
         </translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="241"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="256"/>
         <source>Voce salvata.</source>
         <translation>Voice saved.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="261"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="276"/>
         <source>Impossibile ascoltare la voce: %1</source>
         <translation>Cannot play the voice: %1</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="272"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="287"/>
         <source>Impossibile eliminare la voce: %1</source>
         <translation>Cannot delete the voice: %1</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="275"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="290"/>
         <source>Voce eliminata.</source>
         <translation>Voice deleted.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="287"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="302"/>
         <source>&amp;Ferma</source>
         <translation>S&amp;top</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="287"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="302"/>
         <source>&amp;Registra</source>
         <translation>&amp;Record</translation>
     </message>
     <message numerus="yes">
-        <location filename="../VoiceRecorderPanel.cpp" line="296"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="311"/>
         <source>Registra la voce della parola (al massimo %n secondi; Ctrl+R)</source>
         <translation>
             <numerusform>Record the voice of the word (at most %n second; Ctrl+R)</numerusform>
@@ -944,40 +1200,48 @@
         </translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="289"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="304"/>
         <source>Ferma e salva la registrazione</source>
         <translation>Stop and save the recording</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="289"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="304"/>
         <source>Registra la voce</source>
         <translation>Record the voice</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="291"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="306"/>
         <source>Ferma e salva la registrazione (Ctrl+R)</source>
         <translation>Stop and save the recording (Ctrl+R)</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="293"/>
-        <location filename="../VoiceRecorderPanel.cpp" line="318"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="308"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="333"/>
         <source>Nessun microfono trovato: collega un microfono per registrare la voce.</source>
         <translation>No microphone found: connect a microphone to record the voice.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="312"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="327"/>
         <source>Scegli una parola per registrarne la voce.</source>
         <translation>Choose a word to record its voice.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="314"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="329"/>
         <source>Voce registrata.</source>
         <translation>Voice recorded.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="316"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="331"/>
         <source>Nessuna voce registrata: il gioco legge la parola con la voce sintetica.</source>
         <translation>No voice recorded: the game reads the word with the synthetic voice.</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingPhoto</name>
+    <message>
+        <location filename="../../curate/WaitingPhoto.cpp" line="21"/>
+        <source>Immagine non leggibile, non aggiunta: «%1»: %2.</source>
+        <translation>Picture not readable, not added: “%1”: %2.</translation>
     </message>
 </context>
 <context>
@@ -1096,37 +1360,37 @@
 <context>
     <name>WordGrid</name>
     <message>
-        <location filename="../WordGrid.cpp" line="74"/>
+        <location filename="../WordGrid.cpp" line="76"/>
         <source>Il gioco non la propone mai</source>
         <translation>The game never deals it</translation>
     </message>
     <message>
-        <location filename="../WordGrid.cpp" line="78"/>
+        <location filename="../WordGrid.cpp" line="80"/>
         <source>È un file %1, non JPEG: il gioco non la mostra. Premi Converti</source>
         <translation>A %1 file, not a JPEG: the game does not show it. Press Convert</translation>
     </message>
     <message>
-        <location filename="../WordGrid.cpp" line="81"/>
+        <location filename="../WordGrid.cpp" line="83"/>
         <source>Il gioco non riesce a leggere questa JPEG. Premi Converti</source>
         <translation>The game cannot read this JPEG. Press Convert</translation>
     </message>
     <message>
-        <location filename="../WordGrid.cpp" line="83"/>
+        <location filename="../WordGrid.cpp" line="85"/>
         <source>Non si legge come immagine: il gioco non la mostra</source>
         <translation>Not readable as a picture: the game does not show it</translation>
     </message>
     <message>
-        <location filename="../WordGrid.cpp" line="84"/>
+        <location filename="../WordGrid.cpp" line="86"/>
         <source>Il gioco non riesce a mostrarla</source>
         <translation>The game cannot show it</translation>
     </message>
     <message>
-        <location filename="../WordGrid.cpp" line="86"/>
+        <location filename="../WordGrid.cpp" line="88"/>
         <source>Immagine vuota: il gioco non mostra nulla</source>
         <translation>Empty picture: the game shows nothing</translation>
     </message>
     <message>
-        <location filename="../WordGrid.cpp" line="88"/>
+        <location filename="../WordGrid.cpp" line="90"/>
         <source>Sostituita da una tua immagine</source>
         <translation>Replaced by a picture of yours</translation>
     </message>
@@ -1147,261 +1411,154 @@
 <context>
     <name>WordsController</name>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="308"/>
+        <location filename="../../curate/WordsController.cpp" line="230"/>
         <source>«%1» e «%2» danno la stessa parola «%3»: cambia la parola di una delle due, altrimenti la seconda chiederà di sostituire la prima.</source>
         <translation>“%1” and “%2” give the same word “%3”: change the word of one of them, or the second will ask to replace the first.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="319"/>
+        <location filename="../../curate/WordsController.cpp" line="241"/>
         <source>Scrivi la parola di ogni foto, controlla la sillaba e premi Salva.</source>
         <translation>Type the word of each photo, check the syllable and press Save.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="343"/>
+        <location filename="../../curate/WordsController.cpp" line="260"/>
         <source>Nessuna foto in questa cartella.</source>
         <translation>No photos in this folder.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="373"/>
-        <source>Parole non salvate, nessun file è cambiato: %1</source>
-        <translation>Words not saved, no file has changed: %1</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="384"/>
-        <source>«%1» non salvata: %2</source>
-        <translation>“%1” not saved: %2</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="397"/>
+        <location filename="../../curate/WordsController.cpp" line="269"/>
         <source>Salvate dalla cartella: %1.</source>
         <translation>Saved from the folder: %1.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="399"/>
+        <location filename="../../curate/WordsController.cpp" line="271"/>
         <source>Foto che aspettano la loro parola: %1. Scrivi la parola di ognuna e premi Salva.</source>
         <translation>Photos waiting for their word: %1. Type the word of each and press Save.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="411"/>
+        <location filename="../../curate/WordsController.cpp" line="283"/>
         <source>Questa parola non può dare il nome a un&apos;immagine: %1</source>
         <translation>This word cannot name a picture: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="470"/>
+        <location filename="../../curate/WordsController.cpp" line="342"/>
         <source>Immagine non convertita, il file è com&apos;era: %1</source>
         <translation>Picture not converted, the file is as it was: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="475"/>
-        <location filename="../../curate/WordsController.cpp" line="546"/>
+        <location filename="../../curate/WordsController.cpp" line="347"/>
+        <location filename="../../curate/WordsController.cpp" line="418"/>
         <source>Ora «%1» è una JPEG: il gioco la mostra.</source>
         <translation>“%1” is now a JPEG: the game shows it.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="519"/>
+        <location filename="../../curate/WordsController.cpp" line="391"/>
         <source>«%1»: %2</source>
         <translation>“%1”: %2</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="535"/>
+        <location filename="../../curate/WordsController.cpp" line="407"/>
         <source>Nessuna immagine da convertire.</source>
         <translation>No pictures to convert.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="548"/>
+        <location filename="../../curate/WordsController.cpp" line="420"/>
         <source>Ora sono JPEG e il gioco le mostra: %1.</source>
         <translation>Now JPEGs, and the game shows them: %1.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="550"/>
+        <location filename="../../curate/WordsController.cpp" line="422"/>
         <source>Non tutte le immagini sono state convertite; quelle non convertite sono rimaste com&apos;erano. %1</source>
         <translation>Not every picture was converted; those that were not are as they were. %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="558"/>
+        <location filename="../../curate/WordsController.cpp" line="430"/>
         <source>Scrivi la parola prima di salvare.</source>
         <translation>Type the word before saving.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="576"/>
+        <location filename="../../curate/WordsController.cpp" line="448"/>
         <source>Esiste già una parola «%1». Vuoi sostituire la sua immagine con questa foto?</source>
         <translation>There is already a word “%1”. Replace its picture with this photo?</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="577"/>
+        <location filename="../../curate/WordsController.cpp" line="449"/>
         <source>Non salvata: «%1» resta com&apos;era.</source>
         <translation>Not saved: “%1” stays as it was.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="577"/>
+        <location filename="../../curate/WordsController.cpp" line="449"/>
         <source>Parola non salvata, nessun file è cambiato: %1</source>
         <translation>Word not saved, no file has changed: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="583"/>
+        <location filename="../../curate/WordsController.cpp" line="455"/>
         <source>Salvata «%1» tra le tue parole.</source>
         <translation>Saved “%1” among your words.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="593"/>
+        <location filename="../../curate/WordsController.cpp" line="465"/>
         <source>Nessuna modifica da salvare.</source>
         <translation>Nothing to save.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="606"/>
+        <location filename="../../curate/WordsController.cpp" line="478"/>
         <source>Esiste già una parola «%1». Vuoi sostituirla con «%2»?</source>
         <translation>There is already a word “%1”. Replace it with “%2”?</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="607"/>
+        <location filename="../../curate/WordsController.cpp" line="479"/>
         <source>Non rinominata: le due parole restano com&apos;erano.</source>
         <translation>Not renamed: both words stay as they were.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="607"/>
+        <location filename="../../curate/WordsController.cpp" line="479"/>
         <source>Parola non rinominata, nessun file è cambiato: %1</source>
         <translation>Word not renamed, no file has changed: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="614"/>
-        <location filename="../../curate/WordsController.cpp" line="777"/>
+        <location filename="../../curate/WordsController.cpp" line="486"/>
         <source>«%1» ora si chiama «%2».</source>
         <translation>“%1” is now called “%2”.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="621"/>
-        <location filename="../../curate/WordsController.cpp" line="781"/>
+        <location filename="../../curate/WordsController.cpp" line="493"/>
         <source>Foto tralasciata: %1</source>
         <translation>Photo skipped: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="635"/>
-        <location filename="../../curate/WordsController.cpp" line="815"/>
+        <location filename="../../curate/WordsController.cpp" line="507"/>
+        <location filename="../../curate/WordsController.cpp" line="626"/>
         <source>Scegli prima una delle tue parole.</source>
         <translation>Choose one of your words first.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="645"/>
+        <location filename="../../curate/WordsController.cpp" line="517"/>
         <source>Parola non rimossa, nessun file è cambiato: %1</source>
         <translation>Word not removed, no file has changed: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="652"/>
+        <location filename="../../curate/WordsController.cpp" line="524"/>
         <source>Rimossa «%1». Ctrl+Z la rimette.</source>
         <translation>Removed “%1”. Ctrl+Z puts it back.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="692"/>
+        <location filename="../../curate/WordsController.cpp" line="564"/>
         <source>Non c&apos;è nessuna modifica da annullare.</source>
         <translation>There is no change to undo.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="713"/>
+        <location filename="../../curate/WordsController.cpp" line="585"/>
         <source>Non c&apos;è nessuna modifica da rifare.</source>
         <translation>There is no change to redo.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="752"/>
-        <source>Annullato il salvataggio di «%1»: la foto aspetta di nuovo la sua parola.</source>
-        <translation>Saving “%1” undone: the photo waits for its word again.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="753"/>
-        <source>«%1» ha di nuovo l&apos;immagine di prima; la foto aspetta di nuovo la sua parola.</source>
-        <translation>“%1” has its former picture again; the photo waits for its word again.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="755"/>
-        <source>«%1» si chiama di nuovo «%2».</source>
-        <translation>“%1” is called “%2” again.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="799"/>
-        <source>Non posso rimettere «%1»: nel frattempo è stata salvata una parola con lo stesso nome.</source>
-        <translation>Cannot put back “%1”: a word with the same name has been saved since.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="757"/>
-        <source>«%1» è di nuovo tra le tue parole.</source>
-        <translation>“%1” is among your words again.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="285"/>
-        <source>Immagine non leggibile, non aggiunta: «%1»: %2.</source>
-        <translation>Picture not readable, not added: “%1”: %2.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="759"/>
-        <source>La foto %1 aspetta di nuovo la sua parola.</source>
-        <translation>The photo %1 waits for its word again.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="762"/>
-        <source>La voce di «%1» è di nuovo quella di prima.</source>
-        <translation>The voice of “%1” is the former one again.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="764"/>
-        <source>Le immagini convertite sono di nuovo com&apos;erano.</source>
-        <translation>The converted pictures are as they were again.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="766"/>
-        <source>Tolte le parole salvate dalla cartella: %1.</source>
-        <translation>Took away the words saved from the folder: %1.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="775"/>
-        <source>Salvata di nuovo «%1» tra le tue parole.</source>
-        <translation>Saved “%1” among your words again.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="779"/>
-        <source>Rimossa di nuovo «%1».</source>
-        <translation>Removed “%1” again.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="783"/>
-        <source>Rifatta la modifica della voce di «%1».</source>
-        <translation>Redid the change to the voice of “%1”.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="785"/>
-        <source>Immagini convertite di nuovo in JPEG.</source>
-        <translation>Pictures converted to JPEG again.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="787"/>
-        <source>Salvate di nuovo dalla cartella: %1.</source>
-        <translation>Saved from the folder again: %1.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="801"/>
-        <source>Non posso annullare: «%1» è cambiata nel frattempo.</source>
-        <translation>Cannot undo: “%1” has changed since.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="802"/>
-        <source>Non posso rifare: «%1» è cambiata nel frattempo.</source>
-        <translation>Cannot redo: “%1” has changed since.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="804"/>
-        <source>Non posso annullare, nessun file è cambiato: %1</source>
-        <translation>Cannot undo, no file has changed: %1</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="805"/>
-        <source>Non posso rifare, nessun file è cambiato: %1</source>
-        <translation>Cannot redo, no file has changed: %1</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="811"/>
+        <location filename="../../curate/WordsController.cpp" line="622"/>
         <source>Salva o tralascia prima le foto nuove.</source>
         <translation>Save or skip the new photos first.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="818"/>
+        <location filename="../../curate/WordsController.cpp" line="629"/>
         <source>Cambia la parola o sposta la sillaba, poi premi Salva.</source>
         <translation>Change the word or move the syllable, then press Save.</translation>
     </message>

@@ -88,117 +88,117 @@
 <context>
     <name>ChildrenTab</name>
     <message>
-        <location filename="../ChildrenTab.cpp" line="31"/>
+        <location filename="../ChildrenTab.cpp" line="33"/>
         <source>Rimuovere il bambino?</source>
         <translation>Retirer l&apos;enfant ?</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="78"/>
+        <location filename="../ChildrenTab.cpp" line="80"/>
         <source>Messaggi sui bambini</source>
         <translation>Messages sur les enfants</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="82"/>
+        <location filename="../ChildrenTab.cpp" line="84"/>
         <source>Giochi in attesa del server</source>
         <translation>Parties en attente du serveur</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="86"/>
+        <location filename="../ChildrenTab.cpp" line="88"/>
         <source>Bambini</source>
         <translation>Enfants</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="96"/>
+        <location filename="../ChildrenTab.cpp" line="98"/>
         <source>Nome del bambino</source>
         <translation>Prénom de l&apos;enfant</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="97"/>
+        <location filename="../ChildrenTab.cpp" line="99"/>
         <source>Solo il nome, per esempio Giulia</source>
         <translation>Le prénom seulement, par exemple Julie</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="100"/>
+        <location filename="../ChildrenTab.cpp" line="102"/>
         <source>Immagine del bambino</source>
         <translation>Image de l&apos;enfant</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="102"/>
+        <location filename="../ChildrenTab.cpp" line="106"/>
         <source>Aggiungi &amp;bambino</source>
         <translation>Ajouter un &amp;enfant</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="103"/>
+        <location filename="../ChildrenTab.cpp" line="107"/>
         <source>Aggiungi bambino</source>
         <translation>Ajouter un enfant</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="104"/>
+        <location filename="../ChildrenTab.cpp" line="108"/>
         <source>Aggiunge un bambino con il nome scritto e l&apos;immagine scelta</source>
         <translation>Ajoute un enfant avec le prénom tapé et l&apos;image choisie</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="105"/>
+        <location filename="../ChildrenTab.cpp" line="109"/>
         <source>&amp;Salva nome e immagine</source>
         <translation>&amp;Enregistrer prénom et image</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="106"/>
+        <location filename="../ChildrenTab.cpp" line="110"/>
         <source>Salva nome e immagine del bambino scelto</source>
         <translation>Enregistrer le prénom et l&apos;image de l&apos;enfant choisi</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="107"/>
+        <location filename="../ChildrenTab.cpp" line="111"/>
         <source>Dà al bambino scelto il nome scritto e l&apos;immagine scelta</source>
         <translation>Donne à l&apos;enfant choisi le prénom tapé et l&apos;image choisie</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="108"/>
+        <location filename="../ChildrenTab.cpp" line="112"/>
         <source>Rimuovi bambino</source>
         <translation>Retirer l&apos;enfant</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="109"/>
+        <location filename="../ChildrenTab.cpp" line="113"/>
         <source>Rimuovi il bambino scelto</source>
         <translation>Retirer l&apos;enfant choisi</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="110"/>
+        <location filename="../ChildrenTab.cpp" line="114"/>
         <source>Toglie il bambino scelto e tutti i suoi giochi registrati</source>
         <translation>Retire l&apos;enfant choisi et toutes ses parties enregistrées</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="113"/>
+        <location filename="../ChildrenTab.cpp" line="117"/>
         <source>&amp;Nome:</source>
         <translation>&amp;Prénom :</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="122"/>
+        <location filename="../ChildrenTab.cpp" line="126"/>
         <source>Immagine (i bambini che non leggono ancora si riconoscono da questa):</source>
         <translation>Image (les enfants qui ne lisent pas encore se reconnaissent à elle) :</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="179"/>
+        <location filename="../ChildrenTab.cpp" line="213"/>
         <source>Le impostazioni del registro non si leggono: %1</source>
         <translation>Les réglages du registre sont illisibles : %1</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="187"/>
+        <location filename="../ChildrenTab.cpp" line="221"/>
         <source>I bambini non si leggono: %1</source>
         <translation>Les enfants sont illisibles : %1</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="194"/>
+        <location filename="../ChildrenTab.cpp" line="228"/>
         <source>%1, con l&apos;immagine %2</source>
         <translation>%1, avec l&apos;image %2</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="212"/>
+        <location filename="../ChildrenTab.cpp" line="245"/>
         <source>Tutti i giochi di questo computer sono sul server della scuola.</source>
         <translation>Toutes les parties de cet ordinateur sont sur le serveur de l&apos;école.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../ChildrenTab.cpp" line="213"/>
+        <location filename="../ChildrenTab.cpp" line="246"/>
         <source>%n eventi di gioco aspettano il server della scuola su questo computer: partiranno da soli quando il server risponde.</source>
         <translation>
             <numerusform>%n événement de jeu attend le serveur de l&apos;école sur cet ordinateur : il partira tout seul quand le serveur répondra.</numerusform>
@@ -206,57 +206,57 @@
         </translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="217"/>
+        <location filename="../ChildrenTab.cpp" line="250"/>
         <source>I giochi in attesa del server non si contano: %1</source>
         <translation>Impossible de compter les parties en attente du serveur : %1</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="257"/>
+        <location filename="../ChildrenTab.cpp" line="290"/>
         <source>Il nome non va bene: %1</source>
         <translation>Ce prénom ne convient pas : %1</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="262"/>
+        <location filename="../ChildrenTab.cpp" line="295"/>
         <source>C&apos;è già un bambino che si chiama %1.</source>
         <translation>Il y a déjà un enfant qui s&apos;appelle %1.</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="286"/>
+        <location filename="../ChildrenTab.cpp" line="319"/>
         <source>%1 non è stato aggiunto: %2</source>
         <translation>%1 n&apos;a pas été ajouté : %2</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="293"/>
+        <location filename="../ChildrenTab.cpp" line="326"/>
         <source>%1 può giocare: la troverà con l&apos;immagine %2.</source>
         <translation>%1 peut jouer : l&apos;enfant se reconnaîtra à l&apos;image %2.</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="307"/>
+        <location filename="../ChildrenTab.cpp" line="340"/>
         <source>%1 non c&apos;è più nel registro.</source>
         <translation>%1 n&apos;est plus dans le registre.</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="312"/>
+        <location filename="../ChildrenTab.cpp" line="345"/>
         <source>%1 non è stato cambiato: %2</source>
         <translation>%1 n&apos;a pas été modifié : %2</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="316"/>
+        <location filename="../ChildrenTab.cpp" line="349"/>
         <source>Salvato: %1 con l&apos;immagine %2.</source>
         <translation>Enregistré : %1 avec l&apos;image %2.</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="325"/>
+        <location filename="../ChildrenTab.cpp" line="358"/>
         <source>Rimuovere %1 e tutti i suoi giochi registrati? Non si può annullare.</source>
         <translation>Retirer %1 et toutes ses parties enregistrées ? Cela ne peut pas être annulé.</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="330"/>
+        <location filename="../ChildrenTab.cpp" line="363"/>
         <source>%1 non è stato rimosso: %2</source>
         <translation>%1 n&apos;a pas été retiré : %2</translation>
     </message>
     <message>
-        <location filename="../ChildrenTab.cpp" line="335"/>
+        <location filename="../ChildrenTab.cpp" line="368"/>
         <source>%1 è stato rimosso con i suoi giochi.</source>
         <translation>%1 a été retiré avec ses parties.</translation>
     </message>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <location filename="../ClassGridView.cpp" line="83"/>
-        <location filename="../ProgressExport.cpp" line="176"/>
+        <location filename="../ProgressExport.cpp" line="188"/>
         <source>Bambino</source>
         <translation>Enfant</translation>
     </message>
@@ -293,6 +293,109 @@
         <location filename="../ClassGridView.cpp" line="83"/>
         <source>Conosciute</source>
         <translation>Connus</translation>
+    </message>
+</context>
+<context>
+    <name>EditTexts</name>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="37"/>
+        <source>Annullato il salvataggio di «%1»: la foto aspetta di nuovo la sua parola.</source>
+        <translation>Sauvegarde de « %1 » annulée : la photo attend de nouveau son mot.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="38"/>
+        <source>«%1» ha di nuovo l&apos;immagine di prima; la foto aspetta di nuovo la sua parola.</source>
+        <translation>« %1 » a de nouveau son image d&apos;avant ; la photo attend de nouveau son mot.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="40"/>
+        <source>«%1» si chiama di nuovo «%2».</source>
+        <translation>« %1 » s&apos;appelle de nouveau « %2 ».</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="42"/>
+        <source>«%1» è di nuovo tra le tue parole.</source>
+        <translation>« %1 » est de nouveau parmi vos mots.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="44"/>
+        <source>La foto %1 aspetta di nuovo la sua parola.</source>
+        <translation>La photo %1 attend de nouveau son mot.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="46"/>
+        <source>La voce di «%1» è di nuovo quella di prima.</source>
+        <translation>La voix de « %1 » est de nouveau celle d&apos;avant.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="48"/>
+        <source>Le immagini convertite sono di nuovo com&apos;erano.</source>
+        <translation>Les images converties sont de nouveau telles qu&apos;avant.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="50"/>
+        <source>Tolte le parole salvate dalla cartella: %1.</source>
+        <translation>Mots sauvegardés depuis le dossier retirés : %1.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="59"/>
+        <source>Salvata di nuovo «%1» tra le tue parole.</source>
+        <translation>« %1 » de nouveau sauvegardé parmi vos mots.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="61"/>
+        <source>«%1» ora si chiama «%2».</source>
+        <translation>« %1 » s&apos;appelle maintenant « %2 ».</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="63"/>
+        <source>Rimossa di nuovo «%1».</source>
+        <translation>« %1 » de nouveau supprimé.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="65"/>
+        <source>Foto tralasciata: %1</source>
+        <translation>Photo passée : %1</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="67"/>
+        <source>Rifatta la modifica della voce di «%1».</source>
+        <translation>Modification de la voix de « %1 » rétablie.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="69"/>
+        <source>Immagini convertite di nuovo in JPEG.</source>
+        <translation>Images de nouveau converties en JPEG.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="71"/>
+        <source>Salvate di nuovo dalla cartella: %1.</source>
+        <translation>De nouveau sauvegardés depuis le dossier : %1.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="82"/>
+        <source>Non posso rimettere «%1»: nel frattempo è stata salvata una parola con lo stesso nome.</source>
+        <translation>Impossible de remettre « %1 » : un mot du même nom a été sauvegardé entre-temps.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="84"/>
+        <source>Non posso annullare: «%1» è cambiata nel frattempo.</source>
+        <translation>Impossible d&apos;annuler : « %1 » a changé entre-temps.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="85"/>
+        <source>Non posso rifare: «%1» è cambiata nel frattempo.</source>
+        <translation>Impossible de rétablir : « %1 » a changé entre-temps.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="87"/>
+        <source>Non posso annullare, nessun file è cambiato: %1</source>
+        <translation>Impossible d&apos;annuler, aucun fichier n&apos;a changé : %1</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="88"/>
+        <source>Non posso rifare, nessun file è cambiato: %1</source>
+        <translation>Impossible de rétablir, aucun fichier n&apos;a changé : %1</translation>
     </message>
 </context>
 <context>
@@ -367,125 +470,138 @@
     </message>
 </context>
 <context>
+    <name>PhotoFolderAdding</name>
+    <message>
+        <location filename="../../curate/PhotoFolderAdding.cpp" line="65"/>
+        <source>Parole non salvate, nessun file è cambiato: %1</source>
+        <translation>Mots non sauvegardés, aucun fichier n&apos;a changé : %1</translation>
+    </message>
+    <message>
+        <location filename="../../curate/PhotoFolderAdding.cpp" line="77"/>
+        <source>«%1» non salvata: %2</source>
+        <translation>« %1 » non sauvegardée : %2</translation>
+    </message>
+</context>
+<context>
     <name>PracticeTab</name>
     <message>
-        <location filename="../PracticeTab.cpp" line="57"/>
+        <location filename="../PracticeTab.cpp" line="59"/>
         <source>Tutte le parole</source>
         <translation>Tous les mots</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="58"/>
+        <location filename="../PracticeTab.cpp" line="60"/>
         <source>Le parole dei temi scelti:</source>
         <translation>Les mots des thèmes choisis :</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="59"/>
+        <location filename="../PracticeTab.cpp" line="61"/>
         <source>L&apos;esercizio si adatta al bambino</source>
         <translation>L&apos;exercice s&apos;adapte à l&apos;enfant</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="60"/>
+        <location filename="../PracticeTab.cpp" line="62"/>
         <source>Senza bambino scelto: dieci parole diverse in ogni partita</source>
         <translation>Sans enfant choisi : dix mots différents à chaque partie</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="65"/>
+        <location filename="../PracticeTab.cpp" line="67"/>
         <source>I bambini</source>
         <translation>Les enfants</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="66"/>
+        <location filename="../PracticeTab.cpp" line="68"/>
         <source>I temi del bambino</source>
         <translation>Les thèmes de l&apos;enfant</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="67"/>
+        <location filename="../PracticeTab.cpp" line="69"/>
         <source>I temi</source>
         <translation>Les thèmes</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="68"/>
+        <location filename="../PracticeTab.cpp" line="70"/>
         <source>Nome del tema</source>
         <translation>Nom du thème</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="69"/>
+        <location filename="../PracticeTab.cpp" line="71"/>
         <source>Le parole del tema</source>
         <translation>Les mots du thème</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="73"/>
+        <location filename="../PracticeTab.cpp" line="78"/>
         <source>Che cosa esercita il bambino</source>
         <translation>Ce que l&apos;enfant travaille</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="79"/>
+        <location filename="../PracticeTab.cpp" line="84"/>
         <source>Salva per il bambino</source>
         <translation>Enregistrer pour l&apos;enfant</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="83"/>
+        <location filename="../PracticeTab.cpp" line="88"/>
         <source>Temi</source>
         <translation>Thèmes</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="85"/>
+        <location filename="../PracticeTab.cpp" line="90"/>
         <source>Nuovo tema</source>
         <translation>Nouveau thème</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="86"/>
+        <location filename="../PracticeTab.cpp" line="91"/>
         <source>Salva il tema</source>
         <translation>Enregistrer le thème</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="87"/>
+        <location filename="../PracticeTab.cpp" line="92"/>
         <source>Togli il tema</source>
         <translation>Retirer le thème</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="107"/>
+        <location filename="../PracticeTab.cpp" line="112"/>
         <source>ESCI durante una partita:</source>
         <translation>SORTIR pendant une partie :</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="119"/>
-        <location filename="../PracticeTab.cpp" line="127"/>
+        <location filename="../PracticeTab.cpp" line="124"/>
+        <location filename="../PracticeTab.cpp" line="132"/>
         <source>L&apos;impostazione non si può salvare</source>
         <translation>Le réglage ne peut pas être enregistré</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="122"/>
+        <location filename="../PracticeTab.cpp" line="127"/>
         <source>chiude subito il gioco</source>
         <translation>ferme le jeu tout de suite</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="122"/>
+        <location filename="../PracticeTab.cpp" line="127"/>
         <source>chiede prima «Vuoi uscire dal gioco?»</source>
         <translation>demande d&apos;abord « Veux-tu quitter le jeu ? »</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="122"/>
+        <location filename="../PracticeTab.cpp" line="127"/>
         <source>è nascosto</source>
         <translation>est caché</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="132"/>
+        <location filename="../PracticeTab.cpp" line="137"/>
         <source>Il registro non risponde: %1</source>
         <translation>Le registre ne répond pas : %1</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="219"/>
+        <location filename="../PracticeTab.cpp" line="224"/>
         <source>Salvato per %1</source>
         <translation>Enregistré pour %1</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="250"/>
+        <location filename="../PracticeTab.cpp" line="255"/>
         <source>Il tema ha bisogno di un nome</source>
         <translation>Le thème a besoin d&apos;un nom</translation>
     </message>
     <message>
-        <location filename="../PracticeTab.cpp" line="272"/>
+        <location filename="../PracticeTab.cpp" line="277"/>
         <source>Tema &quot;%1&quot; salvato</source>
         <translation>Thème « %1 » enregistré</translation>
     </message>
@@ -628,7 +744,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ProgressExport.cpp" line="48"/>
+        <location filename="../ProgressExport.cpp" line="59"/>
         <source>Il PDF non si può scrivere</source>
         <translation>Le PDF ne peut pas être écrit</translation>
     </message>
@@ -659,120 +775,260 @@
 <context>
     <name>ReasonTexts</name>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="18"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="149"/>
         <source>la parola è vuota</source>
         <translation>le mot est vide</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="20"/>
-        <source>una parola non può contenere «/»</source>
-        <translation>un mot ne peut pas contenir « / »</translation>
-    </message>
-    <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="22"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="64"/>
         <source>una parola non può contenere caratteri di controllo</source>
         <translation>un mot ne peut pas contenir de caractères de contrôle</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="24"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="66"/>
         <source>una parola non può cominciare con «.»</source>
         <translation>un mot ne peut pas commencer par « . »</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="26"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="73"/>
         <source>una parola non può cominciare con «-», che chiude la prima sillaba</source>
         <translation>un mot ne peut pas commencer par « - », qui termine la première syllabe</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="28"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="159"/>
         <source>la parola è troppo lunga per il nome di un file</source>
         <translation>le mot est trop long pour un nom de fichier</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="30"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="81"/>
         <source>scrivi la parola senza «.jpg»</source>
         <translation>tapez le mot sans « .jpg »</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="32"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="82"/>
         <source>il gioco non riuscirebbe a completare la sua riga</source>
         <translation>le jeu ne pourrait pas compléter sa ligne</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="41"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="119"/>
         <source>il file non c&apos;è più</source>
         <translation>le fichier n&apos;est plus là</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="43"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="121"/>
         <source>non è un file</source>
         <translation>ce n&apos;est pas un fichier</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="45"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="126"/>
         <source>non è un&apos;immagine di un formato conosciuto</source>
         <translation>ce n&apos;est pas une image d&apos;un format connu</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="47"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="128"/>
         <source>l&apos;immagine è rovinata o incompleta</source>
         <translation>l&apos;image est abîmée ou incomplète</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="49"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="108"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="130"/>
         <source>il file non si riesce a leggere</source>
         <translation>le fichier ne peut pas être lu</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="59"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="32"/>
         <source>non c&apos;è il permesso di scrivere o leggere nella cartella</source>
         <translation>il n&apos;y a pas le droit d&apos;écrire ou de lire dans le dossier</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="61"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="34"/>
         <source>la cartella è su un disco di sola lettura</source>
         <translation>le dossier est sur un disque en lecture seule</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="64"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="37"/>
         <source>il disco è pieno</source>
         <translation>le disque est plein</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="66"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="39"/>
         <source>il file è troppo grande per il disco</source>
         <translation>le fichier est trop gros pour le disque</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="68"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="41"/>
         <source>la cartella non c&apos;è</source>
         <translation>le dossier n&apos;existe pas</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="70"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="43"/>
         <source>al posto della cartella c&apos;è un file</source>
         <translation>il y a un fichier à la place du dossier</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="72"/>
-        <location filename="../../curate/ReasonTexts.cpp" line="87"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="45"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="103"/>
         <source>c&apos;è già un file con quel nome</source>
         <translation>il y a déjà un fichier de ce nom</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="74"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="47"/>
+        <source>al posto del file c&apos;è una cartella</source>
+        <translation>il y a un dossier à la place du fichier</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="49"/>
         <source>il sistema ha dato l&apos;errore %1</source>
         <translation>le système a donné l&apos;erreur %1</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="89"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="67"/>
+        <source>una parola non può contenere «%1»</source>
+        <translation>un mot ne peut pas contenir « %1 »</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="74"/>
+        <source>una parola non può cominciare o finire con uno spazio o un trattino</source>
+        <translation>un mot ne peut pas commencer ni finir par une espace ou un trait d&apos;union</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="91"/>
+        <source>«%1»</source>
+        <extracomment>The quotation marks of the language around a word.</extracomment>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="92"/>
+        <source>la parola c&apos;è già, divisa in un altro modo: %1</source>
+        <translation>le mot existe déjà, coupé autrement : %1</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="110"/>
+        <source>la cartella non si riesce a creare</source>
+        <translation>le dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="113"/>
+        <source>il file non si riesce a scrivere</source>
+        <translation>le fichier ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="115"/>
+        <source>il file non si riesce a togliere</source>
+        <translation>le fichier ne peut pas être supprimé</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="117"/>
         <source>un file è stato cambiato nel frattempo</source>
         <translation>un fichier a été modifié entre-temps</translation>
     </message>
     <message>
-        <location filename="../../curate/ReasonTexts.cpp" line="92"/>
+        <location filename="../../curate/ReasonTexts.cpp" line="123"/>
+        <source>la foto è troppo grande: %1 × %2 pixel, più di 64 megapixel</source>
+        <translation>la photo est trop grande : %1 × %2 pixels, plus de 64 mégapixels</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="132"/>
+        <source>l&apos;immagine è troppo grande: %1 × %2 pixel, più di 64 megapixel</source>
+        <translation>l&apos;image est trop grande : %1 × %2 pixels, plus de 64 mégapixels</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="135"/>
+        <source>non è un file JPEG</source>
+        <translation>ce n&apos;est pas un fichier JPEG</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="137"/>
+        <source>il file JPEG è incompleto</source>
+        <translation>le fichier JPEG est incomplet</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="139"/>
+        <source>il gioco non sa mostrare i colori di questa JPEG (CMYK)</source>
+        <translation>le jeu ne sait pas afficher les couleurs de ce JPEG (CMJN)</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="141"/>
+        <source>il file JPEG è rovinato</source>
+        <translation>le fichier JPEG est abîmé</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="143"/>
+        <source>manca il trattino tra la prima sillaba e il resto</source>
+        <translation>il manque le trait d&apos;union entre la première syllabe et le reste</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="145"/>
+        <source>dopo il trattino c&apos;è di nuovo «.jpg»: il resto si ferma lì</source>
+        <translation>« .jpg » revient après le trait d&apos;union : le reste s&apos;arrête là</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="147"/>
+        <source>prima sillaba, trattino e resto non scrivono la parola «%1»</source>
+        <translation>première syllabe, trait d&apos;union et reste n&apos;écrivent pas le mot « %1 »</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="151"/>
+        <source>la parola non ha nessuna lettera</source>
+        <translation>le mot n&apos;a aucune lettre</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="157"/>
+        <source>una parola non può avere due spazi o trattini di seguito</source>
+        <translation>un mot ne peut pas avoir deux espaces ou traits d&apos;union de suite</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="165"/>
+        <source>il file della voce non è un WAV che il gioco sa suonare</source>
+        <translation>le fichier de la voix n&apos;est pas un WAV que le jeu sait lire</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="167"/>
+        <source>mancano le regole per dividere le sillabe di questa lingua (%1): installa il pacchetto hyphen della lingua</source>
+        <translation>les règles pour couper les syllabes de cette langue manquent (%1) : installez le paquet hyphen de la langue</translation>
+    </message>
+    <message>
+        <location filename="../../curate/ReasonTexts.cpp" line="171"/>
         <source>qualcosa non ha funzionato</source>
         <translation>quelque chose n&apos;a pas marché</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFailureText</name>
+    <message>
+        <location filename="../RecordFailureText.cpp" line="20"/>
+        <source>il server del registro non risponde</source>
+        <translation>le serveur du registre ne répond pas</translation>
+    </message>
+    <message>
+        <location filename="../RecordFailureText.cpp" line="22"/>
+        <source>il registro è rovinato, o il suo file non è un registro</source>
+        <translation>le registre est abîmé, ou son fichier n&apos;est pas un registre</translation>
+    </message>
+    <message>
+        <location filename="../RecordFailureText.cpp" line="24"/>
+        <source>il registro non si può scrivere</source>
+        <translation>le registre ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <location filename="../RecordFailureText.cpp" line="26"/>
+        <source>un altro programma sta usando il registro</source>
+        <translation>un autre programme utilise le registre</translation>
+    </message>
+    <message>
+        <location filename="../RecordFailureText.cpp" line="28"/>
+        <source>il disco del registro è pieno</source>
+        <translation>le disque du registre est plein</translation>
+    </message>
+    <message>
+        <location filename="../RecordFailureText.cpp" line="30"/>
+        <source>il registro ha rifiutato: permessi, versione o impostazioni</source>
+        <translation>le registre a refusé : droits, version ou réglages</translation>
+    </message>
+    <message>
+        <location filename="../RecordFailureText.cpp" line="34"/>
+        <source>il registro ha dato un errore</source>
+        <translation>le registre a signalé une erreur</translation>
     </message>
 </context>
 <context>
@@ -819,58 +1075,58 @@
 <context>
     <name>VoiceRecorderPanel</name>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="74"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="76"/>
         <source>Microfono</source>
         <translation>Micro</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="75"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="77"/>
         <source>Il microfono da cui registrare</source>
         <translation>Le micro avec lequel enregistrer</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="78"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="80"/>
         <source>Ascolta</source>
         <translation>Écouter</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="80"/>
-        <location filename="../VoiceRecorderPanel.cpp" line="81"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="82"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="83"/>
         <source>Ascolta la voce registrata</source>
         <translation>Écouter la voix enregistrée</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="82"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="84"/>
         <source>Elimina</source>
         <translation>Effacer</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="84"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="86"/>
         <source>Elimina la voce registrata</source>
         <translation>Effacer la voix enregistrée</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="85"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="87"/>
         <source>Elimina la voce registrata: il gioco tornerà alla voce sintetica</source>
         <translation>Effacer la voix enregistrée : le jeu reprendra la voix de synthèse</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="91"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="93"/>
         <source>Stato della voce</source>
         <translation>État de la voix</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="137"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="142"/>
         <source>Microfono del sistema</source>
         <translation>Micro du système</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="183"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="198"/>
         <source>Il microfono non si è aperto. Controlla che sia collegato e che nessun altro programma lo stia usando.</source>
         <translation>Le micro ne s&apos;est pas ouvert. Vérifiez qu&apos;il est branché et qu&apos;aucun autre programme ne l&apos;utilise.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../VoiceRecorderPanel.cpp" line="189"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="204"/>
         <source>Registrazione in corso: di&apos; la parola e premi Ferma (al massimo %n secondi).</source>
         <translation>
             <numerusform>Enregistrement en cours : dites le mot et appuyez sur Arrêter (%n seconde au plus).</numerusform>
@@ -878,27 +1134,27 @@
         </translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="208"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="223"/>
         <source>Il microfono ha smesso di registrare: la voce non è stata salvata.</source>
         <translation>Le micro a cessé d&apos;enregistrer : la voix n&apos;a pas été enregistrée.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="224"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="239"/>
         <source>Non si è sentito niente: la voce non è stata salvata. Il microfono è acceso?</source>
         <translation>On n&apos;a rien entendu : la voix n&apos;a pas été enregistrée. Le micro est-il allumé ?</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="227"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="242"/>
         <source>La registrazione è troppo breve: la voce non è stata salvata. Riprova.</source>
         <translation>L&apos;enregistrement est trop court : la voix n&apos;a pas été enregistrée. Réessayez.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="236"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="251"/>
         <source>Impossibile salvare la voce: %1</source>
         <translation>Impossible d&apos;enregistrer la voix : %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../VoiceRecorderPanel.cpp" line="240"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="255"/>
         <source>La registrazione si è fermata dopo %n secondi: voce salvata.</source>
         <translation>
             <numerusform>L&apos;enregistrement s&apos;est arrêté après %n seconde : voix enregistrée.</numerusform>
@@ -906,58 +1162,58 @@
         </translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="241"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="256"/>
         <source>Voce salvata.</source>
         <translation>Voix enregistrée.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="261"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="276"/>
         <source>Impossibile ascoltare la voce: %1</source>
         <translation>Impossible d&apos;écouter la voix : %1</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="272"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="287"/>
         <source>Impossibile eliminare la voce: %1</source>
         <translation>Impossible d&apos;effacer la voix : %1</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="275"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="290"/>
         <source>Voce eliminata.</source>
         <translation>Voix effacée.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="287"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="302"/>
         <source>&amp;Ferma</source>
         <translation>Arrê&amp;ter</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="287"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="302"/>
         <source>&amp;Registra</source>
         <translation>&amp;Enregistrer la voix</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="289"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="304"/>
         <source>Ferma e salva la registrazione</source>
         <translation>Arrêter et garder l&apos;enregistrement</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="289"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="304"/>
         <source>Registra la voce</source>
         <translation>Enregistrer la voix</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="291"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="306"/>
         <source>Ferma e salva la registrazione (Ctrl+R)</source>
         <translation>Arrêter et garder l&apos;enregistrement (Ctrl+R)</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="293"/>
-        <location filename="../VoiceRecorderPanel.cpp" line="318"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="308"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="333"/>
         <source>Nessun microfono trovato: collega un microfono per registrare la voce.</source>
         <translation>Aucun micro trouvé : branchez un micro pour enregistrer la voix.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../VoiceRecorderPanel.cpp" line="296"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="311"/>
         <source>Registra la voce della parola (al massimo %n secondi; Ctrl+R)</source>
         <translation>
             <numerusform>Enregistrer la voix du mot (%n seconde au plus ; Ctrl+R)</numerusform>
@@ -965,19 +1221,27 @@
         </translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="312"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="327"/>
         <source>Scegli una parola per registrarne la voce.</source>
         <translation>Choisissez un mot pour enregistrer sa voix.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="314"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="329"/>
         <source>Voce registrata.</source>
         <translation>Voix enregistrée.</translation>
     </message>
     <message>
-        <location filename="../VoiceRecorderPanel.cpp" line="316"/>
+        <location filename="../VoiceRecorderPanel.cpp" line="331"/>
         <source>Nessuna voce registrata: il gioco legge la parola con la voce sintetica.</source>
         <translation>Aucune voix enregistrée : le jeu lit le mot avec la voix de synthèse.</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingPhoto</name>
+    <message>
+        <location filename="../../curate/WaitingPhoto.cpp" line="21"/>
+        <source>Immagine non leggibile, non aggiunta: «%1»: %2.</source>
+        <translation>Image illisible, non ajoutée : « %1 » : %2.</translation>
     </message>
 </context>
 <context>
@@ -1096,37 +1360,37 @@
 <context>
     <name>WordGrid</name>
     <message>
-        <location filename="../WordGrid.cpp" line="74"/>
+        <location filename="../WordGrid.cpp" line="76"/>
         <source>Il gioco non la propone mai</source>
         <translation>Le jeu ne le propose jamais</translation>
     </message>
     <message>
-        <location filename="../WordGrid.cpp" line="78"/>
+        <location filename="../WordGrid.cpp" line="80"/>
         <source>È un file %1, non JPEG: il gioco non la mostra. Premi Converti</source>
         <translation>Fichier %1, pas JPEG : le jeu ne l&apos;affiche pas. Appuyez sur Convertir</translation>
     </message>
     <message>
-        <location filename="../WordGrid.cpp" line="81"/>
+        <location filename="../WordGrid.cpp" line="83"/>
         <source>Il gioco non riesce a leggere questa JPEG. Premi Converti</source>
         <translation>Le jeu ne sait pas lire ce JPEG. Appuyez sur Convertir</translation>
     </message>
     <message>
-        <location filename="../WordGrid.cpp" line="83"/>
+        <location filename="../WordGrid.cpp" line="85"/>
         <source>Non si legge come immagine: il gioco non la mostra</source>
         <translation>Illisible comme image : le jeu ne l&apos;affiche pas</translation>
     </message>
     <message>
-        <location filename="../WordGrid.cpp" line="84"/>
+        <location filename="../WordGrid.cpp" line="86"/>
         <source>Il gioco non riesce a mostrarla</source>
         <translation>Le jeu ne sait pas l&apos;afficher</translation>
     </message>
     <message>
-        <location filename="../WordGrid.cpp" line="86"/>
+        <location filename="../WordGrid.cpp" line="88"/>
         <source>Immagine vuota: il gioco non mostra nulla</source>
         <translation>Image vide : le jeu n&apos;affiche rien</translation>
     </message>
     <message>
-        <location filename="../WordGrid.cpp" line="88"/>
+        <location filename="../WordGrid.cpp" line="90"/>
         <source>Sostituita da una tua immagine</source>
         <translation>Remplacée par une de vos images</translation>
     </message>
@@ -1147,261 +1411,154 @@
 <context>
     <name>WordsController</name>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="285"/>
-        <source>Immagine non leggibile, non aggiunta: «%1»: %2.</source>
-        <translation>Image illisible, non ajoutée : « %1 » : %2.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="308"/>
+        <location filename="../../curate/WordsController.cpp" line="230"/>
         <source>«%1» e «%2» danno la stessa parola «%3»: cambia la parola di una delle due, altrimenti la seconda chiederà di sostituire la prima.</source>
         <translation>« %1 » et « %2 » donnent le même mot « %3 » : changez le mot de l&apos;une des deux, sinon la seconde demandera à remplacer la première.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="319"/>
+        <location filename="../../curate/WordsController.cpp" line="241"/>
         <source>Scrivi la parola di ogni foto, controlla la sillaba e premi Salva.</source>
         <translation>Tapez le mot de chaque photo, vérifiez la syllabe et appuyez sur Sauvegarder.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="343"/>
+        <location filename="../../curate/WordsController.cpp" line="260"/>
         <source>Nessuna foto in questa cartella.</source>
         <translation>Aucune photo dans ce dossier.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="373"/>
-        <source>Parole non salvate, nessun file è cambiato: %1</source>
-        <translation>Mots non sauvegardés, aucun fichier n&apos;a changé : %1</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="384"/>
-        <source>«%1» non salvata: %2</source>
-        <translation>« %1 » non sauvegardée : %2</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="397"/>
+        <location filename="../../curate/WordsController.cpp" line="269"/>
         <source>Salvate dalla cartella: %1.</source>
         <translation>Sauvegardés depuis le dossier : %1.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="399"/>
+        <location filename="../../curate/WordsController.cpp" line="271"/>
         <source>Foto che aspettano la loro parola: %1. Scrivi la parola di ognuna e premi Salva.</source>
         <translation>Photos qui attendent leur mot : %1. Tapez le mot de chacune et appuyez sur Sauvegarder.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="411"/>
+        <location filename="../../curate/WordsController.cpp" line="283"/>
         <source>Questa parola non può dare il nome a un&apos;immagine: %1</source>
         <translation>Ce mot ne peut pas nommer une image : %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="470"/>
+        <location filename="../../curate/WordsController.cpp" line="342"/>
         <source>Immagine non convertita, il file è com&apos;era: %1</source>
         <translation>Image non convertie, le fichier est resté tel quel : %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="475"/>
-        <location filename="../../curate/WordsController.cpp" line="546"/>
+        <location filename="../../curate/WordsController.cpp" line="347"/>
+        <location filename="../../curate/WordsController.cpp" line="418"/>
         <source>Ora «%1» è una JPEG: il gioco la mostra.</source>
         <translation>« %1 » est maintenant un JPEG : le jeu l&apos;affiche.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="519"/>
+        <location filename="../../curate/WordsController.cpp" line="391"/>
         <source>«%1»: %2</source>
         <translation>« %1 » : %2</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="535"/>
+        <location filename="../../curate/WordsController.cpp" line="407"/>
         <source>Nessuna immagine da convertire.</source>
         <translation>Aucune image à convertir.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="548"/>
+        <location filename="../../curate/WordsController.cpp" line="420"/>
         <source>Ora sono JPEG e il gioco le mostra: %1.</source>
         <translation>Ce sont maintenant des JPEG et le jeu les affiche : %1.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="550"/>
+        <location filename="../../curate/WordsController.cpp" line="422"/>
         <source>Non tutte le immagini sono state convertite; quelle non convertite sono rimaste com&apos;erano. %1</source>
         <translation>Toutes les images n&apos;ont pas été converties ; celles qui ne l&apos;ont pas été sont restées telles quelles. %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="558"/>
+        <location filename="../../curate/WordsController.cpp" line="430"/>
         <source>Scrivi la parola prima di salvare.</source>
         <translation>Tapez le mot avant de sauvegarder.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="576"/>
+        <location filename="../../curate/WordsController.cpp" line="448"/>
         <source>Esiste già una parola «%1». Vuoi sostituire la sua immagine con questa foto?</source>
         <translation>Le mot « %1 » existe déjà. Remplacer son image par cette photo ?</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="577"/>
+        <location filename="../../curate/WordsController.cpp" line="449"/>
         <source>Non salvata: «%1» resta com&apos;era.</source>
         <translation>Non sauvegardée : « %1 » reste tel quel.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="577"/>
+        <location filename="../../curate/WordsController.cpp" line="449"/>
         <source>Parola non salvata, nessun file è cambiato: %1</source>
         <translation>Mot non sauvegardé, aucun fichier n&apos;a changé : %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="583"/>
+        <location filename="../../curate/WordsController.cpp" line="455"/>
         <source>Salvata «%1» tra le tue parole.</source>
         <translation>« %1 » sauvegardé parmi vos mots.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="593"/>
+        <location filename="../../curate/WordsController.cpp" line="465"/>
         <source>Nessuna modifica da salvare.</source>
         <translation>Aucune modification à sauvegarder.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="606"/>
+        <location filename="../../curate/WordsController.cpp" line="478"/>
         <source>Esiste già una parola «%1». Vuoi sostituirla con «%2»?</source>
         <translation>Le mot « %1 » existe déjà. Le remplacer par « %2 » ?</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="607"/>
+        <location filename="../../curate/WordsController.cpp" line="479"/>
         <source>Non rinominata: le due parole restano com&apos;erano.</source>
         <translation>Non renommé : les deux mots restent tels quels.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="607"/>
+        <location filename="../../curate/WordsController.cpp" line="479"/>
         <source>Parola non rinominata, nessun file è cambiato: %1</source>
         <translation>Mot non renommé, aucun fichier n&apos;a changé : %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="614"/>
-        <location filename="../../curate/WordsController.cpp" line="777"/>
+        <location filename="../../curate/WordsController.cpp" line="486"/>
         <source>«%1» ora si chiama «%2».</source>
         <translation>« %1 » s&apos;appelle maintenant « %2 ».</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="621"/>
-        <location filename="../../curate/WordsController.cpp" line="781"/>
+        <location filename="../../curate/WordsController.cpp" line="493"/>
         <source>Foto tralasciata: %1</source>
         <translation>Photo passée : %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="635"/>
-        <location filename="../../curate/WordsController.cpp" line="815"/>
+        <location filename="../../curate/WordsController.cpp" line="507"/>
+        <location filename="../../curate/WordsController.cpp" line="626"/>
         <source>Scegli prima una delle tue parole.</source>
         <translation>Choisissez d&apos;abord un de vos mots.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="645"/>
+        <location filename="../../curate/WordsController.cpp" line="517"/>
         <source>Parola non rimossa, nessun file è cambiato: %1</source>
         <translation>Mot non supprimé, aucun fichier n&apos;a changé : %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="652"/>
+        <location filename="../../curate/WordsController.cpp" line="524"/>
         <source>Rimossa «%1». Ctrl+Z la rimette.</source>
         <translation>« %1 » supprimé. Ctrl+Z le remet.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="692"/>
+        <location filename="../../curate/WordsController.cpp" line="564"/>
         <source>Non c&apos;è nessuna modifica da annullare.</source>
         <translation>Il n&apos;y a aucune modification à annuler.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="713"/>
+        <location filename="../../curate/WordsController.cpp" line="585"/>
         <source>Non c&apos;è nessuna modifica da rifare.</source>
         <translation>Il n&apos;y a aucune modification à rétablir.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="752"/>
-        <source>Annullato il salvataggio di «%1»: la foto aspetta di nuovo la sua parola.</source>
-        <translation>Sauvegarde de « %1 » annulée : la photo attend de nouveau son mot.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="753"/>
-        <source>«%1» ha di nuovo l&apos;immagine di prima; la foto aspetta di nuovo la sua parola.</source>
-        <translation>« %1 » a de nouveau son image d&apos;avant ; la photo attend de nouveau son mot.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="755"/>
-        <source>«%1» si chiama di nuovo «%2».</source>
-        <translation>« %1 » s&apos;appelle de nouveau « %2 ».</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="757"/>
-        <source>«%1» è di nuovo tra le tue parole.</source>
-        <translation>« %1 » est de nouveau parmi vos mots.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="759"/>
-        <source>La foto %1 aspetta di nuovo la sua parola.</source>
-        <translation>La photo %1 attend de nouveau son mot.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="762"/>
-        <source>La voce di «%1» è di nuovo quella di prima.</source>
-        <translation>La voix de « %1 » est de nouveau celle d&apos;avant.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="764"/>
-        <source>Le immagini convertite sono di nuovo com&apos;erano.</source>
-        <translation>Les images converties sont de nouveau telles qu&apos;avant.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="766"/>
-        <source>Tolte le parole salvate dalla cartella: %1.</source>
-        <translation>Mots sauvegardés depuis le dossier retirés : %1.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="775"/>
-        <source>Salvata di nuovo «%1» tra le tue parole.</source>
-        <translation>« %1 » de nouveau sauvegardé parmi vos mots.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="779"/>
-        <source>Rimossa di nuovo «%1».</source>
-        <translation>« %1 » de nouveau supprimé.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="783"/>
-        <source>Rifatta la modifica della voce di «%1».</source>
-        <translation>Modification de la voix de « %1 » rétablie.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="785"/>
-        <source>Immagini convertite di nuovo in JPEG.</source>
-        <translation>Images de nouveau converties en JPEG.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="787"/>
-        <source>Salvate di nuovo dalla cartella: %1.</source>
-        <translation>De nouveau sauvegardés depuis le dossier : %1.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="799"/>
-        <source>Non posso rimettere «%1»: nel frattempo è stata salvata una parola con lo stesso nome.</source>
-        <translation>Impossible de remettre « %1 » : un mot du même nom a été sauvegardé entre-temps.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="801"/>
-        <source>Non posso annullare: «%1» è cambiata nel frattempo.</source>
-        <translation>Impossible d&apos;annuler : « %1 » a changé entre-temps.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="802"/>
-        <source>Non posso rifare: «%1» è cambiata nel frattempo.</source>
-        <translation>Impossible de rétablir : « %1 » a changé entre-temps.</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="804"/>
-        <source>Non posso annullare, nessun file è cambiato: %1</source>
-        <translation>Impossible d&apos;annuler, aucun fichier n&apos;a changé : %1</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="805"/>
-        <source>Non posso rifare, nessun file è cambiato: %1</source>
-        <translation>Impossible de rétablir, aucun fichier n&apos;a changé : %1</translation>
-    </message>
-    <message>
-        <location filename="../../curate/WordsController.cpp" line="811"/>
+        <location filename="../../curate/WordsController.cpp" line="622"/>
         <source>Salva o tralascia prima le foto nuove.</source>
         <translation>Sauvegardez ou passez d&apos;abord les nouvelles photos.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="818"/>
+        <location filename="../../curate/WordsController.cpp" line="629"/>
         <source>Cambia la parola o sposta la sillaba, poi premi Salva.</source>
         <translation>Changez le mot ou déplacez la syllabe, puis appuyez sur Sauvegarder.</translation>
     </message>
