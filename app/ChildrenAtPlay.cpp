@@ -3,6 +3,7 @@
 
 #include "app/Board.h"
 #include "app/PlayerBadge.h"
+#include "app/RecordFaultText.h"
 #include "app/WhoPlays.h"
 #include "core/PictureNames.h"
 #include "core/TeacherSettings.h"
@@ -16,6 +17,7 @@
 
 #include <QEvent>
 #include <cstdio>
+#include <variant>
 
 namespace {
 
@@ -60,12 +62,19 @@ ChildrenAtPlay::ChildrenAtPlay(Board& board, Game& game, std::string programFold
 
     game_.addListener(recorder_);
 
-    std::string fault;
+    std::optional<RecordFault> fault;
     if (const auto choice = configuredChoice(fault)) {
         records_.emplace(*choice);
         loadChildren();
-    } else if (!fault.empty()) {
-        tellOnTerminal(fault);
+    } else if (fault) {
+        tellOnTerminal(fault->text);
+        // A school's settings the game cannot use leave every game
+        // unrecorded: a teacher sees why where a child's name shows, as for
+        // a damaged record, not only on a terminal.
+        if (std::holds_alternative<SettingsFault>(fault->kind)) {
+            badge_->showChild({}, {});
+            showNotRecorded(fault);
+        }
     }
 }
 
@@ -81,7 +90,7 @@ ChildrenAtPlay::~ChildrenAtPlay()
         board_->removeEventFilter(this);
 }
 
-std::optional<StoreChoice> ChildrenAtPlay::configuredChoice(std::string& fault)
+std::optional<StoreChoice> ChildrenAtPlay::configuredChoice(std::optional<RecordFault>& fault)
 {
     try {
         StoreChoice choice = configuredStore(RecordsEnvironment::fromProcess());
@@ -91,7 +100,7 @@ std::optional<StoreChoice> ChildrenAtPlay::configuredChoice(std::string& fault)
             return std::nullopt;
         return choice;
     } catch (const std::exception& e) {
-        fault = e.what();
+        fault = RecordFault::of(e);
         return std::nullopt;
     }
 }
@@ -105,7 +114,7 @@ void ChildrenAtPlay::loadChildren()
         try {
             loaded.children = makeStore(choice)->children();
         } catch (const std::exception& e) {
-            loaded.fault = e.what();
+            loaded.fault = RecordFault::of(e);
         }
         QMetaObject::invokeMethod(
             this,
@@ -119,8 +128,8 @@ void ChildrenAtPlay::loadChildren()
 
 void ChildrenAtPlay::childrenLoaded(const Loaded& loaded)
 {
-    if (!loaded.fault.empty()) {
-        tellOnTerminal(loaded.fault);
+    if (loaded.fault) {
+        tellOnTerminal(loaded.fault->text);
         if (badge_)
             badge_->showChild({}, {});
         showNotRecorded(loaded.fault);
@@ -153,13 +162,13 @@ void ChildrenAtPlay::play(const Child& child)
     player_ = child;
     if (badge_)
         badge_->showChild(QString::fromStdString(child.name), pictureOf(child.picture));
-    if (!recordingFault_.empty())
+    if (recordingFault_)
         return;
     if (!writer_ && records_) {
         WriterCallbacks callbacks;
-        callbacks.stopped = [this](const std::string& reason) {
+        callbacks.stopped = [this](const RecordFault& fault) {
             QMetaObject::invokeMethod(
-                this, [this, reason] { recordingStopped(reason); }, Qt::QueuedConnection);
+                this, [this, fault] { recordingStopped(fault); }, Qt::QueuedConnection);
         };
         writer_ = records_->startWriter(std::move(callbacks));
     }
@@ -173,22 +182,21 @@ void ChildrenAtPlay::play(const Child& child)
     }
 }
 
-void ChildrenAtPlay::recordingStopped(const std::string& reason)
+void ChildrenAtPlay::recordingStopped(const RecordFault& fault)
 {
-    if (!recordingFault_.empty())
+    if (recordingFault_)
         return;
-    recordingFault_ = reason;
+    recordingFault_ = fault;
     recorder_.stopRecording();
-    tellOnTerminal("the games are not recorded: " + reason);
-    showNotRecorded(reason);
+    tellOnTerminal("the games are not recorded: " + fault.text);
+    showNotRecorded(fault);
 }
 
-void ChildrenAtPlay::showNotRecorded(const std::string& reason)
+void ChildrenAtPlay::showNotRecorded(const std::optional<RecordFault>& fault)
 {
-    notRecordedReason_ = reason;
+    notRecorded_ = fault;
     if (badge_)
-        badge_->setNote(reason.empty() ? QString()
-                                       : tr("Non registro i giochi: %1").arg(QString::fromStdString(reason)));
+        badge_->setNote(fault ? tr("Non registro i giochi: %1").arg(recordFaultText(*fault)) : QString());
 }
 
 void ChildrenAtPlay::speakName(const QString& name)
@@ -219,7 +227,7 @@ bool ChildrenAtPlay::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Resize && whoPlays_ && watched == boardObject_)
         whoPlays_->setGeometry(board_->rect());
     // The board hears of a new language for the game's texts with its window.
-    if (event->type() == QEvent::LanguageChange && watched == boardObject_ && !notRecordedReason_.empty())
-        showNotRecorded(notRecordedReason_);
+    if (event->type() == QEvent::LanguageChange && watched == boardObject_ && notRecorded_)
+        showNotRecorded(notRecorded_);
     return QObject::eventFilter(watched, event);
 }

@@ -14,6 +14,7 @@
 #include "app/GameRecorder.h"
 #include "app/PlayerBadge.h"
 #include "app/WhoPlays.h"
+#include "records/RecordFault.h"
 #include "records/Records.h"
 
 #include <QObject>
@@ -55,17 +56,17 @@ public:
 private:
     struct Loaded {
         std::vector<Child> children;
-        std::string fault;
+        std::optional<RecordFault> fault;
     };
 
-    static std::optional<StoreChoice> configuredChoice(std::string& fault);
+    static std::optional<StoreChoice> configuredChoice(std::optional<RecordFault>& fault);
     void loadChildren();
     void childrenLoaded(const Loaded& loaded);
     void askWhoPlays();
     void play(const Child& child);
-    void recordingStopped(const std::string& reason);
+    void recordingStopped(const RecordFault& fault);
     // The note on the badge: why the games are not recorded, or none.
-    void showNotRecorded(const std::string& reason);
+    void showNotRecorded(const std::optional<RecordFault>& fault);
     void speakName(const QString& name);
     QImage pictureOf(const std::string& pictureKey) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -85,9 +86,9 @@ private:
     std::future<void> loading_;
     std::vector<Child> children_;
     std::optional<Child> player_;
-    std::string recordingFault_;
+    std::optional<RecordFault> recordingFault_;
     // The reason the badge shows, worded again in a new language.
-    std::string notRecordedReason_;
+    std::optional<RecordFault> notRecorded_;
     GameRecorder recorder_;
     std::unique_ptr<RecordWriter> writer_;
 };

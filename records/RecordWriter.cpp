@@ -105,11 +105,11 @@ void RecordWriter::write(std::vector<GameRecordEvent>& batch)
         if (spool_)
             spool(batch, error.what());
         else
-            stopRecording(error.what());
+            stopRecording(error);
         return;
     } catch (const std::exception& error) {
         // Out of memory and the like: the thread must live on for the game.
-        stopRecording(error.what());
+        stopRecording(error);
         return;
     }
     if (callbacks_.written)
@@ -122,7 +122,7 @@ void RecordWriter::spool(const std::vector<GameRecordEvent>& batch, const std::s
     try {
         spool_->put(batch);
     } catch (const std::exception& error) {
-        stopRecording(error.what());
+        stopRecording(error);
         return;
     }
     if (!serverAway_) {
@@ -158,16 +158,17 @@ void RecordWriter::deliverSpool()
         retryWait_ = std::min(retryWait_ * 2, timing_.longestRetry);
         nextTry_ = std::chrono::steady_clock::now() + retryWait_;
     } catch (const std::exception& error) {
-        stopRecording(error.what());
+        stopRecording(error);
     }
 }
 
-void RecordWriter::stopRecording(const std::string& reason)
+void RecordWriter::stopRecording(const std::exception& error)
 {
     if (stopped_.exchange(true))
         return;
     serverAway_ = false;
-    tell(callbacks_.stopped, reason);
+    if (callbacks_.stopped)
+        callbacks_.stopped(RecordFault::of(error));
 }
 
 void RecordWriter::countWaiting()

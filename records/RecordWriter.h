@@ -17,6 +17,7 @@
 // block in them. A callback must not throw, nor call back into the writer.
 
 #include "records/EventSpool.h"
+#include "records/RecordFault.h"
 #include "records/RecordStore.h"
 
 #include <atomic>
@@ -33,8 +34,8 @@ struct WriterCallbacks {
     // The event is durable: committed to the store, or to the spool.
     std::function<void(const std::string& eventId)> written;
     // Recording stopped for good (a local file that cannot take a write);
-    // told once, with a short reason a window can show.
-    std::function<void(const std::string& reason)> stopped;
+    // told once, with its kind for a window to word and its text for a log.
+    std::function<void(const RecordFault& fault)> stopped;
     // The server did not take events, which now wait in the spool; told once
     // each time the server goes away.
     std::function<void(const std::string& reason)> spooling;
@@ -79,7 +80,7 @@ private:
     void write(std::vector<GameRecordEvent>& batch);
     void spool(const std::vector<GameRecordEvent>& batch, const std::string& reason);
     void deliverSpool();
-    void stopRecording(const std::string& reason);
+    void stopRecording(const std::exception& error);
     void countWaiting();
     void tell(const std::function<void(const std::string&)>& callback, const std::string& text) const;
 

@@ -3,12 +3,14 @@
 
 #include "core/Exceptions.h"
 #include "core/FilePath.h"
+#include "records/SettingsError.h"
 
 #include <ini.h>
 
 #include <array>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 #include <sys/stat.h>
 
 namespace {
@@ -46,25 +48,36 @@ template <std::size_t N> bool isOneOf(const std::string& key, const std::array<s
 
 struct Parsed {
     ConnectionParameters parameters;
-    std::string fault;
+    // The first fault met: its kind, its details but the path, and its text.
+    std::optional<SettingsFault> fault;
+    std::vector<std::string> details;
+    std::string text;
+
+    void found(SettingsFault kind, std::vector<std::string> what, std::string english)
+    {
+        fault = kind;
+        details = std::move(what);
+        text = std::move(english);
+    }
 };
 
 int takeEntry(void* user, const char* section, const char* name, const char* value)
 {
     auto& parsed = *static_cast<Parsed*>(user);
-    if (!parsed.fault.empty())
+    if (parsed.fault)
         return 1;
     const std::string key = name;
     if (std::string_view(section) != kSection) {
-        parsed.fault = "\"" + key + "\" stands outside the [postgresql] section";
+        parsed.found(SettingsFault::OutsideSection, {key}, "\"" + key + "\" stands outside the [postgresql] section");
     } else if (key == "password") {
-        parsed.fault = "a password does not belong in this file; put it in the password file"
-                       " (~/.pgpass, or the file the passfile key names)";
+        parsed.found(SettingsFault::Password, {},
+                     "a password does not belong in this file; put it in the password file"
+                     " (~/.pgpass, or the file the passfile key names)");
     } else if (!isOneOf(key, kRequiredKeys) && !isOneOf(key, kOptionalKeys)) {
-        parsed.fault = "unknown key \"" + key + "\"";
+        parsed.found(SettingsFault::UnknownKey, {key}, "unknown key \"" + key + "\"");
     } else if (key == "dbname" && std::string_view(value).find('=') != std::string_view::npos) {
         // libpq would read such a name as a whole connection string.
-        parsed.fault = "the dbname \"" + std::string(value) + "\" holds \"=\"";
+        parsed.found(SettingsFault::EqualsInName, {value}, "the dbname \"" + std::string(value) + "\" holds \"=\"");
     } else {
         parsed.parameters.emplace_back(key, value);
     }
@@ -119,17 +132,22 @@ ConnectionParameters readServerSettings(const std::string& path)
     Parsed parsed;
     const int result = ini_parse(path.c_str(), takeEntry, &parsed);
     if (result < 0)
-        throw Exception("Cannot read the record settings " + path);
-    if (result > 0 && parsed.fault.empty())
-        throw Exception("The record settings " + path + " cannot be read at line " + std::to_string(result));
-    if (!parsed.fault.empty())
-        throw Exception("The record settings " + path + ": " + parsed.fault);
+        throw SettingsError(SettingsFault::Unreadable, {path}, "Cannot read the record settings " + path);
+    if (result > 0 && !parsed.fault)
+        throw SettingsError(SettingsFault::Malformed, {path, std::to_string(result)},
+                            "The record settings " + path + " cannot be read at line " + std::to_string(result));
+    if (parsed.fault) {
+        parsed.details.insert(parsed.details.begin(), path);
+        throw SettingsError(*parsed.fault, std::move(parsed.details),
+                            "The record settings " + path + ": " + parsed.text);
+    }
     for (std::string_view key : kRequiredKeys) {
         bool found = false;
         for (const auto& [k, v] : parsed.parameters)
             found = found || (k == key && !v.empty());
         if (!found)
-            throw Exception("The record settings " + path + " lack \"" + std::string(key) + "\"");
+            throw SettingsError(SettingsFault::MissingKey, {path, std::string(key)},
+                                "The record settings " + path + " lack \"" + std::string(key) + "\"");
     }
     return parsed.parameters;
 }

@@ -55,13 +55,13 @@ std::string recordFolder(const RecordsEnvironment& environment);
 // The first records.conf found, if any.
 std::optional<std::string> findServerSettings(const RecordsEnvironment& environment);
 
-// Reads a settings file. Throws Exception naming the file and the fault: a
-// file that cannot be read, a missing key, an unknown key, and a password
+// Reads a settings file. Throws SettingsError naming the file and the fault:
+// a file that cannot be read, a missing key, an unknown key, and a password
 // written into it.
 ConnectionParameters readServerSettings(const std::string& path);
 
 // The configured store: the server of the settings file found, else the
-// SQLite file in the record folder. Throws Exception for a bad settings
+// SQLite file in the record folder. Throws SettingsError for a bad settings
 // file, so a typo in it is never taken silently for a local record.
 StoreChoice configuredStore(const RecordsEnvironment& environment);
 

@@ -197,7 +197,8 @@ TEST_F(WhoPlaysOnTheBoard, WithNoChildrenNothingShowsAndNothingIsMade)
 }
 
 // A record file damaged after the children were read: the game plays on,
-// unrecorded, no error box; the reason shows once, under the child's name.
+// unrecorded, no error box; the reason shows once, under the child's name,
+// in the game's language alone.
 TEST_F(WhoPlaysOnTheBoard, ADamagedRecordIsToldUnderTheNameAndTheGamePlaysOn)
 {
     addPictures(kChildrensWords);
@@ -210,6 +211,8 @@ TEST_F(WhoPlaysOnTheBoard, ADamagedRecordIsToldUnderTheNameAndTheGamePlaysOn)
     type(Qt::Key_Enter);
     winTheGame();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !badge()->note().isEmpty(); }, 5000));
+    EXPECT_EQ(badge()->note(),
+              QString::fromUtf8("Non registro i giochi: il registro è rovinato, o il suo file non è un registro"));
     EXPECT_TRUE(badge()->toolTip().contains(badge()->note()));
     EXPECT_TRUE(messages_.empty());
     EXPECT_TRUE(panel(kPlayPanel)->isVisible());

@@ -268,6 +268,9 @@ protected:
         program_.write("lingue.txt", readFile(QUENDO_SOURCE_DIR "/data/lingue.txt") + "Sardu\r\n");
         program_.write("sardu.lng", "[Translations]\nPrincipale.Panel35.Caption=GIOGA\n");
         addPictures({"ca-sa.jpg", "lu-na.jpg"});
+        // Where the game looks for a school's records.conf.
+        previousConfig_ = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config_.path()));
     }
 
     void TearDown() override
@@ -275,6 +278,10 @@ protected:
         QuendoApplication::instance()->setMainWindow(nullptr);
         BoardFixture::TearDown();
         std::filesystem::remove(unreadableRecordFile());
+        if (previousConfig_.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", previousConfig_);
     }
 
     void open(std::optional<WordLanguage> start = std::nullopt)
@@ -346,6 +353,8 @@ protected:
 
     RecordingOutlet outlet_;
     ListedSpeech speech_;
+    TempFolder config_;
+    QByteArray previousConfig_;
 };
 
 const std::vector<const char*> kItalian = {
@@ -438,23 +447,56 @@ TEST_F(GameTextsLanguage, NamesInAGameFollowAtOnce)
     EXPECT_TRUE(messages_.empty());
 }
 
-// The reason the games are not recorded, under the name, is worded again;
-// the reason itself comes from the record as it is.
-TEST_F(GameTextsLanguage, TheNoteThatGamesAreNotRecordedFollows)
+// Why the games are not recorded, under the name and for a screen reader,
+// is worded wholly in the game's language from the record's kind of
+// failure, again at each change of language: a damaged record file and a
+// school's settings file with a line that is no setting, which is named with
+// its line.
+TEST_F(GameTextsLanguage, TheNoteThatGamesAreNotRecordedIsWhollyInTheGamesLanguage)
 {
-    std::filesystem::create_directories(std::filesystem::path(unreadableRecordFile()).parent_path());
-    std::ofstream(unreadableRecordFile(), std::ios::binary) << std::string(8192, 'x');
-    open();
-    PlayerBadge& badge = *window_->children().badge();
-    ASSERT_TRUE(QTest::qWaitFor([&badge] { return !badge.note().isEmpty(); }, 5000));
-    const QString italian = QStringLiteral("Non registro i giochi: ");
-    ASSERT_TRUE(badge.note().startsWith(italian)) << badge.note().toStdString();
-    const QString reason = badge.note().mid(italian.size());
+    const std::string settings = config_.path() + "quendo/records.conf";
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        QString italian;
+        QString english;
+    } cases[] = {
+        {"damaged record",
+         [] {
+             std::filesystem::create_directories(std::filesystem::path(unreadableRecordFile()).parent_path());
+             std::ofstream(unreadableRecordFile(), std::ios::binary) << std::string(8192, 'x');
+         },
+         QString::fromUtf8("Non registro i giochi: il registro è rovinato, o il suo file non è un registro"),
+         "The games are not being recorded: the record is damaged, or its file is not a record"},
+        {"bad records.conf",
+         [this] { config_.write("quendo/records.conf", "[postgresql]\nhost = db.scuola.lan\nuser lab\n"); },
+         QString::fromUtf8("Non registro i giochi: il file delle impostazioni del registro ")
+             + QString::fromStdString(settings) + " ha un errore alla riga 3",
+         "The games are not being recorded: the record's settings file " + QString::fromStdString(settings)
+             + " has a mistake on line 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        open();
+        PlayerBadge& badge = *window_->children().badge();
+        ASSERT_TRUE(QTest::qWaitFor([&badge] { return !badge.note().isEmpty(); }, 5000));
+        EXPECT_TRUE(badge.isVisible());
+        EXPECT_EQ(badge.note(), c.italian);
+        EXPECT_EQ(readDescription(&badge), "Cambia giocatore. " + c.italian);
 
-    choose("English");
-    EXPECT_EQ(badge.note(), "The games are not being recorded: " + reason);
-    EXPECT_EQ(badge.toolTip(), "Change player\nThe games are not being recorded: " + reason);
-    EXPECT_TRUE(messages_.empty());
+        choose("English");
+        EXPECT_EQ(badge.note(), c.english);
+        EXPECT_EQ(badge.toolTip(), "Change player\n" + c.english);
+        EXPECT_EQ(readDescription(&badge), "Change player. " + c.english);
+        choose("italiano");
+        EXPECT_EQ(badge.note(), c.italian);
+        EXPECT_TRUE(messages_.empty());
+
+        window_.reset();
+        std::filesystem::remove(unreadableRecordFile());
+        std::filesystem::remove(settings);
+    }
 }
 
 // The start language chooses the texts before the window shows; without

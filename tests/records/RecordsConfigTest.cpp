@@ -5,6 +5,7 @@
 #include "TestFiles.h"
 #include "core/Exceptions.h"
 #include "records/RecordsConfig.h"
+#include "records/SettingsError.h"
 
 #include <gtest/gtest.h>
 
@@ -37,31 +38,62 @@ TEST(RecordsConfig, ASettingsFileNamesTheServer)
 }
 
 // A password in the file is refused and sent to the password file; a typo
-// in a key, a missing key and a name libpq would read as a connection
-// string are told, naming the file.
+// in a key, a missing key, a line that is no setting and a name libpq would
+// read as a connection string are told, naming the file, with the kind and
+// details a window words them by.
 TEST(RecordsConfig, FaultsInTheSettingsAreToldNotGuessed)
 {
     TempFolder folder;
     const std::string base = "[postgresql]\nhost = h\ndbname = d\nuser = u\n";
     const struct {
-        const char* text;
+        std::string text;
         const char* fault;
+        SettingsFault kind;
+        std::vector<std::string> details; // after the path
     } cases[] = {
-        {"password = secret\n", "a password does not belong in this file; put it in the password file"},
-        {"hots = h2\n", "unknown key \"hots\""},
-        {"dbname = host=evil\n", "the dbname \"host=evil\" holds \"=\""},
+        {base + "password = secret\n",
+         "a password does not belong in this file; put it in the password file",
+         SettingsFault::Password,
+         {}},
+        {base + "hots = h2\n", "unknown key \"hots\"", SettingsFault::UnknownKey, {"hots"}},
+        {base + "dbname = host=evil\n",
+         "the dbname \"host=evil\" holds \"=\"",
+         SettingsFault::EqualsInName,
+         {"host=evil"}},
+        {"host = h\n[postgresql]\n",
+         "\"host\" stands outside the [postgresql] section",
+         SettingsFault::OutsideSection,
+         {"host"}},
+        {base + "port 5433\n", "cannot be read at line 5", SettingsFault::Malformed, {"5"}},
+        {"[postgresql]\nhost = h\ndbname = d\n", "lack \"user\"", SettingsFault::MissingKey, {"user"}},
     };
     for (const auto& c : cases) {
-        const std::string path = folder.write("records.conf", base + c.text);
-        const std::string message = messageOf([&] { readServerSettings(path); });
-        EXPECT_NE(message.find(c.fault), std::string::npos) << message;
-        EXPECT_NE(message.find(path), std::string::npos) << message;
-        EXPECT_EQ(message.find("secret"), std::string::npos) << "the password was repeated: " << message;
+        SCOPED_TRACE(c.fault);
+        const std::string path = folder.write("records.conf", c.text);
+        try {
+            readServerSettings(path);
+            ADD_FAILURE() << "taken";
+        } catch (const SettingsError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(c.fault), std::string::npos) << message;
+            EXPECT_NE(message.find(path), std::string::npos) << message;
+            EXPECT_EQ(message.find("secret"), std::string::npos) << "the password was repeated: " << message;
+            EXPECT_EQ(e.fault(), c.kind);
+            std::vector<std::string> details = {path};
+            details.insert(details.end(), c.details.begin(), c.details.end());
+            EXPECT_EQ(e.details(), details);
+        }
     }
     const std::string lacking = folder.write("lacking.conf", "[postgresql]\nhost = h\ndbname = d\n");
     EXPECT_EQ(messageOf([&] { readServerSettings(lacking); }), "The record settings " + lacking + " lack \"user\"");
     EXPECT_EQ(messageOf([&] { readServerSettings(folder.path() + "none.conf"); }),
               "Cannot read the record settings " + folder.path() + "none.conf");
+    try {
+        readServerSettings(folder.path() + "none.conf");
+    } catch (const SettingsError& e) {
+        EXPECT_EQ(e.fault(), SettingsFault::Unreadable);
+        EXPECT_EQ(e.details(), std::vector<std::string>{folder.path() + "none.conf"});
+    }
 }
 
 // The user's own file wins over the system's; then the system folders in

@@ -27,7 +27,7 @@ namespace {
 struct Heard {
     std::mutex mutex;
     std::set<std::string> written;
-    std::vector<std::string> stopped;
+    std::vector<RecordFault> stopped;
 
     WriterCallbacks callbacks()
     {
@@ -36,9 +36,9 @@ struct Heard {
             std::lock_guard lock(mutex);
             written.insert(id);
         };
-        c.stopped = [this](const std::string& reason) {
+        c.stopped = [this](const RecordFault& fault) {
             std::lock_guard lock(mutex);
-            stopped.push_back(reason);
+            stopped.push_back(fault);
         };
         return c;
     }
@@ -153,6 +153,8 @@ struct FaultCase {
     const char* name;
     // What the reason says, in the words a teacher reads.
     const char* reason;
+    // The kind a window words it by.
+    StoreFailure kind;
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os)
@@ -253,7 +255,8 @@ TEST_P(SqliteFault, TheGameGoesOnAndTheReasonIsToldOnce)
             if (!writer.hasStopped())
                 return 2;
         }
-        if (heard.stopped.size() != 1 || heard.stopped[0].find(c.reason) == std::string::npos)
+        if (heard.stopped.size() != 1 || heard.stopped[0].text.find(c.reason) == std::string::npos
+            || heard.stopped[0].kind != RecordFault::Kind(c.kind))
             return 3;
         // Whatever was said written is in the file.
         if (c.fault == Fault::Full) {
@@ -266,8 +269,9 @@ TEST_P(SqliteFault, TheGameGoesOnAndTheReasonIsToldOnce)
         return 0;
     };
     const int outcome = c.fault == Fault::ReadOnly ? withoutRoot(play) : play();
-    EXPECT_EQ(outcome, 0) << "2: recording never stopped, 3: not told once with the reason, 4: a written event is "
-                             "missing";
+    EXPECT_EQ(outcome, 0)
+        << "2: recording never stopped, 3: not told once with the reason and its kind, 4: a written event is "
+           "missing";
 
     // quendo-progress on the same file (a limit on pages is the writer's
     // alone: a full disk for the tool is the fault runs' real small disk).
@@ -303,9 +307,10 @@ TEST_P(SqliteFault, TheGameGoesOnAndTheReasonIsToldOnce)
         EXPECT_TRUE(stored.count(event.id)) << "lost " << event.id;
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, SqliteFault,
-                         ::testing::Values(FaultCase{Fault::Corrupt, "Corrupt", "is damaged"},
-                                           FaultCase{Fault::Locked, "Locked", "is locked by another program"},
-                                           FaultCase{Fault::ReadOnly, "ReadOnly", "cannot be written"},
-                                           FaultCase{Fault::Full, "Full", "the disk is full"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SqliteFault,
+    ::testing::Values(FaultCase{Fault::Corrupt, "Corrupt", "is damaged", StoreFailure::Corrupt},
+                      FaultCase{Fault::Locked, "Locked", "is locked by another program", StoreFailure::Busy},
+                      FaultCase{Fault::ReadOnly, "ReadOnly", "cannot be written", StoreFailure::ReadOnly},
+                      FaultCase{Fault::Full, "Full", "the disk is full", StoreFailure::Full}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -114,9 +114,9 @@ int main(int argc, char** argv)
     callbacks.spooling = [&](const std::string&) { ++spooled; };
     std::atomic<long> peak{0};
     callbacks.waitingChanged = [&](std::int64_t waiting) { peak = std::max(peak.load(), static_cast<long>(waiting)); };
-    callbacks.stopped = [&](const std::string& reason) {
+    callbacks.stopped = [&](const RecordFault& fault) {
         std::lock_guard lock(lines);
-        stopReason = reason;
+        stopReason = fault.text;
     };
     WriterTiming timing;
     timing.firstRetry = std::chrono::milliseconds(200);
