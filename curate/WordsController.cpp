@@ -221,7 +221,17 @@ void WordsController::addPictureFiles(const QStringList& paths)
 {
     QStringList problems;
     std::vector<WaitingPhoto> photos;
+    const auto alreadyWaiting = [&](const QString& path) {
+        const QString file = QFileInfo(path).canonicalFilePath();
+        const auto same = [&](const WaitingPhoto& other) {
+            return !file.isEmpty() && QFileInfo(other.path).canonicalFilePath() == file;
+        };
+        return std::any_of(waiting_.begin(), waiting_.end(), same) || std::any_of(photos.begin(), photos.end(), same);
+    };
     for (const QString& path : paths) {
+        // A photo given twice waits once: it is one word.
+        if (alreadyWaiting(path))
+            continue;
         std::optional<WaitingPhoto> photo = readWaitingPhoto(path, folders_.language, problems);
         if (!photo)
             continue;
@@ -476,7 +486,8 @@ void WordsController::renameSavedWord(const std::string& from, const WordSplit& 
             renameWord(folders_.personalFolder, from, to, existing);
         },
         withWords(tr("Esiste già una parola «%1». Vuoi sostituirla con «%2»?"), to, from),
-        tr("Non rinominata: le due parole restano com'erano."), tr("Parola non rinominata, nessun file è cambiato: %1"));
+        tr("Non rinominata: le due parole restano com'erano."),
+        tr("Parola non rinominata, nessun file è cambiato: %1"));
     if (outcome == Outcome::Done)
         record(EditKind::Renamed, from, to, *snapshot);
     if (outcome != Outcome::Done)

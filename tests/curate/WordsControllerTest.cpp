@@ -170,8 +170,7 @@ TEST_F(WordsControllerTest, RefusalsAndFailuresAreToldAndChangeNothing)
         {"a rename to the same name", renaming({"cane", 2}), "Nessuna modifica da salvare.", false},
         {"a removal with no word chosen", [this] { controller->removeShown(); }, "Scegli prima una delle tue parole.",
          true},
-        {"an undo with nothing done", [this] { controller->undo(); }, "Non c'è nessuna modifica da annullare.",
-         false},
+        {"an undo with nothing done", [this] { controller->undo(); }, "Non c'è nessuna modifica da annullare.", false},
         {"a redo with nothing undone", [this] { controller->redo(); }, "Non c'è nessuna modifica da rifare.", false},
         {"a rename while a photo waits",
          [this] {
@@ -242,6 +241,25 @@ TEST_F(WordsControllerTest, ATakenNameIsReplacedOnlyWhenTheTeacherSaysSo)
     EXPECT_EQ(questions.back(), "Esiste già una parola «luna». Vuoi sostituirla con «cane»?");
     EXPECT_EQ(personalFiles(), QStringList{"lu-na.jpg"});
     EXPECT_EQ(controller->chosenName(), "lu-na.jpg");
+}
+
+// Two photos giving one word are told before either is saved; the same
+// photo given twice is one photo, waiting once, and nothing to tell.
+TEST_F(WordsControllerTest, OnePhotoGivenTwiceWaitsOnceTwoForOneWordAreTold)
+{
+    openAndWait();
+    const QString gatto = QString::fromStdString(photo("gatto.jpg"));
+    controller->addPictureFiles({gatto, gatto});
+    controller->addPictureFiles({gatto});
+    EXPECT_EQ(controller->waitingPhotoPaths(), QStringList{gatto});
+    EXPECT_EQ(controller->message(), "Scrivi la parola di ogni foto, controlla la sillaba e premi Salva.");
+
+    const QString other = QString::fromStdString(photos.write("altro/gatto.jpg", readFile(gatto.toStdString())));
+    controller->addPictureFiles({other});
+    EXPECT_EQ(controller->waitingPhotoPaths(), (QStringList{gatto, other}));
+    EXPECT_EQ(controller->message(),
+              "«gatto.jpg» e «gatto.jpg» danno la stessa parola «gatto»: cambia la parola di "
+              "una delle due, altrimenti la seconda chiederà di sostituire la prima.");
 }
 
 // Every change since the editor opened is undone in turn, newest first, and
@@ -323,7 +341,7 @@ TEST_F(WordsControllerTest, AnUndoOrRedoThatCannotWriteChangesNothingAndCanBeTri
 {
     struct Case {
         const char* what;
-        std::function<void()> edit; // the history to try over
+        std::function<void()> edit;                     // the history to try over
         std::function<std::function<void()>()> breakIt; // returns the mending
         ChangeDirection direction;
         QString message;
@@ -369,8 +387,8 @@ TEST_F(WordsControllerTest, AnUndoOrRedoThatCannotWriteChangesNothingAndCanBeTri
     };
     const auto homeNow = [this] {
         std::map<QString, std::string> files;
-        QDirIterator entries(QString::fromStdString(home.path()), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                             QDirIterator::Subdirectories);
+        QDirIterator entries(QString::fromStdString(home.path()),
+                             QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
         while (entries.hasNext()) {
             const QString path = entries.next();
             files[path] = QFileInfo(path).isFile() ? readFile(path.toStdString()) : std::string("folder");
@@ -422,9 +440,19 @@ TEST_F(WordsControllerTest, AFailureToldGoesOnceMended)
     };
     const std::vector<Case> cases = {
         {"no word typed", [this] { saveNew("foto.png", {}); }, [this] { controller->wordTyped({}); },
-         [this] { controller->wordTyped({"gatto", 3}); }},
-        {"a word refused", [this] { saveNew("foto.png", {"a/b", 1}); },
-         [this] { controller->wordTyped({"a/bc", 1}); }, [this] { controller->wordTyped({"abc", 1}); }},
+         [this] {
+             controller->wordTyped({"gatto", 3});
+         }},
+        {"a word refused",
+         [this] {
+             saveNew("foto.png", {"a/b", 1});
+         },
+         [this] {
+             controller->wordTyped({"a/bc", 1});
+         },
+         [this] {
+             controller->wordTyped({"abc", 1});
+         }},
         {"no word chosen", [this] { controller->removeShown(); }, [this] { controller->choose({}); },
          [this] { controller->choose("ca-ne.jpg"); }},
     };
@@ -451,12 +479,21 @@ TEST_F(WordsControllerTest, MessagesNameWords)
 {
     openAndWait();
     const std::vector<std::pair<std::function<void()>, QString>> steps = {
-        {[this] { saveNew("paura.png", {"paura", 2}); }, "Salvata «paura» tra le tue parole."},
-        {[this] { controller->save({"paura", 3}); }, "«pa·ura» ora si chiama «pau·ra»."},
+        {[this] {
+             saveNew("paura.png", {"paura", 2});
+         },
+         "Salvata «paura» tra le tue parole."},
+        {[this] {
+             controller->save({"paura", 3});
+         },
+         "«pa·ura» ora si chiama «pau·ra»."},
         {[this] { controller->removeShown(); }, "Rimossa «paura». Ctrl+Z la rimette."},
         {[this] { controller->undo(); }, "«paura» è di nuovo tra le tue parole."},
         {[this] { controller->undo(); }, "«pau·ra» si chiama di nuovo «pa·ura»."},
-        {[this] { saveNew("re.png", {"re", 2}); }, "Salvata «re» tra le tue parole."},
+        {[this] {
+             saveNew("re.png", {"re", 2});
+         },
+         "Salvata «re» tra le tue parole."},
     };
     for (const auto& [step, message] : steps) {
         step();
