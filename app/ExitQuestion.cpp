@@ -67,6 +67,8 @@ ExitQuestion::ExitQuestion(QWidget& window, QWidget& board, Speak speak)
     font.setBold(true);
     question_->setFont(font);
     question_->setAlignment(Qt::AlignCenter);
+    // Other languages ask at greater length than "Vuoi uscire dal gioco?".
+    question_->setWordWrap(true);
     question_->setStyleSheet(QStringLiteral("color: white;"));
     yes_ = answerButton(true, this);
     no_ = answerButton(false, this);

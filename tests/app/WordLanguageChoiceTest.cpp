@@ -400,6 +400,25 @@ TEST_F(GameTextsLanguage, EnglishOnTheFlagSpeaksEnglishAndItalianAgainItalian)
     EXPECT_EQ(qtCancel(), "Cancel") << "the window takes its translations with it";
 }
 
+// The question is read whole in every language, on the window's first size.
+TEST_F(GameTextsLanguage, TheExitQuestionIsReadWholeInEveryLanguage)
+{
+    open();
+    ExitQuestion* question = window_->exitQuestion();
+    const QLabel* label = question->findChild<QLabel*>();
+    for (const char* language : {"italiano", "English", "Français", "Deutsch", "Español"}) {
+        SCOPED_TRACE(language);
+        choose(QString::fromUtf8(language));
+        question->ask();
+        QCoreApplication::processEvents();
+        const QRect room = label->contentsRect();
+        const QRect text = label->fontMetrics().boundingRect(room, Qt::TextWordWrap | Qt::AlignCenter, label->text());
+        EXPECT_TRUE(room.contains(text)) << label->text().toStdString();
+        EXPECT_TRUE(question->rect().contains(label->geometry()));
+        QTest::keyClick(question, Qt::Key_Escape);
+    }
+}
+
 // A language file of none of the five languages changes the captions and
 // keeps the texts, as it keeps the words.
 TEST_F(GameTextsLanguage, ALanguageOfNoneOfTheFiveKeepsTheTexts)
