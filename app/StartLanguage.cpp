@@ -3,6 +3,8 @@
 
 #include "core/TeacherSettings.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace {
@@ -40,14 +42,34 @@ LanguageOption languageOption(const std::vector<std::string>& arguments)
             continue;
         }
         option.language = name ? wordLanguageNamed(*name) : std::nullopt;
-        if (!name)
+        option.name = name ? std::string(*name) : std::string();
+        if (!name) {
+            option.mistake = LanguageOption::Mistake::NoLanguage;
             option.error = "--language needs a language: one of " + std::string(languageCodeList());
-        else if (!option.language)
+        } else if (!option.language) {
+            option.mistake = LanguageOption::Mistake::UnknownLanguage;
             option.error = unknownLanguage(*name);
-        else
+        } else {
+            option.mistake = LanguageOption::Mistake::None;
             option.error.clear();
+        }
     }
     return option;
+}
+
+QString languageOptionMistake(const LanguageOption& option)
+{
+    const QString codes = QString::fromStdString(std::string(languageCodeList()));
+    switch (option.mistake) {
+    case LanguageOption::Mistake::NoLanguage:
+        return QCoreApplication::translate("StartLanguage", "--language vuole una lingua: una tra %1").arg(codes);
+    case LanguageOption::Mistake::UnknownLanguage:
+        return QCoreApplication::translate("StartLanguage", "lingua sconosciuta «%1»: scegline una tra %2")
+            .arg(QString::fromStdString(option.name), codes);
+    case LanguageOption::Mistake::None:
+        break;
+    }
+    return {};
 }
 
 std::optional<WordLanguage> storedStartLanguage(const TeacherSettings& settings)

@@ -7,6 +7,7 @@
 
 #include "core/WordLanguage.h"
 
+#include <QString>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,11 +16,24 @@
 class TeacherSettings;
 
 struct LanguageOption {
+    enum class Mistake {
+        None,
+        NoLanguage,
+        UnknownLanguage
+    };
+
     bool given = false;
     std::optional<WordLanguage> language;
-    // Set when the option was given with no language or an unknown one.
+    Mistake mistake = Mistake::None;
+    // The unknown language as given.
+    std::string name;
+    // The mistake in English, for tests and logs; empty without one.
     std::string error;
 };
+
+// The mistake in the user's language (the game's translations installed),
+// one line saying what was wrong and which languages there are.
+QString languageOptionMistake(const LanguageOption& option);
 
 // Looks for "--language NAME" or "--language=NAME" among the program's
 // arguments (without the program's name); the last one counts. Any other

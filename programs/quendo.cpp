@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/GameTranslation.h"
 #include "app/Principale.h"
 #include "app/QuendoApplication.h"
 #include "app/StartLanguage.h"
 #include "core/ProgramFolder.h"
 #include "core/ProgramVersion.h"
 #include "core/TeacherSettings.h"
+#include "core/UserLanguage.h"
 #include "game/DealDraws.h"
 #include "game/Game.h"
 
+#include <QCoreApplication>
 #include <QIcon>
+#include <QLocale>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -26,7 +30,11 @@ int main(int argc, char** argv)
     // told even where there is no display.
     const LanguageOption option = languageOption(std::vector<std::string>(argv + 1, argv + argc));
     if (!option.error.empty()) {
-        std::fprintf(stderr, "quendo: %s\n", option.error.c_str());
+        // In the user's language, as no flag has been chosen yet.
+        QCoreApplication console(argc, argv);
+        GameTranslation translation;
+        translation.choose(userLanguageOf(QLocale::system().uiLanguages()));
+        std::fprintf(stderr, "quendo: %s\n", qPrintable(languageOptionMistake(option)));
         return kUsageError;
     }
 

@@ -120,27 +120,27 @@
 <context>
     <name>ExitQuestion</name>
     <message>
-        <location filename="../ExitQuestion.cpp" line="110"/>
+        <location filename="../ExitQuestion.cpp" line="112"/>
         <source>Vuoi uscire dal gioco?</source>
         <translation>Willst du das Spiel beenden?</translation>
     </message>
     <message>
-        <location filename="../ExitQuestion.cpp" line="111"/>
+        <location filename="../ExitQuestion.cpp" line="113"/>
         <source>Sì</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../ExitQuestion.cpp" line="112"/>
+        <location filename="../ExitQuestion.cpp" line="114"/>
         <source>No</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../ExitQuestion.cpp" line="113"/>
+        <location filename="../ExitQuestion.cpp" line="115"/>
         <source>Sì, esci dal gioco</source>
         <translation>Ja, Spiel beenden</translation>
     </message>
     <message>
-        <location filename="../ExitQuestion.cpp" line="114"/>
+        <location filename="../ExitQuestion.cpp" line="116"/>
         <source>No, continua a giocare</source>
         <translation>Nein, weiterspielen</translation>
     </message>
@@ -247,6 +247,19 @@
         <location filename="../SoundToggle.cpp" line="58"/>
         <source>Suono spento</source>
         <translation>Ton aus</translation>
+    </message>
+</context>
+<context>
+    <name>StartLanguage</name>
+    <message>
+        <location filename="../StartLanguage.cpp" line="65"/>
+        <source>--language vuole una lingua: una tra %1</source>
+        <translation>--language braucht eine Sprache: eine von %1</translation>
+    </message>
+    <message>
+        <location filename="../StartLanguage.cpp" line="67"/>
+        <source>lingua sconosciuta «%1»: scegline una tra %2</source>
+        <translation>unbekannte Sprache „%1“: wähle eine von %2</translation>
     </message>
 </context>
 <context>

@@ -120,27 +120,27 @@
 <context>
     <name>ExitQuestion</name>
     <message>
-        <location filename="../ExitQuestion.cpp" line="110"/>
+        <location filename="../ExitQuestion.cpp" line="112"/>
         <source>Vuoi uscire dal gioco?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ExitQuestion.cpp" line="111"/>
+        <location filename="../ExitQuestion.cpp" line="113"/>
         <source>Sì</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ExitQuestion.cpp" line="112"/>
+        <location filename="../ExitQuestion.cpp" line="114"/>
         <source>No</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ExitQuestion.cpp" line="113"/>
+        <location filename="../ExitQuestion.cpp" line="115"/>
         <source>Sì, esci dal gioco</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ExitQuestion.cpp" line="114"/>
+        <location filename="../ExitQuestion.cpp" line="116"/>
         <source>No, continua a giocare</source>
         <translation type="unfinished"></translation>
     </message>
@@ -246,6 +246,19 @@
     <message>
         <location filename="../SoundToggle.cpp" line="58"/>
         <source>Suono spento</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartLanguage</name>
+    <message>
+        <location filename="../StartLanguage.cpp" line="65"/>
+        <source>--language vuole una lingua: una tra %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../StartLanguage.cpp" line="67"/>
+        <source>lingua sconosciuta «%1»: scegline una tra %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
