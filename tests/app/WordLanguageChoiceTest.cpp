@@ -43,6 +43,17 @@
 
 namespace {
 
+// Opens the list with the flag and picks the language, as a child does.
+void chooseOnTheFlag(TPrincipale& window, const QString& language)
+{
+    QTest::mouseClick(window.board(), Qt::LeftButton, {}, window.flagStripe(1)->bounds().center());
+    LanguageComboBox& combo = *window.languageList();
+    QAbstractItemView* view = combo.view();
+    const int row = combo.findText(language);
+    ASSERT_GE(row, 0) << language.toStdString();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row, 0)).center());
+}
+
 class WordLanguageChoice : public BoardFixture {
 protected:
     void SetUp() override
@@ -89,17 +100,7 @@ protected:
         std::ofstream(folder + "/" + name, std::ios::binary) << tinyJpeg(14, 6, 200, 40, 40);
     }
 
-    // Opens the list with the flag and picks the language, as a child does.
-    void choose(const QString& language)
-    {
-        QTest::mouseClick(window_->board(), Qt::LeftButton, {}, window_->flagStripe(1)->bounds().center());
-        LanguageComboBox& combo = *window_->languageList();
-        QAbstractItemView* view = combo.view();
-        const int row = combo.findText(language);
-        ASSERT_GE(row, 0) << language.toStdString();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                          view->visualRect(view->model()->index(row, 0)).center());
-    }
+    void choose(const QString& language) { chooseOnTheFlag(*window_, language); }
 
     // The words listed, in name order: folders list in the file system's order.
     std::vector<std::string> catalogue() const
@@ -299,17 +300,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // Opens the list with the flag and picks the language, as a child does.
-    void choose(const QString& language)
-    {
-        QTest::mouseClick(window_->board(), Qt::LeftButton, {}, window_->flagStripe(1)->bounds().center());
-        LanguageComboBox& combo = *window_->languageList();
-        QAbstractItemView* view = combo.view();
-        const int row = combo.findText(language);
-        ASSERT_GE(row, 0) << language.toStdString();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                          view->visualRect(view->model()->index(row, 0)).center());
-    }
+    void choose(const QString& language) { chooseOnTheFlag(*window_, language); }
 
     struct Text {
         const char* what;
