@@ -31,6 +31,10 @@ void BoardFixture::SetUp()
 
 void BoardFixture::TearDown()
 {
+    // Qt keeps where it last saw the mouse for the next test's window, where
+    // a first move to the same place would reach no control.
+    if (window_)
+        QTest::mouseMove(window_.get(), QPoint(-1, -1));
     window_.reset();
     std::filesystem::remove_all(personalPictureFolder());
     QuendoApplication::instance()->setErrorPresenter(nullptr);
