@@ -3,7 +3,7 @@
 
 #include "app/Board.h"
 #include "app/PlayerBadge.h"
-#include "app/RecordFaultText.h"
+#include "records/RecordFaultText.h"
 #include "app/WhoPlays.h"
 #include "core/PictureNames.h"
 #include "core/TeacherSettings.h"

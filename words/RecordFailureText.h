@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Why the record of the children's games failed, in the editor's language:
-// by the store's kind of failure (records/StoreError.h), else as the floors
+// by the record's kind of failure (records/RecordFaultText.h), else as the floors
 // below word theirs (curate/ReasonTexts.h). The record's own text, English
 // and for whoever looks after the record, goes to the log.
 

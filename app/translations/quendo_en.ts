@@ -161,72 +161,72 @@
 <context>
     <name>RecordFaultText</name>
     <message>
-        <location filename="../RecordFaultText.cpp" line="16"/>
+        <location filename="../../records/RecordFaultText.cpp" line="16"/>
         <source>il server del registro non risponde</source>
         <translation>the record&apos;s server does not answer</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="18"/>
+        <location filename="../../records/RecordFaultText.cpp" line="18"/>
         <source>il registro è rovinato, o il suo file non è un registro</source>
         <translation>the record is damaged, or its file is not a record</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="20"/>
+        <location filename="../../records/RecordFaultText.cpp" line="20"/>
         <source>il registro non si può scrivere</source>
         <translation>the record cannot be written</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="22"/>
+        <location filename="../../records/RecordFaultText.cpp" line="22"/>
         <source>un altro programma sta usando il registro</source>
         <translation>another program is using the record</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="24"/>
+        <location filename="../../records/RecordFaultText.cpp" line="24"/>
         <source>il disco del registro è pieno</source>
         <translation>the record&apos;s disk is full</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="26"/>
+        <location filename="../../records/RecordFaultText.cpp" line="26"/>
         <source>il registro ha rifiutato: permessi, versione o impostazioni</source>
         <translation>the record refused: rights, version or settings</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="40"/>
+        <location filename="../../records/RecordFaultText.cpp" line="40"/>
         <source>non si può leggere il file delle impostazioni del registro %1</source>
         <translation>the record&apos;s settings file %1 cannot be read</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="42"/>
+        <location filename="../../records/RecordFaultText.cpp" line="42"/>
         <source>il file delle impostazioni del registro %1 ha un errore alla riga %2</source>
         <translation>the record&apos;s settings file %1 has a mistake on line %2</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="44"/>
+        <location filename="../../records/RecordFaultText.cpp" line="44"/>
         <source>nel file delle impostazioni del registro %1, «%2» sta fuori dalla sezione [postgresql]</source>
         <translation>in the record&apos;s settings file %1, “%2” stands outside the [postgresql] section</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="47"/>
+        <location filename="../../records/RecordFaultText.cpp" line="47"/>
         <source>il file delle impostazioni del registro %1 contiene una password, che va nel file delle password</source>
         <translation>the record&apos;s settings file %1 holds a password, which belongs in the password file</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="51"/>
+        <location filename="../../records/RecordFaultText.cpp" line="51"/>
         <source>il file delle impostazioni del registro %1 ha una voce sconosciuta, «%2»</source>
         <translation>the record&apos;s settings file %1 has an unknown entry, “%2”</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="54"/>
+        <location filename="../../records/RecordFaultText.cpp" line="54"/>
         <source>nel file delle impostazioni del registro %1, il nome del database «%2» contiene «=»</source>
         <translation>in the record&apos;s settings file %1, the database name “%2” holds “=”</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="57"/>
+        <location filename="../../records/RecordFaultText.cpp" line="57"/>
         <source>nel file delle impostazioni del registro %1 manca «%2»</source>
         <translation>the record&apos;s settings file %1 lacks “%2”</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="62"/>
+        <location filename="../../records/RecordFaultText.cpp" line="62"/>
         <source>il registro ha dato un errore</source>
         <translation>the record gave an error</translation>
     </message>

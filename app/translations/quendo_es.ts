@@ -161,72 +161,72 @@
 <context>
     <name>RecordFaultText</name>
     <message>
-        <location filename="../RecordFaultText.cpp" line="16"/>
+        <location filename="../../records/RecordFaultText.cpp" line="16"/>
         <source>il server del registro non risponde</source>
         <translation>el servidor del registro no responde</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="18"/>
+        <location filename="../../records/RecordFaultText.cpp" line="18"/>
         <source>il registro è rovinato, o il suo file non è un registro</source>
         <translation>el registro está dañado, o su archivo no es un registro</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="20"/>
+        <location filename="../../records/RecordFaultText.cpp" line="20"/>
         <source>il registro non si può scrivere</source>
         <translation>el registro no se puede escribir</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="22"/>
+        <location filename="../../records/RecordFaultText.cpp" line="22"/>
         <source>un altro programma sta usando il registro</source>
         <translation>otro programa está usando el registro</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="24"/>
+        <location filename="../../records/RecordFaultText.cpp" line="24"/>
         <source>il disco del registro è pieno</source>
         <translation>el disco del registro está lleno</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="26"/>
+        <location filename="../../records/RecordFaultText.cpp" line="26"/>
         <source>il registro ha rifiutato: permessi, versione o impostazioni</source>
         <translation>el registro se ha negado: permisos, versión o ajustes</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="40"/>
+        <location filename="../../records/RecordFaultText.cpp" line="40"/>
         <source>non si può leggere il file delle impostazioni del registro %1</source>
         <translation>no se puede leer el archivo de ajustes del registro %1</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="42"/>
+        <location filename="../../records/RecordFaultText.cpp" line="42"/>
         <source>il file delle impostazioni del registro %1 ha un errore alla riga %2</source>
         <translation>el archivo de ajustes del registro %1 tiene un error en la línea %2</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="44"/>
+        <location filename="../../records/RecordFaultText.cpp" line="44"/>
         <source>nel file delle impostazioni del registro %1, «%2» sta fuori dalla sezione [postgresql]</source>
         <translation>en el archivo de ajustes del registro %1, «%2» está fuera de la sección [postgresql]</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="47"/>
+        <location filename="../../records/RecordFaultText.cpp" line="47"/>
         <source>il file delle impostazioni del registro %1 contiene una password, che va nel file delle password</source>
         <translation>el archivo de ajustes del registro %1 contiene una contraseña, que va en el archivo de contraseñas</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="51"/>
+        <location filename="../../records/RecordFaultText.cpp" line="51"/>
         <source>il file delle impostazioni del registro %1 ha una voce sconosciuta, «%2»</source>
         <translation>el archivo de ajustes del registro %1 tiene una entrada desconocida, «%2»</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="54"/>
+        <location filename="../../records/RecordFaultText.cpp" line="54"/>
         <source>nel file delle impostazioni del registro %1, il nome del database «%2» contiene «=»</source>
         <translation>en el archivo de ajustes del registro %1, el nombre de la base de datos «%2» contiene «=»</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="57"/>
+        <location filename="../../records/RecordFaultText.cpp" line="57"/>
         <source>nel file delle impostazioni del registro %1 manca «%2»</source>
         <translation>en el archivo de ajustes del registro %1 falta «%2»</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="62"/>
+        <location filename="../../records/RecordFaultText.cpp" line="62"/>
         <source>il registro ha dato un errore</source>
         <translation>el registro ha dado un error</translation>
     </message>

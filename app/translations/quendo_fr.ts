@@ -161,72 +161,72 @@
 <context>
     <name>RecordFaultText</name>
     <message>
-        <location filename="../RecordFaultText.cpp" line="16"/>
+        <location filename="../../records/RecordFaultText.cpp" line="16"/>
         <source>il server del registro non risponde</source>
         <translation>le serveur du registre ne répond pas</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="18"/>
+        <location filename="../../records/RecordFaultText.cpp" line="18"/>
         <source>il registro è rovinato, o il suo file non è un registro</source>
         <translation>le registre est abîmé, ou son fichier n&apos;est pas un registre</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="20"/>
+        <location filename="../../records/RecordFaultText.cpp" line="20"/>
         <source>il registro non si può scrivere</source>
         <translation>le registre ne peut pas être écrit</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="22"/>
+        <location filename="../../records/RecordFaultText.cpp" line="22"/>
         <source>un altro programma sta usando il registro</source>
         <translation>un autre programme utilise le registre</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="24"/>
+        <location filename="../../records/RecordFaultText.cpp" line="24"/>
         <source>il disco del registro è pieno</source>
         <translation>le disque du registre est plein</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="26"/>
+        <location filename="../../records/RecordFaultText.cpp" line="26"/>
         <source>il registro ha rifiutato: permessi, versione o impostazioni</source>
         <translation>le registre a refusé&#xa0;: droits, version ou réglages</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="40"/>
+        <location filename="../../records/RecordFaultText.cpp" line="40"/>
         <source>non si può leggere il file delle impostazioni del registro %1</source>
         <translation>le fichier de réglages du registre %1 ne peut pas être lu</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="42"/>
+        <location filename="../../records/RecordFaultText.cpp" line="42"/>
         <source>il file delle impostazioni del registro %1 ha un errore alla riga %2</source>
         <translation>le fichier de réglages du registre %1 a une erreur à la ligne %2</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="44"/>
+        <location filename="../../records/RecordFaultText.cpp" line="44"/>
         <source>nel file delle impostazioni del registro %1, «%2» sta fuori dalla sezione [postgresql]</source>
         <translation>dans le fichier de réglages du registre %1, «&#xa0;%2&#xa0;» est hors de la section [postgresql]</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="47"/>
+        <location filename="../../records/RecordFaultText.cpp" line="47"/>
         <source>il file delle impostazioni del registro %1 contiene una password, che va nel file delle password</source>
         <translation>le fichier de réglages du registre %1 contient un mot de passe, qui a sa place dans le fichier des mots de passe</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="51"/>
+        <location filename="../../records/RecordFaultText.cpp" line="51"/>
         <source>il file delle impostazioni del registro %1 ha una voce sconosciuta, «%2»</source>
         <translation>le fichier de réglages du registre %1 a une entrée inconnue, «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="54"/>
+        <location filename="../../records/RecordFaultText.cpp" line="54"/>
         <source>nel file delle impostazioni del registro %1, il nome del database «%2» contiene «=»</source>
         <translation>dans le fichier de réglages du registre %1, le nom de la base de données «&#xa0;%2&#xa0;» contient «&#xa0;=&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="57"/>
+        <location filename="../../records/RecordFaultText.cpp" line="57"/>
         <source>nel file delle impostazioni del registro %1 manca «%2»</source>
         <translation>il manque «&#xa0;%2&#xa0;» dans le fichier de réglages du registre %1</translation>
     </message>
     <message>
-        <location filename="../RecordFaultText.cpp" line="62"/>
+        <location filename="../../records/RecordFaultText.cpp" line="62"/>
         <source>il registro ha dato un errore</source>
         <translation>le registre a signalé une erreur</translation>
     </message>
@@ -254,12 +254,12 @@
     <message>
         <location filename="../StartLanguage.cpp" line="65"/>
         <source>--language vuole una lingua: una tra %1</source>
-        <translation>--language demande une langue : l’une de %1</translation>
+        <translation>--language demande une langue&#xa0;: l’une de %1</translation>
     </message>
     <message>
         <location filename="../StartLanguage.cpp" line="67"/>
         <source>lingua sconosciuta «%1»: scegline una tra %2</source>
-        <translation>langue inconnue « %1 » : choisissez l’une de %2</translation>
+        <translation>langue inconnue «&#xa0;%1&#xa0;»&#xa0;: choisissez l’une de %2</translation>
     </message>
 </context>
 <context>

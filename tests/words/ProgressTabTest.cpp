@@ -9,6 +9,7 @@
 #include "records/Csv.h"
 #include "records/GameRecording.h"
 #include "records/SqliteStore.h"
+#include "records/SettingsError.h"
 #include "records/StoreError.h"
 #include "records/Uuid.h"
 #include "words/ChildPageView.h"
@@ -30,6 +31,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QXYSeries>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -231,13 +233,28 @@ TEST_F(TeacherPagesTest, PracticeSettingsReachTheRecordAndTheTeachersSettings)
 // on the page, and the page stays usable.
 TEST_F(TeacherPagesTest, ARecordThatCannotBeOpenedIsTold)
 {
-    StoreWorker worker([]() -> std::unique_ptr<RecordStore> {
-        throw StoreError(StoreFailure::Unreachable, "the server db.school does not answer");
-    });
-    ProgressTab tab(worker, words_);
-    QSignalSpy failed(&worker, &StoreWorker::failed);
-    tab.reload();
-    ASSERT_TRUE(failed.wait(kWait));
-    EXPECT_EQ(tab.message(), "Il registro non si può leggere: il server del registro non risponde");
-    EXPECT_EQ(tab.classView()->rowCount(), 0);
+    const struct {
+        std::function<void()> fail;
+        const char* message;
+    } cases[] = {
+        {[] { throw StoreError(StoreFailure::Unreachable, "the server db.school does not answer"); },
+         "Il registro non si può leggere: il server del registro non risponde"},
+        {[] {
+             throw SettingsError(SettingsFault::Malformed, {"/etc/quendo/records.conf", "3"}, "line 3 is no setting");
+         },
+         "Il registro non si può leggere: il file delle impostazioni del registro /etc/quendo/records.conf ha un "
+         "errore alla riga 3"},
+    };
+    for (const auto& c : cases) {
+        StoreWorker worker([&c]() -> std::unique_ptr<RecordStore> {
+            c.fail();
+            return nullptr;
+        });
+        ProgressTab tab(worker, words_);
+        QSignalSpy failed(&worker, &StoreWorker::failed);
+        tab.reload();
+        ASSERT_TRUE(failed.wait(kWait));
+        EXPECT_EQ(tab.message(), QString::fromUtf8(c.message));
+        EXPECT_EQ(tab.classView()->rowCount(), 0);
+    }
 }

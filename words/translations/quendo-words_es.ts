@@ -401,22 +401,22 @@
 <context>
     <name>FileDialogs</name>
     <message>
-        <location filename="../FileDialogs.cpp" line="40"/>
+        <location filename="../FileDialogs.cpp" line="44"/>
         <source>Scegli le foto</source>
         <translation>Elige las fotos</translation>
     </message>
     <message>
-        <location filename="../FileDialogs.cpp" line="43"/>
+        <location filename="../FileDialogs.cpp" line="46"/>
         <source>Immagini (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.JPG *.JPEG *.PNG)</source>
         <translation>Imágenes (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.JPG *.JPEG *.PNG)</translation>
     </message>
     <message>
-        <location filename="../FileDialogs.cpp" line="44"/>
+        <location filename="../FileDialogs.cpp" line="48"/>
         <source>Tutti i file (*)</source>
         <translation>Todos los archivos (*)</translation>
     </message>
     <message>
-        <location filename="../FileDialogs.cpp" line="51"/>
+        <location filename="../FileDialogs.cpp" line="55"/>
         <source>Scegli la cartella delle foto</source>
         <translation>Elige la carpeta de las fotos</translation>
     </message>
@@ -994,39 +994,74 @@
     </message>
 </context>
 <context>
-    <name>RecordFailureText</name>
+    <name>RecordFaultText</name>
     <message>
-        <location filename="../RecordFailureText.cpp" line="20"/>
+        <location filename="../../records/RecordFaultText.cpp" line="16"/>
         <source>il server del registro non risponde</source>
         <translation>el servidor del registro no responde</translation>
     </message>
     <message>
-        <location filename="../RecordFailureText.cpp" line="22"/>
+        <location filename="../../records/RecordFaultText.cpp" line="18"/>
         <source>il registro è rovinato, o il suo file non è un registro</source>
         <translation>el registro está dañado, o su archivo no es un registro</translation>
     </message>
     <message>
-        <location filename="../RecordFailureText.cpp" line="24"/>
+        <location filename="../../records/RecordFaultText.cpp" line="20"/>
         <source>il registro non si può scrivere</source>
         <translation>el registro no se puede escribir</translation>
     </message>
     <message>
-        <location filename="../RecordFailureText.cpp" line="26"/>
+        <location filename="../../records/RecordFaultText.cpp" line="22"/>
         <source>un altro programma sta usando il registro</source>
         <translation>otro programa está usando el registro</translation>
     </message>
     <message>
-        <location filename="../RecordFailureText.cpp" line="28"/>
+        <location filename="../../records/RecordFaultText.cpp" line="24"/>
         <source>il disco del registro è pieno</source>
         <translation>el disco del registro está lleno</translation>
     </message>
     <message>
-        <location filename="../RecordFailureText.cpp" line="30"/>
+        <location filename="../../records/RecordFaultText.cpp" line="26"/>
         <source>il registro ha rifiutato: permessi, versione o impostazioni</source>
         <translation>el registro se ha negado: permisos, versión o ajustes</translation>
     </message>
     <message>
-        <location filename="../RecordFailureText.cpp" line="34"/>
+        <location filename="../../records/RecordFaultText.cpp" line="40"/>
+        <source>non si può leggere il file delle impostazioni del registro %1</source>
+        <translation>no se puede leer el archivo de ajustes del registro %1</translation>
+    </message>
+    <message>
+        <location filename="../../records/RecordFaultText.cpp" line="42"/>
+        <source>il file delle impostazioni del registro %1 ha un errore alla riga %2</source>
+        <translation>el archivo de ajustes del registro %1 tiene un error en la línea %2</translation>
+    </message>
+    <message>
+        <location filename="../../records/RecordFaultText.cpp" line="44"/>
+        <source>nel file delle impostazioni del registro %1, «%2» sta fuori dalla sezione [postgresql]</source>
+        <translation>en el archivo de ajustes del registro %1, «%2» está fuera de la sección [postgresql]</translation>
+    </message>
+    <message>
+        <location filename="../../records/RecordFaultText.cpp" line="47"/>
+        <source>il file delle impostazioni del registro %1 contiene una password, che va nel file delle password</source>
+        <translation>el archivo de ajustes del registro %1 contiene una contraseña, que va en el archivo de contraseñas</translation>
+    </message>
+    <message>
+        <location filename="../../records/RecordFaultText.cpp" line="51"/>
+        <source>il file delle impostazioni del registro %1 ha una voce sconosciuta, «%2»</source>
+        <translation>el archivo de ajustes del registro %1 tiene una entrada desconocida, «%2»</translation>
+    </message>
+    <message>
+        <location filename="../../records/RecordFaultText.cpp" line="54"/>
+        <source>nel file delle impostazioni del registro %1, il nome del database «%2» contiene «=»</source>
+        <translation>en el archivo de ajustes del registro %1, el nombre de la base de datos «%2» contiene «=»</translation>
+    </message>
+    <message>
+        <location filename="../../records/RecordFaultText.cpp" line="57"/>
+        <source>nel file delle impostazioni del registro %1 manca «%2»</source>
+        <translation>en el archivo de ajustes del registro %1 falta «%2»</translation>
+    </message>
+    <message>
+        <location filename="../../records/RecordFaultText.cpp" line="62"/>
         <source>il registro ha dato un errore</source>
         <translation>el registro ha dado un error</translation>
     </message>
@@ -1411,154 +1446,154 @@
 <context>
     <name>WordsController</name>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="230"/>
+        <location filename="../../curate/WordsController.cpp" line="240"/>
         <source>«%1» e «%2» danno la stessa parola «%3»: cambia la parola di una delle due, altrimenti la seconda chiederà di sostituire la prima.</source>
         <translation>«%1» y «%2» dan la misma palabra «%3»: cambia la palabra de una de las dos; si no, la segunda pedirá sustituir a la primera.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="241"/>
+        <location filename="../../curate/WordsController.cpp" line="251"/>
         <source>Scrivi la parola di ogni foto, controlla la sillaba e premi Salva.</source>
         <translation>Escribe la palabra de cada foto, comprueba la sílaba y pulsa Guardar.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="260"/>
+        <location filename="../../curate/WordsController.cpp" line="270"/>
         <source>Nessuna foto in questa cartella.</source>
         <translation>No hay fotos en esta carpeta.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="269"/>
+        <location filename="../../curate/WordsController.cpp" line="279"/>
         <source>Salvate dalla cartella: %1.</source>
         <translation>Guardadas desde la carpeta: %1.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="271"/>
+        <location filename="../../curate/WordsController.cpp" line="281"/>
         <source>Foto che aspettano la loro parola: %1. Scrivi la parola di ognuna e premi Salva.</source>
         <translation>Fotos que esperan su palabra: %1. Escribe la palabra de cada una y pulsa Guardar.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="283"/>
+        <location filename="../../curate/WordsController.cpp" line="293"/>
         <source>Questa parola non può dare il nome a un&apos;immagine: %1</source>
         <translation>Esta palabra no puede dar nombre a una imagen: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="342"/>
+        <location filename="../../curate/WordsController.cpp" line="352"/>
         <source>Immagine non convertita, il file è com&apos;era: %1</source>
         <translation>Imagen no convertida, el archivo sigue igual: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="347"/>
-        <location filename="../../curate/WordsController.cpp" line="418"/>
+        <location filename="../../curate/WordsController.cpp" line="357"/>
+        <location filename="../../curate/WordsController.cpp" line="428"/>
         <source>Ora «%1» è una JPEG: il gioco la mostra.</source>
         <translation>Ahora «%1» es un JPEG: el juego la muestra.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="391"/>
+        <location filename="../../curate/WordsController.cpp" line="401"/>
         <source>«%1»: %2</source>
         <translation>«%1»: %2</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="407"/>
+        <location filename="../../curate/WordsController.cpp" line="417"/>
         <source>Nessuna immagine da convertire.</source>
         <translation>No hay imágenes que convertir.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="420"/>
+        <location filename="../../curate/WordsController.cpp" line="430"/>
         <source>Ora sono JPEG e il gioco le mostra: %1.</source>
         <translation>Ahora son JPEG y el juego las muestra: %1.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="422"/>
+        <location filename="../../curate/WordsController.cpp" line="432"/>
         <source>Non tutte le immagini sono state convertite; quelle non convertite sono rimaste com&apos;erano. %1</source>
         <translation>No se han convertido todas las imágenes; las que no, siguen igual. %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="430"/>
+        <location filename="../../curate/WordsController.cpp" line="440"/>
         <source>Scrivi la parola prima di salvare.</source>
         <translation>Escribe la palabra antes de guardar.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="448"/>
+        <location filename="../../curate/WordsController.cpp" line="458"/>
         <source>Esiste già una parola «%1». Vuoi sostituire la sua immagine con questa foto?</source>
         <translation>Ya existe la palabra «%1». ¿Quieres sustituir su imagen por esta foto?</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="449"/>
+        <location filename="../../curate/WordsController.cpp" line="459"/>
         <source>Non salvata: «%1» resta com&apos;era.</source>
         <translation>No guardada: «%1» sigue igual.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="449"/>
+        <location filename="../../curate/WordsController.cpp" line="459"/>
         <source>Parola non salvata, nessun file è cambiato: %1</source>
         <translation>Palabra no guardada, ningún archivo ha cambiado: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="455"/>
+        <location filename="../../curate/WordsController.cpp" line="465"/>
         <source>Salvata «%1» tra le tue parole.</source>
         <translation>«%1» guardada entre tus palabras.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="465"/>
+        <location filename="../../curate/WordsController.cpp" line="475"/>
         <source>Nessuna modifica da salvare.</source>
         <translation>No hay cambios que guardar.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="478"/>
+        <location filename="../../curate/WordsController.cpp" line="488"/>
         <source>Esiste già una parola «%1». Vuoi sostituirla con «%2»?</source>
         <translation>Ya existe la palabra «%1». ¿Quieres sustituirla por «%2»?</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="479"/>
+        <location filename="../../curate/WordsController.cpp" line="489"/>
         <source>Non rinominata: le due parole restano com&apos;erano.</source>
         <translation>No renombrada: las dos palabras siguen igual.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="479"/>
+        <location filename="../../curate/WordsController.cpp" line="490"/>
         <source>Parola non rinominata, nessun file è cambiato: %1</source>
         <translation>Palabra no renombrada, ningún archivo ha cambiado: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="486"/>
+        <location filename="../../curate/WordsController.cpp" line="497"/>
         <source>«%1» ora si chiama «%2».</source>
         <translation>«%1» ahora se llama «%2».</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="493"/>
+        <location filename="../../curate/WordsController.cpp" line="504"/>
         <source>Foto tralasciata: %1</source>
         <translation>Foto saltada: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="507"/>
-        <location filename="../../curate/WordsController.cpp" line="626"/>
+        <location filename="../../curate/WordsController.cpp" line="518"/>
+        <location filename="../../curate/WordsController.cpp" line="637"/>
         <source>Scegli prima una delle tue parole.</source>
         <translation>Elige antes una de tus palabras.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="517"/>
+        <location filename="../../curate/WordsController.cpp" line="528"/>
         <source>Parola non rimossa, nessun file è cambiato: %1</source>
         <translation>Palabra no quitada, ningún archivo ha cambiado: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="524"/>
+        <location filename="../../curate/WordsController.cpp" line="535"/>
         <source>Rimossa «%1». Ctrl+Z la rimette.</source>
         <translation>«%1» quitada. Ctrl+Z la devuelve.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="564"/>
+        <location filename="../../curate/WordsController.cpp" line="575"/>
         <source>Non c&apos;è nessuna modifica da annullare.</source>
         <translation>No hay ningún cambio que deshacer.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="585"/>
+        <location filename="../../curate/WordsController.cpp" line="596"/>
         <source>Non c&apos;è nessuna modifica da rifare.</source>
         <translation>No hay ningún cambio que rehacer.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="622"/>
+        <location filename="../../curate/WordsController.cpp" line="633"/>
         <source>Salva o tralascia prima le foto nuove.</source>
         <translation>Guarda o salta antes las fotos nuevas.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="629"/>
+        <location filename="../../curate/WordsController.cpp" line="640"/>
         <source>Cambia la parola o sposta la sillaba, poi premi Salva.</source>
         <translation>Cambia la palabra o mueve la sílaba, luego pulsa Guardar.</translation>
     </message>
@@ -1566,188 +1601,188 @@
 <context>
     <name>WordsWindow</name>
     <message>
-        <location filename="../WordsWindow.cpp" line="41"/>
+        <location filename="../WordsWindow.cpp" line="44"/>
         <source>Sostituire la parola?</source>
         <translation>¿Sustituir la palabra?</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="73"/>
+        <location filename="../WordsWindow.cpp" line="89"/>
         <source>Le mie parole — Quendo</source>
         <translation>Mis palabras — Quendo</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="79"/>
+        <location filename="../WordsWindow.cpp" line="95"/>
         <source>Messaggi</source>
         <translation>Mensajes</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="103"/>
+        <location filename="../WordsWindow.cpp" line="119"/>
         <source>Parole e bambini</source>
         <translation>Palabras y niños</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="104"/>
+        <location filename="../WordsWindow.cpp" line="120"/>
         <source>Scelta della pagina</source>
         <translation>Elección de la página</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="105"/>
+        <location filename="../WordsWindow.cpp" line="121"/>
         <source>Parole</source>
         <translation>Palabras</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="106"/>
+        <location filename="../WordsWindow.cpp" line="122"/>
         <source>Bambini</source>
         <translation>Niños</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="145"/>
-        <location filename="../WordsWindow.cpp" line="153"/>
+        <location filename="../WordsWindow.cpp" line="162"/>
+        <location filename="../WordsWindow.cpp" line="170"/>
         <source>Le mie parole</source>
         <translation>Mis palabras</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="147"/>
+        <location filename="../WordsWindow.cpp" line="164"/>
         <source>Parole del gioco, solo da guardare</source>
         <translation>Palabras del juego, solo para mirar</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="151"/>
+        <location filename="../WordsWindow.cpp" line="168"/>
         <source>Elenchi delle parole</source>
         <translation>Listas de palabras</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="152"/>
+        <location filename="../WordsWindow.cpp" line="169"/>
         <source>Scelta dell&apos;elenco</source>
         <translation>Elección de la lista</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="154"/>
+        <location filename="../WordsWindow.cpp" line="171"/>
         <source>Parole del gioco</source>
         <translation>Palabras del juego</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="156"/>
+        <location filename="../WordsWindow.cpp" line="173"/>
         <source>&amp;Aggiungi foto…</source>
         <translation>&amp;Añadir fotos…</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="157"/>
+        <location filename="../WordsWindow.cpp" line="174"/>
         <source>Aggiungi foto</source>
         <translation>Añadir fotos</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="158"/>
+        <location filename="../WordsWindow.cpp" line="175"/>
         <source>Scegli una o più foto da trasformare in parole (Ctrl+O)</source>
         <translation>Elige una o varias fotos para convertirlas en palabras (Ctrl+O)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="159"/>
+        <location filename="../WordsWindow.cpp" line="176"/>
         <source>Aggiungi &amp;cartella…</source>
         <translation>Añadir &amp;carpeta…</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="160"/>
+        <location filename="../WordsWindow.cpp" line="177"/>
         <source>Aggiungi tutte le foto di una cartella</source>
         <translation>Añadir todas las fotos de una carpeta</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="161"/>
+        <location filename="../WordsWindow.cpp" line="178"/>
         <source>Tutte le foto di una cartella: quelle col nome di una parola diventano subito parole, le altre aspettano che tu scriva la parola</source>
         <translation>Todas las fotos de una carpeta: las que tienen el nombre de una palabra se convierten en palabras enseguida; las demás esperan a que escribas la palabra</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="163"/>
+        <location filename="../WordsWindow.cpp" line="180"/>
         <source>Ri&amp;nomina</source>
         <translation>Re&amp;nombrar</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="164"/>
+        <location filename="../WordsWindow.cpp" line="181"/>
         <source>Rinomina la parola scelta</source>
         <translation>Renombrar la palabra elegida</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="165"/>
+        <location filename="../WordsWindow.cpp" line="182"/>
         <source>Cambia la parola o la sillaba della parola scelta (F2)</source>
         <translation>Cambiar la palabra o la sílaba de la palabra elegida (F2)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="166"/>
+        <location filename="../WordsWindow.cpp" line="183"/>
         <source>Ri&amp;muovi</source>
         <translation>&amp;Quitar</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="167"/>
+        <location filename="../WordsWindow.cpp" line="184"/>
         <source>Ann&amp;ulla</source>
         <translation>&amp;Deshacer</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="168"/>
+        <location filename="../WordsWindow.cpp" line="185"/>
         <source>Annulla l&apos;ultima modifica</source>
         <translation>Deshacer el último cambio</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="169"/>
+        <location filename="../WordsWindow.cpp" line="186"/>
         <source>Annulla l&apos;ultima modifica alle parole, una alla volta fino alla prima (Ctrl+Z)</source>
         <translation>Deshacer el último cambio de las palabras, uno a uno hasta el primero (Ctrl+Z)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="170"/>
+        <location filename="../WordsWindow.cpp" line="187"/>
         <source>Rip&amp;eti</source>
         <translation>Re&amp;hacer</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="171"/>
+        <location filename="../WordsWindow.cpp" line="188"/>
         <source>Ripeti la modifica annullata</source>
         <translation>Rehacer el cambio deshecho</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="172"/>
+        <location filename="../WordsWindow.cpp" line="189"/>
         <source>Rifà l&apos;ultima modifica annullata (Ctrl+Maiusc+Z o Ctrl+Y)</source>
         <translation>Rehace el último cambio deshecho (Ctrl+Mayús+Z o Ctrl+Y)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="174"/>
+        <location filename="../WordsWindow.cpp" line="191"/>
         <source>Con&amp;verti</source>
         <translation>Con&amp;vertir</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="175"/>
+        <location filename="../WordsWindow.cpp" line="192"/>
         <source>Converti le immagini che il gioco non mostra</source>
         <translation>Convertir las imágenes que el juego no muestra</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="176"/>
+        <location filename="../WordsWindow.cpp" line="193"/>
         <source>Trasforma in JPEG, con lo stesso nome, le tue immagini che il gioco non riesce a mostrare (Ctrl+Z le rimette com&apos;erano)</source>
         <translation>Convierte en JPEG, con el mismo nombre, tus imágenes que el juego no puede mostrar (Ctrl+Z las deja como estaban)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="315"/>
+        <location filename="../WordsWindow.cpp" line="334"/>
         <source>Le mie parole (%1)</source>
         <translation>Mis palabras (%1)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="318"/>
+        <location filename="../WordsWindow.cpp" line="337"/>
         <source>Parole del gioco (%1)</source>
         <translation>Palabras del juego (%1)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="359"/>
+        <location filename="../WordsWindow.cpp" line="378"/>
         <source>Togli la foto nuova senza salvarla</source>
         <translation>Quitar la foto nueva sin guardarla</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="360"/>
+        <location filename="../WordsWindow.cpp" line="379"/>
         <source>Toglie la foto nuova senza salvarla: nessuna parola cambia (Canc)</source>
         <translation>Quita la foto nueva sin guardarla: ninguna palabra cambia (Supr)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="362"/>
+        <location filename="../WordsWindow.cpp" line="381"/>
         <source>Rimuovi la parola scelta</source>
         <translation>Quitar la palabra elegida</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="363"/>
+        <location filename="../WordsWindow.cpp" line="382"/>
         <source>Rimuove l&apos;immagine e la voce della parola scelta (Canc)</source>
         <translation>Quita la imagen y la voz de la palabra elegida (Supr)</translation>
     </message>

@@ -401,22 +401,22 @@
 <context>
     <name>FileDialogs</name>
     <message>
-        <location filename="../FileDialogs.cpp" line="40"/>
+        <location filename="../FileDialogs.cpp" line="44"/>
         <source>Scegli le foto</source>
         <translation>Choisir les photos</translation>
     </message>
     <message>
-        <location filename="../FileDialogs.cpp" line="43"/>
+        <location filename="../FileDialogs.cpp" line="46"/>
         <source>Immagini (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.JPG *.JPEG *.PNG)</source>
         <translation>Images (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.JPG *.JPEG *.PNG)</translation>
     </message>
     <message>
-        <location filename="../FileDialogs.cpp" line="44"/>
+        <location filename="../FileDialogs.cpp" line="48"/>
         <source>Tutti i file (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../FileDialogs.cpp" line="51"/>
+        <location filename="../FileDialogs.cpp" line="55"/>
         <source>Scegli la cartella delle foto</source>
         <translation>Choisir le dossier des photos</translation>
     </message>
@@ -994,39 +994,74 @@
     </message>
 </context>
 <context>
-    <name>RecordFailureText</name>
+    <name>RecordFaultText</name>
     <message>
-        <location filename="../RecordFailureText.cpp" line="20"/>
+        <location filename="../../records/RecordFaultText.cpp" line="16"/>
         <source>il server del registro non risponde</source>
         <translation>le serveur du registre ne répond pas</translation>
     </message>
     <message>
-        <location filename="../RecordFailureText.cpp" line="22"/>
+        <location filename="../../records/RecordFaultText.cpp" line="18"/>
         <source>il registro è rovinato, o il suo file non è un registro</source>
         <translation>le registre est abîmé, ou son fichier n&apos;est pas un registre</translation>
     </message>
     <message>
-        <location filename="../RecordFailureText.cpp" line="24"/>
+        <location filename="../../records/RecordFaultText.cpp" line="20"/>
         <source>il registro non si può scrivere</source>
         <translation>le registre ne peut pas être écrit</translation>
     </message>
     <message>
-        <location filename="../RecordFailureText.cpp" line="26"/>
+        <location filename="../../records/RecordFaultText.cpp" line="22"/>
         <source>un altro programma sta usando il registro</source>
         <translation>un autre programme utilise le registre</translation>
     </message>
     <message>
-        <location filename="../RecordFailureText.cpp" line="28"/>
+        <location filename="../../records/RecordFaultText.cpp" line="24"/>
         <source>il disco del registro è pieno</source>
         <translation>le disque du registre est plein</translation>
     </message>
     <message>
-        <location filename="../RecordFailureText.cpp" line="30"/>
+        <location filename="../../records/RecordFaultText.cpp" line="26"/>
         <source>il registro ha rifiutato: permessi, versione o impostazioni</source>
-        <translation>le registre a refusé : droits, version ou réglages</translation>
+        <translation>le registre a refusé&#xa0;: droits, version ou réglages</translation>
     </message>
     <message>
-        <location filename="../RecordFailureText.cpp" line="34"/>
+        <location filename="../../records/RecordFaultText.cpp" line="40"/>
+        <source>non si può leggere il file delle impostazioni del registro %1</source>
+        <translation>le fichier de réglages du registre %1 ne peut pas être lu</translation>
+    </message>
+    <message>
+        <location filename="../../records/RecordFaultText.cpp" line="42"/>
+        <source>il file delle impostazioni del registro %1 ha un errore alla riga %2</source>
+        <translation>le fichier de réglages du registre %1 a une erreur à la ligne %2</translation>
+    </message>
+    <message>
+        <location filename="../../records/RecordFaultText.cpp" line="44"/>
+        <source>nel file delle impostazioni del registro %1, «%2» sta fuori dalla sezione [postgresql]</source>
+        <translation>dans le fichier de réglages du registre %1, «&#xa0;%2&#xa0;» est hors de la section [postgresql]</translation>
+    </message>
+    <message>
+        <location filename="../../records/RecordFaultText.cpp" line="47"/>
+        <source>il file delle impostazioni del registro %1 contiene una password, che va nel file delle password</source>
+        <translation>le fichier de réglages du registre %1 contient un mot de passe, qui a sa place dans le fichier des mots de passe</translation>
+    </message>
+    <message>
+        <location filename="../../records/RecordFaultText.cpp" line="51"/>
+        <source>il file delle impostazioni del registro %1 ha una voce sconosciuta, «%2»</source>
+        <translation>le fichier de réglages du registre %1 a une entrée inconnue, «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <location filename="../../records/RecordFaultText.cpp" line="54"/>
+        <source>nel file delle impostazioni del registro %1, il nome del database «%2» contiene «=»</source>
+        <translation>dans le fichier de réglages du registre %1, le nom de la base de données «&#xa0;%2&#xa0;» contient «&#xa0;=&#xa0;»</translation>
+    </message>
+    <message>
+        <location filename="../../records/RecordFaultText.cpp" line="57"/>
+        <source>nel file delle impostazioni del registro %1 manca «%2»</source>
+        <translation>il manque «&#xa0;%2&#xa0;» dans le fichier de réglages du registre %1</translation>
+    </message>
+    <message>
+        <location filename="../../records/RecordFaultText.cpp" line="62"/>
         <source>il registro ha dato un errore</source>
         <translation>le registre a signalé une erreur</translation>
     </message>
@@ -1411,154 +1446,154 @@
 <context>
     <name>WordsController</name>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="230"/>
+        <location filename="../../curate/WordsController.cpp" line="240"/>
         <source>«%1» e «%2» danno la stessa parola «%3»: cambia la parola di una delle due, altrimenti la seconda chiederà di sostituire la prima.</source>
         <translation>« %1 » et « %2 » donnent le même mot « %3 » : changez le mot de l&apos;une des deux, sinon la seconde demandera à remplacer la première.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="241"/>
+        <location filename="../../curate/WordsController.cpp" line="251"/>
         <source>Scrivi la parola di ogni foto, controlla la sillaba e premi Salva.</source>
         <translation>Tapez le mot de chaque photo, vérifiez la syllabe et appuyez sur Sauvegarder.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="260"/>
+        <location filename="../../curate/WordsController.cpp" line="270"/>
         <source>Nessuna foto in questa cartella.</source>
         <translation>Aucune photo dans ce dossier.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="269"/>
+        <location filename="../../curate/WordsController.cpp" line="279"/>
         <source>Salvate dalla cartella: %1.</source>
         <translation>Sauvegardés depuis le dossier : %1.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="271"/>
+        <location filename="../../curate/WordsController.cpp" line="281"/>
         <source>Foto che aspettano la loro parola: %1. Scrivi la parola di ognuna e premi Salva.</source>
         <translation>Photos qui attendent leur mot : %1. Tapez le mot de chacune et appuyez sur Sauvegarder.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="283"/>
+        <location filename="../../curate/WordsController.cpp" line="293"/>
         <source>Questa parola non può dare il nome a un&apos;immagine: %1</source>
         <translation>Ce mot ne peut pas nommer une image : %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="342"/>
+        <location filename="../../curate/WordsController.cpp" line="352"/>
         <source>Immagine non convertita, il file è com&apos;era: %1</source>
         <translation>Image non convertie, le fichier est resté tel quel : %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="347"/>
-        <location filename="../../curate/WordsController.cpp" line="418"/>
+        <location filename="../../curate/WordsController.cpp" line="357"/>
+        <location filename="../../curate/WordsController.cpp" line="428"/>
         <source>Ora «%1» è una JPEG: il gioco la mostra.</source>
         <translation>« %1 » est maintenant un JPEG : le jeu l&apos;affiche.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="391"/>
+        <location filename="../../curate/WordsController.cpp" line="401"/>
         <source>«%1»: %2</source>
         <translation>« %1 » : %2</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="407"/>
+        <location filename="../../curate/WordsController.cpp" line="417"/>
         <source>Nessuna immagine da convertire.</source>
         <translation>Aucune image à convertir.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="420"/>
+        <location filename="../../curate/WordsController.cpp" line="430"/>
         <source>Ora sono JPEG e il gioco le mostra: %1.</source>
         <translation>Ce sont maintenant des JPEG et le jeu les affiche : %1.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="422"/>
+        <location filename="../../curate/WordsController.cpp" line="432"/>
         <source>Non tutte le immagini sono state convertite; quelle non convertite sono rimaste com&apos;erano. %1</source>
         <translation>Toutes les images n&apos;ont pas été converties ; celles qui ne l&apos;ont pas été sont restées telles quelles. %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="430"/>
+        <location filename="../../curate/WordsController.cpp" line="440"/>
         <source>Scrivi la parola prima di salvare.</source>
         <translation>Tapez le mot avant de sauvegarder.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="448"/>
+        <location filename="../../curate/WordsController.cpp" line="458"/>
         <source>Esiste già una parola «%1». Vuoi sostituire la sua immagine con questa foto?</source>
         <translation>Le mot « %1 » existe déjà. Remplacer son image par cette photo ?</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="449"/>
+        <location filename="../../curate/WordsController.cpp" line="459"/>
         <source>Non salvata: «%1» resta com&apos;era.</source>
         <translation>Non sauvegardée : « %1 » reste tel quel.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="449"/>
+        <location filename="../../curate/WordsController.cpp" line="459"/>
         <source>Parola non salvata, nessun file è cambiato: %1</source>
         <translation>Mot non sauvegardé, aucun fichier n&apos;a changé : %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="455"/>
+        <location filename="../../curate/WordsController.cpp" line="465"/>
         <source>Salvata «%1» tra le tue parole.</source>
         <translation>« %1 » sauvegardé parmi vos mots.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="465"/>
+        <location filename="../../curate/WordsController.cpp" line="475"/>
         <source>Nessuna modifica da salvare.</source>
         <translation>Aucune modification à sauvegarder.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="478"/>
+        <location filename="../../curate/WordsController.cpp" line="488"/>
         <source>Esiste già una parola «%1». Vuoi sostituirla con «%2»?</source>
         <translation>Le mot « %1 » existe déjà. Le remplacer par « %2 » ?</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="479"/>
+        <location filename="../../curate/WordsController.cpp" line="489"/>
         <source>Non rinominata: le due parole restano com&apos;erano.</source>
         <translation>Non renommé : les deux mots restent tels quels.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="479"/>
+        <location filename="../../curate/WordsController.cpp" line="490"/>
         <source>Parola non rinominata, nessun file è cambiato: %1</source>
         <translation>Mot non renommé, aucun fichier n&apos;a changé : %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="486"/>
+        <location filename="../../curate/WordsController.cpp" line="497"/>
         <source>«%1» ora si chiama «%2».</source>
         <translation>« %1 » s&apos;appelle maintenant « %2 ».</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="493"/>
+        <location filename="../../curate/WordsController.cpp" line="504"/>
         <source>Foto tralasciata: %1</source>
         <translation>Photo passée : %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="507"/>
-        <location filename="../../curate/WordsController.cpp" line="626"/>
+        <location filename="../../curate/WordsController.cpp" line="518"/>
+        <location filename="../../curate/WordsController.cpp" line="637"/>
         <source>Scegli prima una delle tue parole.</source>
         <translation>Choisissez d&apos;abord un de vos mots.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="517"/>
+        <location filename="../../curate/WordsController.cpp" line="528"/>
         <source>Parola non rimossa, nessun file è cambiato: %1</source>
         <translation>Mot non supprimé, aucun fichier n&apos;a changé : %1</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="524"/>
+        <location filename="../../curate/WordsController.cpp" line="535"/>
         <source>Rimossa «%1». Ctrl+Z la rimette.</source>
         <translation>« %1 » supprimé. Ctrl+Z le remet.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="564"/>
+        <location filename="../../curate/WordsController.cpp" line="575"/>
         <source>Non c&apos;è nessuna modifica da annullare.</source>
         <translation>Il n&apos;y a aucune modification à annuler.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="585"/>
+        <location filename="../../curate/WordsController.cpp" line="596"/>
         <source>Non c&apos;è nessuna modifica da rifare.</source>
         <translation>Il n&apos;y a aucune modification à rétablir.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="622"/>
+        <location filename="../../curate/WordsController.cpp" line="633"/>
         <source>Salva o tralascia prima le foto nuove.</source>
         <translation>Sauvegardez ou passez d&apos;abord les nouvelles photos.</translation>
     </message>
     <message>
-        <location filename="../../curate/WordsController.cpp" line="629"/>
+        <location filename="../../curate/WordsController.cpp" line="640"/>
         <source>Cambia la parola o sposta la sillaba, poi premi Salva.</source>
         <translation>Changez le mot ou déplacez la syllabe, puis appuyez sur Sauvegarder.</translation>
     </message>
@@ -1566,188 +1601,188 @@
 <context>
     <name>WordsWindow</name>
     <message>
-        <location filename="../WordsWindow.cpp" line="41"/>
+        <location filename="../WordsWindow.cpp" line="44"/>
         <source>Sostituire la parola?</source>
         <translation>Remplacer le mot ?</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="73"/>
+        <location filename="../WordsWindow.cpp" line="89"/>
         <source>Le mie parole — Quendo</source>
         <translation>Mes mots — Quendo</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="79"/>
+        <location filename="../WordsWindow.cpp" line="95"/>
         <source>Messaggi</source>
         <translation>Messages</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="103"/>
+        <location filename="../WordsWindow.cpp" line="119"/>
         <source>Parole e bambini</source>
         <translation>Mots et enfants</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="104"/>
+        <location filename="../WordsWindow.cpp" line="120"/>
         <source>Scelta della pagina</source>
         <translation>Choix de la page</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="105"/>
+        <location filename="../WordsWindow.cpp" line="121"/>
         <source>Parole</source>
         <translation>Mots</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="106"/>
+        <location filename="../WordsWindow.cpp" line="122"/>
         <source>Bambini</source>
         <translation>Enfants</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="145"/>
-        <location filename="../WordsWindow.cpp" line="153"/>
+        <location filename="../WordsWindow.cpp" line="162"/>
+        <location filename="../WordsWindow.cpp" line="170"/>
         <source>Le mie parole</source>
         <translation>Mes mots</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="147"/>
+        <location filename="../WordsWindow.cpp" line="164"/>
         <source>Parole del gioco, solo da guardare</source>
         <translation>Mots du jeu, à regarder seulement</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="151"/>
+        <location filename="../WordsWindow.cpp" line="168"/>
         <source>Elenchi delle parole</source>
         <translation>Listes de mots</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="152"/>
+        <location filename="../WordsWindow.cpp" line="169"/>
         <source>Scelta dell&apos;elenco</source>
         <translation>Choix de la liste</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="154"/>
+        <location filename="../WordsWindow.cpp" line="171"/>
         <source>Parole del gioco</source>
         <translation>Mots du jeu</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="156"/>
+        <location filename="../WordsWindow.cpp" line="173"/>
         <source>&amp;Aggiungi foto…</source>
         <translation>&amp;Ajouter des photos…</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="157"/>
+        <location filename="../WordsWindow.cpp" line="174"/>
         <source>Aggiungi foto</source>
         <translation>Ajouter des photos</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="158"/>
+        <location filename="../WordsWindow.cpp" line="175"/>
         <source>Scegli una o più foto da trasformare in parole (Ctrl+O)</source>
         <translation>Choisir une ou plusieurs photos à transformer en mots (Ctrl+O)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="159"/>
+        <location filename="../WordsWindow.cpp" line="176"/>
         <source>Aggiungi &amp;cartella…</source>
         <translation>Ajouter un &amp;dossier…</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="160"/>
+        <location filename="../WordsWindow.cpp" line="177"/>
         <source>Aggiungi tutte le foto di una cartella</source>
         <translation>Ajouter toutes les photos d&apos;un dossier</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="161"/>
+        <location filename="../WordsWindow.cpp" line="178"/>
         <source>Tutte le foto di una cartella: quelle col nome di una parola diventano subito parole, le altre aspettano che tu scriva la parola</source>
         <translation>Toutes les photos d&apos;un dossier : celles qui portent le nom d&apos;un mot deviennent des mots tout de suite, les autres attendent que vous tapiez le mot</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="163"/>
+        <location filename="../WordsWindow.cpp" line="180"/>
         <source>Ri&amp;nomina</source>
         <translation>Re&amp;nommer</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="164"/>
+        <location filename="../WordsWindow.cpp" line="181"/>
         <source>Rinomina la parola scelta</source>
         <translation>Renommer le mot choisi</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="165"/>
+        <location filename="../WordsWindow.cpp" line="182"/>
         <source>Cambia la parola o la sillaba della parola scelta (F2)</source>
         <translation>Changer le mot ou la syllabe du mot choisi (F2)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="166"/>
+        <location filename="../WordsWindow.cpp" line="183"/>
         <source>Ri&amp;muovi</source>
         <translation>Su&amp;pprimer</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="167"/>
+        <location filename="../WordsWindow.cpp" line="184"/>
         <source>Ann&amp;ulla</source>
         <translation>Ann&amp;uler</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="168"/>
+        <location filename="../WordsWindow.cpp" line="185"/>
         <source>Annulla l&apos;ultima modifica</source>
         <translation>Annuler la dernière modification</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="169"/>
+        <location filename="../WordsWindow.cpp" line="186"/>
         <source>Annulla l&apos;ultima modifica alle parole, una alla volta fino alla prima (Ctrl+Z)</source>
         <translation>Annuler la dernière modification des mots, une à la fois jusqu&apos;à la première (Ctrl+Z)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="170"/>
+        <location filename="../WordsWindow.cpp" line="187"/>
         <source>Rip&amp;eti</source>
         <translation>Réta&amp;blir</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="171"/>
+        <location filename="../WordsWindow.cpp" line="188"/>
         <source>Ripeti la modifica annullata</source>
         <translation>Rétablir la modification annulée</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="172"/>
+        <location filename="../WordsWindow.cpp" line="189"/>
         <source>Rifà l&apos;ultima modifica annullata (Ctrl+Maiusc+Z o Ctrl+Y)</source>
         <translation>Rétablit la dernière modification annulée (Ctrl+Maj+Z ou Ctrl+Y)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="174"/>
+        <location filename="../WordsWindow.cpp" line="191"/>
         <source>Con&amp;verti</source>
         <translation>Con&amp;vertir</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="175"/>
+        <location filename="../WordsWindow.cpp" line="192"/>
         <source>Converti le immagini che il gioco non mostra</source>
         <translation>Convertir les images que le jeu n&apos;affiche pas</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="176"/>
+        <location filename="../WordsWindow.cpp" line="193"/>
         <source>Trasforma in JPEG, con lo stesso nome, le tue immagini che il gioco non riesce a mostrare (Ctrl+Z le rimette com&apos;erano)</source>
         <translation>Transforme en JPEG, sous le même nom, vos images que le jeu ne sait pas afficher (Ctrl+Z les remet telles qu&apos;avant)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="315"/>
+        <location filename="../WordsWindow.cpp" line="334"/>
         <source>Le mie parole (%1)</source>
         <translation>Mes mots (%1)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="318"/>
+        <location filename="../WordsWindow.cpp" line="337"/>
         <source>Parole del gioco (%1)</source>
         <translation>Mots du jeu (%1)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="359"/>
+        <location filename="../WordsWindow.cpp" line="378"/>
         <source>Togli la foto nuova senza salvarla</source>
         <translation>Retirer la nouvelle photo sans la sauvegarder</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="360"/>
+        <location filename="../WordsWindow.cpp" line="379"/>
         <source>Toglie la foto nuova senza salvarla: nessuna parola cambia (Canc)</source>
         <translation>Retire la nouvelle photo sans la sauvegarder : aucun mot ne change (Suppr)</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="362"/>
+        <location filename="../WordsWindow.cpp" line="381"/>
         <source>Rimuovi la parola scelta</source>
         <translation>Supprimer le mot choisi</translation>
     </message>
     <message>
-        <location filename="../WordsWindow.cpp" line="363"/>
+        <location filename="../WordsWindow.cpp" line="382"/>
         <source>Rimuove l&apos;immagine e la voce della parola scelta (Canc)</source>
         <translation>Supprime l&apos;image et la voix du mot choisi (Suppr)</translation>
     </message>

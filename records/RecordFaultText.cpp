@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/RecordFaultText.h"
+#include "records/RecordFaultText.h"
 
 #include <QCoreApplication>
 
