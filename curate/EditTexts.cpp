@@ -35,7 +35,8 @@ QString EditTexts::undone(const WordEdit& edit)
     case EditKind::Saved:
         return edit.before.empty()
             ? tr("Annullato il salvataggio di «%1»: la foto aspetta di nuovo la sua parola.").arg(wordOf(edit.after))
-            : tr("«%1» ha di nuovo l'immagine di prima; la foto aspetta di nuovo la sua parola.").arg(wordOf(edit.after));
+            : tr("«%1» ha di nuovo l'immagine di prima; la foto aspetta di nuovo la sua parola.")
+                  .arg(wordOf(edit.after));
     case EditKind::Renamed:
         return withWords(tr("«%1» si chiama di nuovo «%2»."), edit.after, edit.before);
     case EditKind::Removed:
@@ -84,6 +85,11 @@ QString EditTexts::notDone(const WordEdit& edit, const std::exception& error, Ch
         return undo ? tr("Non posso annullare: «%1» è cambiata nel frattempo.").arg(wordOf(word))
                     : tr("Non posso rifare: «%1» è cambiata nel frattempo.").arg(wordOf(word));
     }
+    if (dynamic_cast<const EPartlyApplied*>(&error) != nullptr)
+        return undo ? tr("Non posso annullare: %1. Non tutti i file di «%2» sono tornati com'erano.")
+                          .arg(reasonText(error), wordOf(word))
+                    : tr("Non posso rifare: %1. Non tutti i file di «%2» sono tornati com'erano.")
+                          .arg(reasonText(error), wordOf(word));
     return undo ? tr("Non posso annullare, nessun file è cambiato: %1").arg(reasonText(error))
                 : tr("Non posso rifare, nessun file è cambiato: %1").arg(reasonText(error));
 }

@@ -22,11 +22,25 @@ void put(const std::string& path, const FileContent& content)
     }
     if (unlink(path.c_str()) != 0 && errno != ENOENT) {
         const int error = errno;
-        throw Exception(FailureCode::CannotRemove, {path}, "Cannot remove " + path + ": " + std::strerror(error), error);
+        throw Exception(FailureCode::CannotRemove, {path}, "Cannot remove " + path + ": " + std::strerror(error),
+                        error);
     }
 }
 
+Failure failureOf(const std::exception& error)
+{
+    const auto* coded = dynamic_cast<const Exception*>(&error);
+    return coded ? coded->failure() : Failure{};
+}
+
 } // namespace
+
+EPartlyApplied::EPartlyApplied(const std::exception& failure, std::vector<std::string> notPutBack)
+    : Exception(failureOf(failure).code, failureOf(failure).details,
+                std::string(failure.what()) + "; not put back: " + notPutBack.front(), failureOf(failure).systemError),
+      notPutBack_(std::move(notPutBack))
+{
+}
 
 FileContent fileContent(const std::string& path)
 {
@@ -63,15 +77,19 @@ void applyChanges(const std::vector<FileChange>& changes, ChangeDirection direct
     try {
         for (; done < changes.size(); ++done)
             put(changes[done].path, undo ? changes[done].before : changes[done].after);
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
         // Best effort: the first failure is the one to tell.
+        std::vector<std::string> notPutBack;
         while (done > 0) {
             --done;
             try {
                 put(changes[done].path, undo ? changes[done].after : changes[done].before);
             } catch (const std::exception&) {
+                notPutBack.push_back(changes[done].path);
             }
         }
+        if (!notPutBack.empty())
+            throw EPartlyApplied(failure, std::move(notPutBack));
         throw;
     }
 }

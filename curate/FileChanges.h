@@ -44,6 +44,18 @@ public:
     using Exception::Exception;
 };
 
+// A failure half-way whose putting back failed too: the files named were
+// left as the change made them. Carries the first failure's code, details
+// and errno, which is the one to tell.
+class EPartlyApplied : public Exception {
+public:
+    EPartlyApplied(const std::exception& failure, std::vector<std::string> notPutBack);
+    const std::vector<std::string>& notPutBack() const { return notPutBack_; }
+
+private:
+    std::vector<std::string> notPutBack_;
+};
+
 enum class ChangeDirection {
     Undo, // each file back to before
     Redo, // each file to after
@@ -52,5 +64,6 @@ enum class ChangeDirection {
 // Puts each file back to what it held before the change (Undo) or after it
 // (Redo). Each must hold what the other side gives, or EFileChanged names it
 // and nothing is touched. A failure half-way puts back what had changed and
-// throws Exception; files are written whole (core/WholeFileWriter.h).
+// throws Exception, or EPartlyApplied where a file could not be put back;
+// files are written whole (core/WholeFileWriter.h).
 void applyChanges(const std::vector<FileChange>& changes, ChangeDirection direction);

@@ -308,92 +308,102 @@
         <translation>“%1” has its former picture again; the photo waits for its word again.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="40"/>
+        <location filename="../../curate/EditTexts.cpp" line="41"/>
         <source>«%1» si chiama di nuovo «%2».</source>
         <translation>“%1” is called “%2” again.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="42"/>
+        <location filename="../../curate/EditTexts.cpp" line="43"/>
         <source>«%1» è di nuovo tra le tue parole.</source>
         <translation>“%1” is among your words again.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="44"/>
+        <location filename="../../curate/EditTexts.cpp" line="45"/>
         <source>La foto %1 aspetta di nuovo la sua parola.</source>
         <translation>The photo %1 waits for its word again.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="46"/>
+        <location filename="../../curate/EditTexts.cpp" line="47"/>
         <source>La voce di «%1» è di nuovo quella di prima.</source>
         <translation>The voice of “%1” is the former one again.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="48"/>
+        <location filename="../../curate/EditTexts.cpp" line="49"/>
         <source>Le immagini convertite sono di nuovo com&apos;erano.</source>
         <translation>The converted pictures are as they were again.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="50"/>
+        <location filename="../../curate/EditTexts.cpp" line="51"/>
         <source>Tolte le parole salvate dalla cartella: %1.</source>
         <translation>Took away the words saved from the folder: %1.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="59"/>
+        <location filename="../../curate/EditTexts.cpp" line="60"/>
         <source>Salvata di nuovo «%1» tra le tue parole.</source>
         <translation>Saved “%1” among your words again.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="61"/>
+        <location filename="../../curate/EditTexts.cpp" line="62"/>
         <source>«%1» ora si chiama «%2».</source>
         <translation>“%1” is now called “%2”.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="63"/>
+        <location filename="../../curate/EditTexts.cpp" line="64"/>
         <source>Rimossa di nuovo «%1».</source>
         <translation>Removed “%1” again.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="65"/>
+        <location filename="../../curate/EditTexts.cpp" line="66"/>
         <source>Foto tralasciata: %1</source>
         <translation>Photo skipped: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="67"/>
+        <location filename="../../curate/EditTexts.cpp" line="68"/>
         <source>Rifatta la modifica della voce di «%1».</source>
         <translation>Redid the change to the voice of “%1”.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="69"/>
+        <location filename="../../curate/EditTexts.cpp" line="70"/>
         <source>Immagini convertite di nuovo in JPEG.</source>
         <translation>Pictures converted to JPEG again.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="71"/>
+        <location filename="../../curate/EditTexts.cpp" line="72"/>
         <source>Salvate di nuovo dalla cartella: %1.</source>
         <translation>Saved from the folder again: %1.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="82"/>
+        <location filename="../../curate/EditTexts.cpp" line="83"/>
         <source>Non posso rimettere «%1»: nel frattempo è stata salvata una parola con lo stesso nome.</source>
         <translation>Cannot put back “%1”: a word with the same name has been saved since.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="84"/>
+        <location filename="../../curate/EditTexts.cpp" line="85"/>
         <source>Non posso annullare: «%1» è cambiata nel frattempo.</source>
         <translation>Cannot undo: “%1” has changed since.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="85"/>
+        <location filename="../../curate/EditTexts.cpp" line="86"/>
         <source>Non posso rifare: «%1» è cambiata nel frattempo.</source>
         <translation>Cannot redo: “%1” has changed since.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="87"/>
+        <location filename="../../curate/EditTexts.cpp" line="89"/>
+        <source>Non posso annullare: %1. Non tutti i file di «%2» sono tornati com&apos;erano.</source>
+        <translation>Cannot undo: %1. Not every file of “%2” is back as it was.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="91"/>
+        <source>Non posso rifare: %1. Non tutti i file di «%2» sono tornati com&apos;erano.</source>
+        <translation>Cannot redo: %1. Not every file of “%2” is back as it was.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="93"/>
         <source>Non posso annullare, nessun file è cambiato: %1</source>
         <translation>Cannot undo, no file has changed: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="88"/>
+        <location filename="../../curate/EditTexts.cpp" line="94"/>
         <source>Non posso rifare, nessun file è cambiato: %1</source>
         <translation>Cannot redo, no file has changed: %1</translation>
     </message>

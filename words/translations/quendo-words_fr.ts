@@ -308,92 +308,102 @@
         <translation>« %1 » a de nouveau son image d&apos;avant ; la photo attend de nouveau son mot.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="40"/>
+        <location filename="../../curate/EditTexts.cpp" line="41"/>
         <source>«%1» si chiama di nuovo «%2».</source>
         <translation>« %1 » s&apos;appelle de nouveau « %2 ».</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="42"/>
+        <location filename="../../curate/EditTexts.cpp" line="43"/>
         <source>«%1» è di nuovo tra le tue parole.</source>
         <translation>« %1 » est de nouveau parmi vos mots.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="44"/>
+        <location filename="../../curate/EditTexts.cpp" line="45"/>
         <source>La foto %1 aspetta di nuovo la sua parola.</source>
         <translation>La photo %1 attend de nouveau son mot.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="46"/>
+        <location filename="../../curate/EditTexts.cpp" line="47"/>
         <source>La voce di «%1» è di nuovo quella di prima.</source>
         <translation>La voix de « %1 » est de nouveau celle d&apos;avant.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="48"/>
+        <location filename="../../curate/EditTexts.cpp" line="49"/>
         <source>Le immagini convertite sono di nuovo com&apos;erano.</source>
         <translation>Les images converties sont de nouveau telles qu&apos;avant.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="50"/>
+        <location filename="../../curate/EditTexts.cpp" line="51"/>
         <source>Tolte le parole salvate dalla cartella: %1.</source>
         <translation>Mots sauvegardés depuis le dossier retirés : %1.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="59"/>
+        <location filename="../../curate/EditTexts.cpp" line="60"/>
         <source>Salvata di nuovo «%1» tra le tue parole.</source>
         <translation>« %1 » de nouveau sauvegardé parmi vos mots.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="61"/>
+        <location filename="../../curate/EditTexts.cpp" line="62"/>
         <source>«%1» ora si chiama «%2».</source>
         <translation>« %1 » s&apos;appelle maintenant « %2 ».</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="63"/>
+        <location filename="../../curate/EditTexts.cpp" line="64"/>
         <source>Rimossa di nuovo «%1».</source>
         <translation>« %1 » de nouveau supprimé.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="65"/>
+        <location filename="../../curate/EditTexts.cpp" line="66"/>
         <source>Foto tralasciata: %1</source>
         <translation>Photo passée : %1</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="67"/>
+        <location filename="../../curate/EditTexts.cpp" line="68"/>
         <source>Rifatta la modifica della voce di «%1».</source>
         <translation>Modification de la voix de « %1 » rétablie.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="69"/>
+        <location filename="../../curate/EditTexts.cpp" line="70"/>
         <source>Immagini convertite di nuovo in JPEG.</source>
         <translation>Images de nouveau converties en JPEG.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="71"/>
+        <location filename="../../curate/EditTexts.cpp" line="72"/>
         <source>Salvate di nuovo dalla cartella: %1.</source>
         <translation>De nouveau sauvegardés depuis le dossier : %1.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="82"/>
+        <location filename="../../curate/EditTexts.cpp" line="83"/>
         <source>Non posso rimettere «%1»: nel frattempo è stata salvata una parola con lo stesso nome.</source>
         <translation>Impossible de remettre « %1 » : un mot du même nom a été sauvegardé entre-temps.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="84"/>
+        <location filename="../../curate/EditTexts.cpp" line="85"/>
         <source>Non posso annullare: «%1» è cambiata nel frattempo.</source>
         <translation>Impossible d&apos;annuler : « %1 » a changé entre-temps.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="85"/>
+        <location filename="../../curate/EditTexts.cpp" line="86"/>
         <source>Non posso rifare: «%1» è cambiata nel frattempo.</source>
         <translation>Impossible de rétablir : « %1 » a changé entre-temps.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="87"/>
+        <location filename="../../curate/EditTexts.cpp" line="89"/>
+        <source>Non posso annullare: %1. Non tutti i file di «%2» sono tornati com&apos;erano.</source>
+        <translation>Impossible d&apos;annuler : %1. Les fichiers de « %2 » ne sont pas tous revenus comme avant.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="91"/>
+        <source>Non posso rifare: %1. Non tutti i file di «%2» sono tornati com&apos;erano.</source>
+        <translation>Impossible de rétablir : %1. Les fichiers de « %2 » ne sont pas tous revenus comme avant.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="93"/>
         <source>Non posso annullare, nessun file è cambiato: %1</source>
         <translation>Impossible d&apos;annuler, aucun fichier n&apos;a changé : %1</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="88"/>
+        <location filename="../../curate/EditTexts.cpp" line="94"/>
         <source>Non posso rifare, nessun file è cambiato: %1</source>
         <translation>Impossible de rétablir, aucun fichier n&apos;a changé : %1</translation>
     </message>

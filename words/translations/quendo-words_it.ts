@@ -308,92 +308,102 @@
         <translation>«%1» ha di nuovo l&apos;immagine di prima; la foto aspetta di nuovo la sua parola.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="40"/>
+        <location filename="../../curate/EditTexts.cpp" line="41"/>
         <source>«%1» si chiama di nuovo «%2».</source>
         <translation>«%1» si chiama di nuovo «%2».</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="42"/>
+        <location filename="../../curate/EditTexts.cpp" line="43"/>
         <source>«%1» è di nuovo tra le tue parole.</source>
         <translation>«%1» è di nuovo tra le tue parole.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="44"/>
+        <location filename="../../curate/EditTexts.cpp" line="45"/>
         <source>La foto %1 aspetta di nuovo la sua parola.</source>
         <translation>La foto %1 aspetta di nuovo la sua parola.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="46"/>
+        <location filename="../../curate/EditTexts.cpp" line="47"/>
         <source>La voce di «%1» è di nuovo quella di prima.</source>
         <translation>La voce di «%1» è di nuovo quella di prima.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="48"/>
+        <location filename="../../curate/EditTexts.cpp" line="49"/>
         <source>Le immagini convertite sono di nuovo com&apos;erano.</source>
         <translation>Le immagini convertite sono di nuovo com&apos;erano.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="50"/>
+        <location filename="../../curate/EditTexts.cpp" line="51"/>
         <source>Tolte le parole salvate dalla cartella: %1.</source>
         <translation>Tolte le parole salvate dalla cartella: %1.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="59"/>
+        <location filename="../../curate/EditTexts.cpp" line="60"/>
         <source>Salvata di nuovo «%1» tra le tue parole.</source>
         <translation>Salvata di nuovo «%1» tra le tue parole.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="61"/>
+        <location filename="../../curate/EditTexts.cpp" line="62"/>
         <source>«%1» ora si chiama «%2».</source>
         <translation>«%1» ora si chiama «%2».</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="63"/>
+        <location filename="../../curate/EditTexts.cpp" line="64"/>
         <source>Rimossa di nuovo «%1».</source>
         <translation>Rimossa di nuovo «%1».</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="65"/>
+        <location filename="../../curate/EditTexts.cpp" line="66"/>
         <source>Foto tralasciata: %1</source>
         <translation>Foto tralasciata: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="67"/>
+        <location filename="../../curate/EditTexts.cpp" line="68"/>
         <source>Rifatta la modifica della voce di «%1».</source>
         <translation>Rifatta la modifica della voce di «%1».</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="69"/>
+        <location filename="../../curate/EditTexts.cpp" line="70"/>
         <source>Immagini convertite di nuovo in JPEG.</source>
         <translation>Immagini convertite di nuovo in JPEG.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="71"/>
+        <location filename="../../curate/EditTexts.cpp" line="72"/>
         <source>Salvate di nuovo dalla cartella: %1.</source>
         <translation>Salvate di nuovo dalla cartella: %1.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="82"/>
+        <location filename="../../curate/EditTexts.cpp" line="83"/>
         <source>Non posso rimettere «%1»: nel frattempo è stata salvata una parola con lo stesso nome.</source>
         <translation>Non posso rimettere «%1»: nel frattempo è stata salvata una parola con lo stesso nome.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="84"/>
+        <location filename="../../curate/EditTexts.cpp" line="85"/>
         <source>Non posso annullare: «%1» è cambiata nel frattempo.</source>
         <translation>Non posso annullare: «%1» è cambiata nel frattempo.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="85"/>
+        <location filename="../../curate/EditTexts.cpp" line="86"/>
         <source>Non posso rifare: «%1» è cambiata nel frattempo.</source>
         <translation>Non posso rifare: «%1» è cambiata nel frattempo.</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="87"/>
+        <location filename="../../curate/EditTexts.cpp" line="89"/>
+        <source>Non posso annullare: %1. Non tutti i file di «%2» sono tornati com&apos;erano.</source>
+        <translation>Non posso annullare: %1. Non tutti i file di «%2» sono tornati com&apos;erano.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="91"/>
+        <source>Non posso rifare: %1. Non tutti i file di «%2» sono tornati com&apos;erano.</source>
+        <translation>Non posso rifare: %1. Non tutti i file di «%2» sono tornati com&apos;erano.</translation>
+    </message>
+    <message>
+        <location filename="../../curate/EditTexts.cpp" line="93"/>
         <source>Non posso annullare, nessun file è cambiato: %1</source>
         <translation>Non posso annullare, nessun file è cambiato: %1</translation>
     </message>
     <message>
-        <location filename="../../curate/EditTexts.cpp" line="88"/>
+        <location filename="../../curate/EditTexts.cpp" line="94"/>
         <source>Non posso rifare, nessun file è cambiato: %1</source>
         <translation>Non posso rifare, nessun file è cambiato: %1</translation>
     </message>
