@@ -43,18 +43,9 @@
 
 namespace {
 
-// Opens the list with the flag and picks the language, as a child does.
-void chooseOnTheFlag(TPrincipale& window, const QString& language)
-{
-    QTest::mouseClick(window.board(), Qt::LeftButton, {}, window.flagStripe(1)->bounds().center());
-    LanguageComboBox& combo = *window.languageList();
-    QAbstractItemView* view = combo.view();
-    const int row = combo.findText(language);
-    ASSERT_GE(row, 0) << language.toStdString();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row, 0)).center());
-}
-
-class WordLanguageChoice : public BoardFixture {
+// A board with the shipped language files, opened as the game opens it: the
+// window is the root of the language files' paths.
+class LanguagesBoard : public BoardFixture {
 protected:
     void SetUp() override
     {
@@ -63,28 +54,56 @@ protected:
         for (const QString& name : data.entryList({"lingue.txt", "*.lng"}, QDir::Files))
             program_.write(QFile::encodeName(name).toStdString(),
                            readFile(QFile::encodeName(data.filePath(name)).toStdString()));
-        addPictures({"ca-sa.jpg", "gat-to.jpg"});
     }
 
     void TearDown() override
     {
         QuendoApplication::instance()->setMainWindow(nullptr);
-        for (WordLanguage language : kWordLanguages)
-            std::filesystem::remove_all(personalPictureFolder(language));
         BoardFixture::TearDown();
     }
 
     void open(std::optional<WordLanguage> start = std::nullopt)
     {
         window_ = std::make_unique<TPrincipale>(program_.path(), start);
-        QuendoApplication::instance()->setMainWindow(window_.get()); // the root of the language files' paths
+        QuendoApplication::instance()->setMainWindow(window_.get());
         auto random = std::make_unique<ScriptedRandom>(std::vector<int>{});
         random_ = random.get();
         window_->game().setRandomSource(std::move(random));
+        beforeShow();
         window_->resize(738, 465);
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
         QCoreApplication::processEvents();
+    }
+    // What a fixture sets on the window before it is shown.
+    virtual void beforeShow() {}
+
+    // Opens the list with the flag and picks the language, as a child does.
+    void choose(const QString& language)
+    {
+        QTest::mouseClick(window_->board(), Qt::LeftButton, {}, window_->flagStripe(1)->bounds().center());
+        LanguageComboBox& combo = *window_->languageList();
+        QAbstractItemView* view = combo.view();
+        const int row = combo.findText(language);
+        ASSERT_GE(row, 0) << language.toStdString();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(row, 0)).center());
+    }
+};
+
+class WordLanguageChoice : public LanguagesBoard {
+protected:
+    void SetUp() override
+    {
+        LanguagesBoard::SetUp();
+        addPictures({"ca-sa.jpg", "gat-to.jpg"});
+    }
+
+    void TearDown() override
+    {
+        for (WordLanguage language : kWordLanguages)
+            std::filesystem::remove_all(personalPictureFolder(language));
+        LanguagesBoard::TearDown();
     }
 
     void addShippedWords(const std::string& folder, const std::vector<std::string>& names)
@@ -99,8 +118,6 @@ protected:
         std::filesystem::create_directories(folder);
         std::ofstream(folder + "/" + name, std::ios::binary) << tinyJpeg(14, 6, 200, 40, 40);
     }
-
-    void choose(const QString& language) { chooseOnTheFlag(*window_, language); }
 
     // The words listed, in name order: folders list in the file system's order.
     std::vector<std::string> catalogue() const
@@ -256,15 +273,11 @@ QString qtCancel()
     return box.button(QDialogButtonBox::Cancel)->text();
 }
 
-class GameTextsLanguage : public BoardFixture {
+class GameTextsLanguage : public LanguagesBoard {
 protected:
     void SetUp() override
     {
-        BoardFixture::SetUp();
-        const QDir data(QStringLiteral(QUENDO_SOURCE_DIR "/data"));
-        for (const QString& name : data.entryList({"*.lng"}, QDir::Files))
-            program_.write(QFile::encodeName(name).toStdString(),
-                           readFile(QFile::encodeName(data.filePath(name)).toStdString()));
+        LanguagesBoard::SetUp();
         // A language of the list with captions but no words of its own.
         program_.write("lingue.txt", readFile(QUENDO_SOURCE_DIR "/data/lingue.txt") + "Sardu\r\n");
         program_.write("sardu.lng", "[Translations]\nPrincipale.Panel35.Caption=GIOGA\n");
@@ -276,8 +289,7 @@ protected:
 
     void TearDown() override
     {
-        QuendoApplication::instance()->setMainWindow(nullptr);
-        BoardFixture::TearDown();
+        LanguagesBoard::TearDown();
         std::filesystem::remove(unreadableRecordFile());
         if (previousConfig_.isEmpty())
             qunsetenv("XDG_CONFIG_HOME");
@@ -285,22 +297,11 @@ protected:
             qputenv("XDG_CONFIG_HOME", previousConfig_);
     }
 
-    void open(std::optional<WordLanguage> start = std::nullopt)
+    void beforeShow() override
     {
-        window_ = std::make_unique<TPrincipale>(program_.path(), start);
-        QuendoApplication::instance()->setMainWindow(window_.get()); // the root of the language files' paths
-        auto random = std::make_unique<ScriptedRandom>(std::vector<int>{});
-        random_ = random.get();
-        window_->game().setRandomSource(std::move(random));
         window_->setExitButton(ExitButton::AsksFirst);
         window_->useSoundOutput(outlet_, speech_);
-        window_->resize(738, 465);
-        window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-        QCoreApplication::processEvents();
     }
-
-    void choose(const QString& language) { chooseOnTheFlag(*window_, language); }
 
     struct Text {
         const char* what;
