@@ -4,6 +4,7 @@
 // scratch word pictures.
 
 #include "BoardFixture.h"
+#include "EnvironmentVariable.h"
 #include "TinyJpeg.h"
 #include "ListedSpeech.h"
 #include "RecordingOutlet.h"
@@ -283,18 +284,14 @@ protected:
         program_.write("sardu.lng", "[Translations]\nPrincipale.Panel35.Caption=GIOGA\n");
         addPictures({"ca-sa.jpg", "lu-na.jpg"});
         // Where the game looks for a school's records.conf.
-        previousConfig_ = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config_.path()));
+        configFolder_.emplace("XDG_CONFIG_HOME", QByteArray::fromStdString(config_.path()));
     }
 
     void TearDown() override
     {
         LanguagesBoard::TearDown();
         std::filesystem::remove(unreadableRecordFile());
-        if (previousConfig_.isEmpty())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", previousConfig_);
+        configFolder_.reset();
     }
 
     void beforeShow() override
@@ -346,7 +343,7 @@ protected:
     RecordingOutlet outlet_;
     ListedSpeech speech_;
     TempFolder config_;
-    QByteArray previousConfig_;
+    std::optional<EnvironmentVariable> configFolder_;
 };
 
 const std::vector<const char*> kItalian = {

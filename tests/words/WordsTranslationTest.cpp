@@ -3,6 +3,7 @@
 // Italian otherwise, and so do Qt's dialogs and the reasons the floors
 // below give: no English inside an Italian screen, nor the other way.
 
+#include "EnvironmentVariable.h"
 #include "TestFiles.h"
 #include "curate/WordsController.h"
 #include "words/FileDialogs.h"
@@ -110,18 +111,10 @@ TEST(WordsTranslation, DialogsAndReasonsSpeakTheEditorsLanguage)
 TEST(FileDialogs, PhotosAreSoughtInThePicturesFolderOrAtHomeWithoutOne)
 {
     TempFolder home;
-    const QByteArray previousHome = qgetenv("HOME");
-    const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", QByteArray::fromStdString(home.path()));
-    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home.path() + ".config"));
+    const EnvironmentVariable homeVariable("HOME", QByteArray::fromStdString(home.path()));
+    const EnvironmentVariable config("XDG_CONFIG_HOME", QByteArray::fromStdString(home.path() + ".config"));
 
     EXPECT_EQ(photosStartFolder(), QDir::homePath());
     ASSERT_TRUE(QDir().mkpath(QDir::home().filePath("Pictures")));
     EXPECT_EQ(photosStartFolder(), QDir::home().filePath("Pictures"));
-
-    qputenv("HOME", previousHome);
-    if (previousConfig.isEmpty())
-        qunsetenv("XDG_CONFIG_HOME");
-    else
-        qputenv("XDG_CONFIG_HOME", previousConfig);
 }
