@@ -69,17 +69,17 @@ constexpr double kTargetShare = 97.0;
 // says otherwise than the dictionary (sham-an, beth-ought, la-crosse) and
 // parts that only meaning tells (coin-age, turn-out, toast-y).
 constexpr double kEnglishDevelopmentShare = 95.3;
-// Three English samples written down by hand before the rules split them,
+// Four English samples written down by hand before the rules split them,
 // held at what the rules reach there: short of the target, the misses being
 // words the voice misreads (pe-yo-te, ka-mi-ka-ze), words the dictionary
-// divides by their origin (pen-in-su-la, prom-ul-gate) and words that sound
-// like a word and an ending without being one (fort-y). Each sample's
-// misses shaped rules after it was measured, so en-blind-3 is the blind
-// one now.
+// divides by their origin (pen-in-su-la, as-kance) and words that sound
+// like a word and an ending without being one (fort-y). The first three
+// samples' misses shaped rules after they were measured, so en-blind-4 is
+// the blind one now.
 const struct {
     const char* sample;
     double share;
-} kEnglishBlindShares[] = {{"en-blind", 94.5}, {"en-blind-2", 96.0}, {"en-blind-3", 95.0}};
+} kEnglishBlindShares[] = {{"en-blind", 94.5}, {"en-blind-2", 96.0}, {"en-blind-3", 95.0}, {"en-blind-4", 95.5}};
 
 // How a test hears English: the mnemonics given for each word, none for
 // any other.
