@@ -23,10 +23,12 @@
 // - a vowel heard with its schwa ends its syllable before a silent h
 //   (ve-hi-cle);
 // - a th, sh, ph heard as two sounds parts (wart-hog, mis-hap);
-// - a vowel team heard as two vowels parts (cre-ate, di-et).
+// - a vowel team heard as two vowels parts (cre-ate, di-et);
+// - a final e heard as a vowel is a syllable (ac-ne, til-de).
 // A word heard as one syllable stays whole. What no pronunciation tells,
-// morphology the patterns do not know (junk-y, turn-out), comes out as it
-// sounds (jun-ky, tur-nout); a word the voice misreads is split as misread.
+// morphology the patterns do not know (junk-y, turn-out), is found before
+// this rule, in a word list (EnglishWordParts); what it does not find comes
+// out as it sounds (jun-ky); a word the voice misreads is split as misread.
 
 #include "curate/SyllableLetters.h"
 #include "sound/EnglishPronunciation.h"

@@ -234,22 +234,25 @@ std::string hyphenationFileOf(WordLanguage language, std::string_view folder)
     return std::string(folder) + "/" + file;
 }
 
-SyllableSplitter::SyllableSplitter(WordLanguage language, std::string_view folder, EnglishEar ear)
-    : SyllableSplitter(language, folder, false, std::move(ear))
+SyllableSplitter::SyllableSplitter(WordLanguage language, std::string_view folder, EnglishEar ear,
+                                   std::shared_ptr<const EnglishWordList> words)
+    : SyllableSplitter(language, folder, false, std::move(ear), std::move(words))
 {
 }
 
 SyllableSplitter::SyllableSplitter(WordLanguage language, std::string_view folder, bool patternsForItalian,
-                                   EnglishEar ear)
+                                   EnglishEar ear, std::shared_ptr<const EnglishWordList> words)
     : language_(language), ear_(language == WordLanguage::English ? std::move(ear) : nullptr)
 {
     if (language != WordLanguage::Italian || patternsForItalian)
         patterns_ = std::make_shared<const HyphenationDictionary>(hyphenationFileOf(language, folder));
+    if (ear_)
+        words_ = words ? std::move(words) : std::make_shared<const EnglishWordList>(EnglishWordList::read());
 }
 
 SyllableSplitter SyllableSplitter::fromPatterns(WordLanguage language, std::string_view folder)
 {
-    return SyllableSplitter(language, folder, true, nullptr);
+    return SyllableSplitter(language, folder, true, nullptr, nullptr);
 }
 
 SyllableSplit SyllableSplitter::split(std::string_view word) const
@@ -259,6 +262,9 @@ SyllableSplit SyllableSplitter::split(std::string_view word) const
     const std::optional<Letters> letters = lettersOf(word);
     if (!letters || letters->empty())
         return {std::string(word), {}};
+    if (words_)
+        if (const std::optional<std::size_t> bytes = englishFirstWordSyllable(word, *words_, ear_))
+            return {std::string(word.substr(0, *bytes)), std::string(word.substr(*bytes))};
     const std::vector<std::size_t> breaks = patterns_->breaks(*letters);
     std::size_t cut = 0;
     if (const std::optional<SpokenWord> spoken = ear_ ? ear_(word) : std::nullopt)

@@ -21,7 +21,8 @@
 // so an English word is heard first: eSpeak NG's pronunciation places the
 // break, with the patterns where they break between its first two vowels
 // (EnglishSyllableByEar); the rules above split it only when the voice is
-// missing.
+// missing. A word heard as made of words of the dictionary's word list, or
+// of a word and an ending, is divided between them first (EnglishWordParts).
 //
 // The conventions, one per language: Italian and Spanish school syllables;
 // French written syllables (pom-me, ta-ble); German spoken syllables as the
@@ -30,6 +31,8 @@
 // (Merriam-Webster: ti-ger, lem-on).
 
 #include "core/WordLanguage.h"
+#include "curate/EnglishWordList.h"
+#include "curate/EnglishWordParts.h"
 #include "curate/HyphenationDictionary.h"
 #include "game/Syllables.h"
 #include "sound/EnglishPronunciation.h"
@@ -49,14 +52,16 @@ std::string hyphenationFileOf(WordLanguage language, std::string_view folder = k
 class SyllableSplitter {
 public:
     // How an English word sounds; nullopt leaves its split to spelling.
-    using EnglishEar = std::function<std::optional<SpokenWord>(std::string_view word)>;
+    using EnglishEar = ::EnglishEar;
 
     // Reads the language's pattern file from folder (Italian reads none).
     // Throws EHyphenationMissing when it is missing or unreadable. English
     // words are heard through ear (eSpeak NG's voice unless a test gives
-    // another); the other languages have none.
+    // another) and looked up in words (Debian's word list unless a test
+    // gives another); the other languages have neither.
     explicit SyllableSplitter(WordLanguage language, std::string_view folder = kSystemHyphenationFolder,
-                              EnglishEar ear = &englishPronunciation);
+                              EnglishEar ear = &englishPronunciation,
+                              std::shared_ptr<const EnglishWordList> words = nullptr);
 
     // The split from the patterns and the rules above for Italian too, to
     // weigh them against Italian's own rules.
@@ -68,10 +73,12 @@ public:
     SyllableSplit split(std::string_view word) const;
 
 private:
-    SyllableSplitter(WordLanguage language, std::string_view folder, bool patternsForItalian, EnglishEar ear);
+    SyllableSplitter(WordLanguage language, std::string_view folder, bool patternsForItalian, EnglishEar ear,
+                     std::shared_ptr<const EnglishWordList> words);
 
     WordLanguage language_;
     EnglishEar ear_;
+    std::shared_ptr<const EnglishWordList> words_;
     std::shared_ptr<const HyphenationDictionary> patterns_;
 };
 

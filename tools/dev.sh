@@ -36,6 +36,8 @@ packages=(
   qt6-charts-dev libqt6opengl6-dev
   libsqlite3-dev libpq-dev
   libhyphen-dev hyphen-it hyphen-en-us hyphen-fr hyphen-de hyphen-es
+  # English words made of words (sales-men, silk-en) found in Debian's word list.
+  wamerican
 )
 test_packages=(libgtest-dev libjpeg-turbo-progs desktop-file-utils appstream dpkg-dev strace lintian postgresql
   # The game played through the accessibility tree, on a display and

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,16 +68,30 @@ constexpr double kTargetShare = 97.0;
 // what they reach there, so it cannot slip; its misses are words the voice
 // says otherwise than the dictionary (sham-an, beth-ought, la-crosse) and
 // parts that only meaning tells (coin-age, turn-out, toast-y).
-constexpr double kEnglishDevelopmentShare = 94.3;
-// Two English samples written down by hand before the rules split them,
+constexpr double kEnglishDevelopmentShare = 95.3;
+// Four English samples written down by hand before the rules split them,
 // held at what the rules reach there: short of the target, the misses being
-// a base and its suffix (hemp-en, gimp-y, sales-men) and words the voice
-// misreads (pe-yo-te, ka-mi-ka-ze). en-blind's misses shaped two rules
-// since, so en-blind-2 is the blind one now.
+// words the voice misreads (pe-yo-te, ka-mi-ka-ze), words the dictionary
+// divides by their origin (pen-in-su-la, as-kance) and words that sound
+// like a word and an ending without being one (fort-y). The first three
+// samples' misses shaped rules after they were measured, so en-blind-4 is
+// the blind one now.
 const struct {
     const char* sample;
     double share;
-} kEnglishBlindShares[] = {{"en-blind", 92.5}, {"en-blind-2", 95.5}};
+} kEnglishBlindShares[] = {{"en-blind", 94.5}, {"en-blind-2", 96.0}, {"en-blind-3", 95.0}, {"en-blind-4", 95.5}};
+
+// How a test hears English: the mnemonics given for each word, none for
+// any other.
+SyllableSplitter::EnglishEar earOf(std::map<std::string, std::string, std::less<>> pronunciations)
+{
+    return [pronunciations = std::move(pronunciations)](std::string_view word) -> std::optional<SpokenWord> {
+        const auto found = pronunciations.find(word);
+        if (found == pronunciations.end())
+            return std::nullopt;
+        return spokenWordFromMnemonics(found->second);
+    };
+}
 
 } // namespace
 
@@ -184,14 +200,63 @@ TEST(SyllableSplitter, EnglishFollowsTheSoundItHears)
         {"fragrant", "f_r_'eI_g_r_@_n_t", "fra"},
         {"retro", "r_'E_t_r_oU", "ret"}, // a short stressed vowel keeps one
         {"flower", "f_l_'aU_3", "flow"}, // the glide stays with its vowel
+        {"acne", "'a_k_n_i", "ac"},      // a final e heard is a syllable
+        {"tilde", "t_'I_l_d_@", "til"},
+        {"tale", "t_'eI_l", "tale"}, // one not heard is not
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.word) + " heard as " + c.heard);
         const std::string heard = c.heard;
-        const SyllableSplitter splitter(WordLanguage::English, folder.path(),
-                                        [&heard](std::string_view) { return spokenWordFromMnemonics(heard); });
+        const SyllableSplitter splitter(
+            WordLanguage::English, folder.path(),
+            [&heard](std::string_view) { return spokenWordFromMnemonics(heard); },
+            std::make_shared<const EnglishWordList>());
         EXPECT_EQ(splitter.split(c.word).firstSyllable, c.firstSyllable);
     }
+}
+
+// A word of one syllable that begins a word made of two words, or of a
+// word and an ending, is its first syllable, where the sound alone would
+// take its last consonant on (sale-smen, sil-ken): when both parts are
+// words of the list and are heard in the word, and not otherwise.
+TEST(SyllableSplitter, EnglishKeepsAWordThatBeginsAnother)
+{
+    const TempFolder folder;
+    folder.write("hyph_en_US.dic", "UTF-8\nzq1z\n");
+    const struct {
+        const char* word;
+        std::map<std::string, std::string, std::less<>> heard; // the word's first
+        const char* firstSyllable;
+    } cases[] = {
+        {"salesmen", {{"salesmen", "s_'eI_l_z_m_E_n"}, {"sales", "s_'eI_l_z"}, {"men", "m_'E_n"}}, "sales"},
+        {"toothache", {{"toothache", "t_'u:_T_eI_k"}, {"tooth", "t_'u:_T"}, {"ache", "'eI_k"}}, "tooth"},
+        {"silken", {{"silken", "s_'I_l_k_@_n"}, {"silk", "s_'I_l_k"}}, "silk"},
+        {"postage", {{"postage", "p_'oU_s_t_I2_dZ"}, {"post", "p_'oU_s_t"}}, "post"},
+        {"wheaten", {{"wheaten", "w_'i:_?_n-"}, {"wheat", "w_'i:_t"}}, "wheat"}, // the t said as a stop
+        {"gamey", {{"gamey", "g_'eI_m_i"}, {"game", "g_'eI_m"}}, "gam"},         // the silent e goes on
+        // Not heard in the word: the sound decides.
+        {"surface", {{"surface", "s_'3:_f_I_s"}, {"surf", "s_'3:_f"}, {"ace", "'eI_s"}}, "sur"},
+        {"tiny", {{"tiny", "t_'aI_n_i"}, {"tin", "t_'I_n"}}, "ti"},
+        {"impale", {{"impale", "I_m_p_'eI_l"}, {"imp", "'I_m_p"}, {"ale", "'eI_l"}}, "im"}, // unstressed
+        // Too short a second word, a double consonant, a word not of one
+        // syllable: the sound decides too.
+        {"window", {{"window", "w_'I_n_d_oU"}, {"wind", "w_'I_n_d"}, {"ow", "'oU"}}, "win"},
+        {"grassy", {{"grassy", "g_r_'a_s_i"}, {"grass", "g_r_'a_s"}}, "gras"},
+        {"outermost", {{"outermost", "'aU_t#_3_m_oU_s_t"}, {"outer", "'aU_t#_3"}, {"most", "m_'oU_s_t"}}, "ou"},
+    };
+    const auto words = std::make_shared<const EnglishWordList>(std::unordered_set<std::string>{
+        "sales", "men", "tooth", "ache", "silk", "post", "wheat", "game", "surf", "ace", "tin", "imp", "ale", "wind",
+        "ow", "grass", "outer", "most"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        const SyllableSplitter splitter(WordLanguage::English, folder.path(), earOf(c.heard), words);
+        EXPECT_EQ(splitter.split(c.word).firstSyllable, c.firstSyllable);
+    }
+
+    // Without the word list, as where it is not installed: by sound alone.
+    const SyllableSplitter unlisted(WordLanguage::English, folder.path(), earOf(cases[0].heard),
+                                    std::make_shared<const EnglishWordList>(EnglishWordList::read("/nonexistent")));
+    EXPECT_EQ(unlisted.split("salesmen").firstSyllable, "sale");
 }
 
 // Where the dictionary's patterns break between the first two vowels, they

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "curate/EnglishWordParts.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+// A consonant without the voice's marks for how it is said in place: the
+// t of toast, the flapped t of toasty and the glottal stop of wheaten are
+// one consonant.
+std::string_view consonantOf(const SpokenPhoneme& phoneme)
+{
+    std::string_view name = phoneme.name;
+    if (name == "?")
+        return "t";
+    while (name.size() > 1 && (name.back() == '#' || name.back() == '2' || name.back() == '-'))
+        name.remove_suffix(1);
+    return name;
+}
+
+bool sameConsonant(const SpokenPhoneme& a, const SpokenPhoneme& b)
+{
+    return !a.isVowel() && !b.isVowel() && consonantOf(a) == consonantOf(b);
+}
+
+// The part, a syllable on its own, heard at the start of the whole: its
+// consonants, and its vowel the same and stressed there.
+bool heardAtStart(const SpokenWord& part, const SpokenWord& whole)
+{
+    if (part.size() >= whole.size() || heardSyllables(part) != 1)
+        return false;
+    for (std::size_t at = 0; at < part.size(); ++at) {
+        const SpokenPhoneme& mine = part[at];
+        const SpokenPhoneme& heard = whole[at];
+        if (mine.isVowel() ? mine.name != heard.name || !heard.stressed : !sameConsonant(mine, heard))
+            return false;
+    }
+    return true;
+}
+
+// The part heard at the end of the whole, from from on, sound for sound.
+bool heardAtEnd(const SpokenWord& part, const SpokenWord& whole, std::size_t from)
+{
+    if (from + part.size() != whole.size())
+        return false;
+    for (std::size_t at = 0; at < part.size(); ++at) {
+        const SpokenPhoneme& mine = part[at];
+        const SpokenPhoneme& heard = whole[from + at];
+        if (mine.isVowel() ? mine.name != heard.name : !sameConsonant(mine, heard))
+            return false;
+    }
+    return true;
+}
+
+bool holdsVowelLetter(std::string_view text)
+{
+    return text.find_first_of("aeiouy") != std::string_view::npos;
+}
+
+bool isContinuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// A double consonant parts (gras-sy, bel-ly), as the dictionary divides it
+// whether or not the word is made of a word and an ending.
+bool endsInDoubleConsonant(std::string_view word)
+{
+    const std::size_t n = word.size();
+    return n >= 2 && word[n - 1] == word[n - 2] && !holdsVowelLetter(word.substr(n - 1));
+}
+
+std::optional<std::size_t> firstWordOfCompound(std::string_view word, const SpokenWord& whole,
+                                                    const EnglishWordList& words, const EnglishEar& ear)
+{
+    constexpr std::size_t kShortestFirst = 3;
+    // Two letters would find wind-ow in window and band-it in bandit.
+    constexpr std::size_t kShortestSecond = 3;
+    if (word.size() < kShortestFirst + kShortestSecond)
+        return std::nullopt;
+    for (std::size_t cut = word.size() - kShortestSecond; cut >= kShortestFirst; --cut) {
+        const std::string_view first = word.substr(0, cut);
+        const std::string_view second = word.substr(cut);
+        if (isContinuationByte(word[cut]) || !holdsVowelLetter(first) || !holdsVowelLetter(second)
+            || !words.contains(first) || !words.contains(second))
+            continue;
+        const std::optional<SpokenWord> firstHeard = ear(first);
+        if (!firstHeard || !heardAtStart(*firstHeard, whole))
+            continue;
+        if (const std::optional<SpokenWord> secondHeard = ear(second);
+            secondHeard && heardAtEnd(*secondHeard, whole, firstHeard->size()))
+            return cut;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> wordBeforeEnding(std::string_view word, const SpokenWord& whole,
+                                                 const EnglishWordList& words, const EnglishEar& ear)
+{
+    constexpr std::array<std::string_view, 5> kEndings = {"y", "ie", "en", "age", "ant"};
+    constexpr std::size_t kShortestBase = 3;
+    for (std::string_view ending : kEndings) {
+        if (word.size() < kShortestBase + ending.size() || !word.ends_with(ending))
+            continue;
+        const std::string_view base = word.substr(0, word.size() - ending.size());
+        if (endsInDoubleConsonant(base) || !words.contains(base))
+            continue;
+        const std::optional<SpokenWord> baseHeard = ear(base);
+        if (baseHeard && heardAtStart(*baseHeard, whole)) {
+            // The silent e of the word goes with its ending: gam-ey, cag-ey.
+            return base.ends_with('e') ? base.size() - 1 : base.size();
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::size_t> englishFirstWordSyllable(std::string_view word, const EnglishWordList& words,
+                                                 const EnglishEar& ear)
+{
+    if (words.empty() || !ear)
+        return std::nullopt;
+    const std::optional<SpokenWord> whole = ear(word);
+    if (!whole || heardSyllables(*whole) < 2)
+        return std::nullopt;
+    if (auto first = firstWordOfCompound(word, *whole, words, ear))
+        return first;
+    return wordBeforeEnding(word, *whole, words, ear);
+}

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The first syllable of an English word that only a dictionary knows: a
+// word of one syllable that begins a word made of two words (sales-men,
+// tooth-ache) or of a word and an ending (silk-en, post-age, cool-ant,
+// junk-y). A dictionary divides such a word between its parts, where its
+// sound alone would take the last consonant of the first into the next
+// syllable (sale-smen, sil-ken, pos-tage).
+//
+// Spelling alone would find them in words that are not made so (pig-eon,
+// surf-ace, wind-ow), so a part counts only as it is heard in the word:
+// the first word's sounds at its start with its vowel stressed, the second
+// word's sounds at its end. A word that sounds like a word and an ending
+// without being one, as army does, is still split after the word (arm-y).
+
+#include "curate/EnglishWordList.h"
+#include "sound/EnglishPronunciation.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+// How an English word sounds; nullopt when it cannot be heard.
+using EnglishEar = std::function<std::optional<SpokenWord>(std::string_view word)>;
+
+// The bytes of the first syllable when the word begins with a word of the
+// list of one syllable, the rest being a word of the list of three letters
+// or more, or one of the endings y, ie, en, age, ant; nullopt for none.
+std::optional<std::size_t> englishFirstWordSyllable(std::string_view word, const EnglishWordList& words,
+                                                    const EnglishEar& ear);
