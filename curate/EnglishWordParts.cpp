@@ -72,7 +72,7 @@ bool endsInDoubleConsonant(std::string_view word)
 }
 
 std::optional<std::size_t> firstWordOfCompound(std::string_view word, const SpokenWord& whole,
-                                                    const EnglishWordList& words, const EnglishEar& ear)
+                                               const EnglishWordList& words, const EnglishEar& ear)
 {
     constexpr std::size_t kShortestFirst = 3;
     // Two letters would find wind-ow in window and band-it in bandit.
@@ -96,7 +96,7 @@ std::optional<std::size_t> firstWordOfCompound(std::string_view word, const Spok
 }
 
 std::optional<std::size_t> wordBeforeEnding(std::string_view word, const SpokenWord& whole,
-                                                 const EnglishWordList& words, const EnglishEar& ear)
+                                            const EnglishWordList& words, const EnglishEar& ear)
 {
     constexpr std::array<std::string_view, 5> kEndings = {"y", "ie", "en", "age", "ant"};
     constexpr std::size_t kShortestBase = 3;
@@ -117,15 +117,12 @@ std::optional<std::size_t> wordBeforeEnding(std::string_view word, const SpokenW
 
 } // namespace
 
-std::optional<std::size_t> englishFirstWordSyllable(std::string_view word, const EnglishWordList& words,
-                                                 const EnglishEar& ear)
+std::optional<std::size_t> englishFirstWordSyllable(std::string_view word, const SpokenWord& heard,
+                                                    const EnglishWordList& words, const EnglishEar& ear)
 {
-    if (words.empty() || !ear)
+    if (words.empty() || heardSyllables(heard) < 2)
         return std::nullopt;
-    const std::optional<SpokenWord> whole = ear(word);
-    if (!whole || heardSyllables(*whole) < 2)
-        return std::nullopt;
-    if (auto first = firstWordOfCompound(word, *whole, words, ear))
+    if (auto first = firstWordOfCompound(word, heard, words, ear))
         return first;
-    return wordBeforeEnding(word, *whole, words, ear);
+    return wordBeforeEnding(word, heard, words, ear);
 }

@@ -24,8 +24,9 @@
 // How an English word sounds; nullopt when it cannot be heard.
 using EnglishEar = std::function<std::optional<SpokenWord>(std::string_view word)>;
 
-// The bytes of the first syllable when the word begins with a word of the
-// list of one syllable, the rest being a word of the list of three letters
-// or more, or one of the endings y, ie, en, age, ant; nullopt for none.
-std::optional<std::size_t> englishFirstWordSyllable(std::string_view word, const EnglishWordList& words,
-                                                    const EnglishEar& ear);
+// The bytes of the first syllable when the word, heard as heard, begins
+// with a word of the list of one syllable, the rest being a word of the list
+// of three letters or more, or one of the endings y, ie, en, age, ant;
+// nullopt for none. The parts are heard through ear.
+std::optional<std::size_t> englishFirstWordSyllable(std::string_view word, const SpokenWord& heard,
+                                                    const EnglishWordList& words, const EnglishEar& ear);

@@ -262,14 +262,13 @@ SyllableSplit SyllableSplitter::split(std::string_view word) const
     const std::optional<Letters> letters = lettersOf(word);
     if (!letters || letters->empty())
         return {std::string(word), {}};
-    if (words_)
-        if (const std::optional<std::size_t> bytes = englishFirstWordSyllable(word, *words_, ear_))
-            return {std::string(word.substr(0, *bytes)), std::string(word.substr(*bytes))};
     const std::vector<std::size_t> breaks = patterns_->breaks(*letters);
     std::size_t cut = 0;
-    if (const std::optional<SpokenWord> spoken = ear_ ? ear_(word) : std::nullopt)
+    if (const std::optional<SpokenWord> spoken = ear_ ? ear_(word) : std::nullopt) {
+        if (const std::optional<std::size_t> bytes = englishFirstWordSyllable(word, *spoken, *words_, ear_))
+            return {std::string(word.substr(0, *bytes)), std::string(word.substr(*bytes))};
         cut = englishFirstSyllableByEar(*letters, *spoken, breaks);
-    else
+    } else
         cut = firstBreak(language_, *letters, partsWithVowels(*letters, breaks));
     const std::size_t bytes = utf8BytesOf(*letters, cut);
     return {std::string(word.substr(0, bytes)), std::string(word.substr(bytes))};

@@ -208,8 +208,7 @@ TEST(SyllableSplitter, EnglishFollowsTheSoundItHears)
         SCOPED_TRACE(std::string(c.word) + " heard as " + c.heard);
         const std::string heard = c.heard;
         const SyllableSplitter splitter(
-            WordLanguage::English, folder.path(),
-            [&heard](std::string_view) { return spokenWordFromMnemonics(heard); },
+            WordLanguage::English, folder.path(), [&heard](std::string_view) { return spokenWordFromMnemonics(heard); },
             std::make_shared<const EnglishWordList>());
         EXPECT_EQ(splitter.split(c.word).firstSyllable, c.firstSyllable);
     }
@@ -244,9 +243,9 @@ TEST(SyllableSplitter, EnglishKeepsAWordThatBeginsAnother)
         {"grassy", {{"grassy", "g_r_'a_s_i"}, {"grass", "g_r_'a_s"}}, "gras"},
         {"outermost", {{"outermost", "'aU_t#_3_m_oU_s_t"}, {"outer", "'aU_t#_3"}, {"most", "m_'oU_s_t"}}, "ou"},
     };
-    const auto words = std::make_shared<const EnglishWordList>(std::unordered_set<std::string>{
-        "sales", "men", "tooth", "ache", "silk", "post", "wheat", "game", "surf", "ace", "tin", "imp", "ale", "wind",
-        "ow", "grass", "outer", "most"});
+    const auto words = std::make_shared<const EnglishWordList>(
+        std::unordered_set<std::string>{"sales", "men", "tooth", "ache", "silk", "post", "wheat", "game", "surf", "ace",
+                                        "tin", "imp", "ale", "wind", "ow", "grass", "outer", "most"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);
         const SyllableSplitter splitter(WordLanguage::English, folder.path(), earOf(c.heard), words);
