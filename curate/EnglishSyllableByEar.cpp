@@ -223,12 +223,11 @@ std::size_t syllableStartIn(const Letters& letters, std::size_t from, std::size_
 }
 
 // A final e after a consonant that the voice says as a vowel of its own,
-// the other vowels being too few for what is heard: ac-ne, til-de,
-// ka-ra-te. Not after an r, which the voice hears as the vowel (fire, acre).
-bool isFinalEHeard(const Letters& letters, const SpokenWord& spoken, const Heard& heard, std::size_t groups)
+// the other vowels being too few for what is heard: ac-ne, til-de, a-cre,
+// o-gre (but fire, heard as one syllable).
+bool isFinalEHeard(const SpokenWord& spoken, const Heard& heard, std::size_t groups)
 {
-    return letters[letters.size() - 2] != U'r' && !spoken.empty() && spoken.back().isVowel()
-        && static_cast<int>(groups) - 1 < heard.syllables;
+    return !spoken.empty() && spoken.back().isVowel() && static_cast<int>(groups) - 1 < heard.syllables;
 }
 
 // The patterns' first break past the first vowel, if it falls between the
@@ -250,7 +249,7 @@ std::size_t firstSyllableEnd(const Letters& letters, const SpokenWord& spoken,
     std::vector<Span> groups = vowelGroups(letters);
     if (groups.empty() || heard.syllables <= 1 || heard.first == nullptr)
         return letters.size();
-    if (isEnglishSilentEnding(letters, groups.back().from) && !isFinalEHeard(letters, spoken, heard, groups.size()))
+    if (isEnglishSilentEnding(letters, groups.back().from) && !isFinalEHeard(spoken, heard, groups.size()))
         groups.pop_back();
     if (groups.empty())
         return letters.size();

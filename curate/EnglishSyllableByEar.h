@@ -24,7 +24,7 @@
 //   (ve-hi-cle);
 // - a th, sh, ph heard as two sounds parts (wart-hog, mis-hap);
 // - a vowel team heard as two vowels parts (cre-ate, di-et);
-// - a final e heard as a vowel is a syllable (ac-ne, til-de).
+// - a final e heard as a vowel is a syllable (ac-ne, til-de, a-cre).
 // A word heard as one syllable stays whole. What no pronunciation tells,
 // morphology the patterns do not know (junk-y, turn-out), is found before
 // this rule, in a word list (EnglishWordParts); what it does not find comes

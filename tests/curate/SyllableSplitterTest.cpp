@@ -202,7 +202,9 @@ TEST(SyllableSplitter, EnglishFollowsTheSoundItHears)
         {"flower", "f_l_'aU_3", "flow"}, // the glide stays with its vowel
         {"acne", "'a_k_n_i", "ac"},      // a final e heard is a syllable
         {"tilde", "t_'I_l_d_@", "til"},
+        {"acre", "'eI_k_3", "a"},
         {"tale", "t_'eI_l", "tale"}, // one not heard is not
+        {"fire", "f_'aI3", "fire"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.word) + " heard as " + c.heard);
