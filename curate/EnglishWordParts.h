@@ -25,8 +25,9 @@
 using EnglishEar = std::function<std::optional<SpokenWord>(std::string_view word)>;
 
 // The bytes of the first syllable when the word, heard as heard, begins
-// with a word of the list of one syllable, the rest being a word of the list
-// of three letters or more, or one of the endings y, ie, en, age, ant;
-// nullopt for none. The parts are heard through ear.
+// with a word of the list of one syllable and three letters or more, the
+// rest being a word of the list of three letters or more, or one of the
+// endings y, ie, en, age, ant; nullopt for none. The parts are heard
+// through ear.
 std::optional<std::size_t> englishFirstWordSyllable(std::string_view word, const SpokenWord& heard,
                                                     const EnglishWordList& words, const EnglishEar& ear);
