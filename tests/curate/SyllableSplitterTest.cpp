@@ -67,19 +67,21 @@ constexpr double kTargetShare = 97.0;
 // so that en.tsv measures them on words they were not fitted to. Held at
 // what they reach there, so it cannot slip; its misses are words the voice
 // says otherwise than the dictionary (sham-an, beth-ought, la-crosse) and
-// parts that only meaning tells (coin-age, turn-out, toast-y).
+// words that sound like a word and an ending without being one (leer-y,
+// flunk-ie).
 constexpr double kEnglishDevelopmentShare = 95.3;
-// Four English samples written down by hand before the rules split them,
+// Five English samples written down by hand before the rules split them,
 // held at what the rules reach there: short of the target, the misses being
 // words the voice misreads (pe-yo-te, ka-mi-ka-ze), words the dictionary
 // divides by their origin (pen-in-su-la, as-kance) and words that sound
-// like a word and an ending without being one (fort-y). The first three
-// samples' misses shaped rules after they were measured, so en-blind-4 is
-// the blind one now.
+// like a word and an ending without being one (fort-y, fond-ant). The first
+// three samples' misses shaped rules after they were measured, so en-blind-4
+// and en-blind-5 are the blind ones now.
 const struct {
     const char* sample;
     double share;
-} kEnglishBlindShares[] = {{"en-blind", 94.5}, {"en-blind-2", 96.0}, {"en-blind-3", 95.0}, {"en-blind-4", 95.5}};
+} kEnglishBlindShares[] = {
+    {"en-blind", 94.5}, {"en-blind-2", 96.0}, {"en-blind-3", 95.0}, {"en-blind-4", 95.5}, {"en-blind-5", 96.5}};
 
 // How a test hears English: the mnemonics given for each word, none for
 // any other.
