@@ -17,8 +17,8 @@
 //   before i or e and a vowel always go (na-tion, spe-cial);
 // - more consonants: the next syllable takes the longest group that can
 //   begin a word (con-trail, fra-grant), but s with a consonant stays
-//   behind a stressed vowel (mas-ter) and a short stressed vowel keeps at
-//   least one (ret-ro);
+//   behind a stressed or short vowel (mas-ter, tes-tos-ter-one) and a short
+//   stressed vowel keeps at least one (ret-ro);
 // - a silent e ends its syllable (horse-man, there-with);
 // - a vowel heard with its schwa ends its syllable before a silent h
 //   (ve-hi-cle);

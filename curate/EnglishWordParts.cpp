@@ -75,13 +75,17 @@ std::optional<std::size_t> firstWordOfCompound(std::string_view word, const Spok
                                                const EnglishWordList& words, const EnglishEar& ear)
 {
     constexpr std::size_t kShortestFirst = 3;
-    // Two letters would find wind-ow in window and band-it in bandit.
+    // Two letters would find wind-ow in window and band-it in bandit; but up
+    // ends many nouns made of a verb and a particle (grown-up, set-up).
     constexpr std::size_t kShortestSecond = 3;
-    if (word.size() < kShortestFirst + kShortestSecond)
+    constexpr std::string_view kParticle = "up";
+    if (word.size() < kShortestFirst + kParticle.size())
         return std::nullopt;
-    for (std::size_t cut = word.size() - kShortestSecond; cut >= kShortestFirst; --cut) {
+    for (std::size_t cut = word.size() - kParticle.size(); cut >= kShortestFirst; --cut) {
         const std::string_view first = word.substr(0, cut);
         const std::string_view second = word.substr(cut);
+        if (second.size() < kShortestSecond && second != kParticle)
+            continue;
         if (isContinuationByte(word[cut]) || !holdsVowelLetter(first) || !holdsVowelLetter(second)
             || !words.contains(first) || !words.contains(second))
             continue;

@@ -210,6 +210,23 @@ std::size_t firstBreak(WordLanguage language, const Letters& letters, const std:
     return language == WordLanguage::English ? englishCut(letters, cut) : cut;
 }
 
+// Whether the patterns break the first part of a word made of parts, past
+// its first vowel: they were made from a dictionary's divisions, and a word
+// that only looks made of parts is divided there (fon-dant, not fond-ant;
+// strip-tease, not stript-ease). A break inside a double consonant that ends
+// the part is the patterns' habit, not a division (buz-zkill).
+bool patternsDivideFirstPart(const Letters& letters, const std::vector<std::size_t>& breaks, std::size_t partEnd)
+{
+    std::size_t firstVowel = 0;
+    while (firstVowel < letters.size() && !isVowelAt(letters, firstVowel))
+        ++firstVowel;
+    const bool endsDoubled = partEnd >= 2 && partEnd <= letters.size() && letters[partEnd - 1] == letters[partEnd - 2];
+    const std::size_t dividedBefore = endsDoubled ? partEnd - 1 : partEnd;
+    const std::vector<std::size_t> parts = partsWithVowels(letters, breaks);
+    return std::any_of(parts.begin(), parts.end(),
+                       [&](std::size_t at) { return at > firstVowel && at < dividedBefore; });
+}
+
 } // namespace
 
 std::string hyphenationFileOf(WordLanguage language, std::string_view folder)
@@ -265,7 +282,9 @@ SyllableSplit SyllableSplitter::split(std::string_view word) const
     const std::vector<std::size_t> breaks = patterns_->breaks(*letters);
     std::size_t cut = 0;
     if (const std::optional<SpokenWord> spoken = ear_ ? ear_(word) : std::nullopt) {
-        if (const std::optional<std::size_t> bytes = englishFirstWordSyllable(word, *spoken, *words_, ear_))
+        const std::optional<std::size_t> bytes = englishFirstWordSyllable(word, *spoken, *words_, ear_);
+        const std::size_t partLetters = bytes ? lettersOf(word.substr(0, *bytes)).value_or(Letters{}).size() : 0;
+        if (bytes && !patternsDivideFirstPart(*letters, breaks, partLetters))
             return {std::string(word.substr(0, *bytes)), std::string(word.substr(*bytes))};
         cut = englishFirstSyllableByEar(*letters, *spoken, breaks);
     } else

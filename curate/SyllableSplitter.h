@@ -22,7 +22,8 @@
 // break, with the patterns where they break between its first two vowels
 // (EnglishSyllableByEar); the rules above split it only when the voice is
 // missing. A word heard as made of words of the dictionary's word list, or
-// of a word and an ending, is divided between them first (EnglishWordParts).
+// of a word and an ending, is divided between them first (EnglishWordParts),
+// unless the patterns divide its first part (fon-dant, not fond-ant).
 //
 // The conventions, one per language: Italian and Spanish school syllables;
 // French written syllables (pom-me, ta-ble); German spoken syllables as the
