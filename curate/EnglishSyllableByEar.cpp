@@ -212,7 +212,7 @@ std::size_t syllableStartIn(const Letters& letters, std::size_t from, std::size_
         bool begins = unit.to == to || isEnglishOnset(onset);
         if (hParts && onset.size() > 1 && onset[1] == U'h')
             begins = false;
-        if (onset.front() == U's' && onset.size() > 1 && unit.from == from
+        if (onset.front() == U's' && unit.to - unit.from == 1 && onset.size() > 1 && unit.from == from
             && (heard.first->stressed || heard.first->kind == Kind::ShortVowel))
             begins = false;
         if (begins) {

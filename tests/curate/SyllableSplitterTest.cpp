@@ -200,6 +200,7 @@ TEST(SyllableSplitter, EnglishFollowsTheSoundItHears)
         {"mastiff", "m_'aa_s_t_I_f", "mas"},                 // s stays after a stressed vowel
         {"testosterone", "t_E_s_t_'0_s_t_3_r_,oU_n", "tes"}, // or a short one
         {"destroy", "d_I2_s_t_r_'OI", "de"},                 // not after a reduced one
+        {"preshrunk", "p_r_I_S_r_'V_N_k", "pre"},            // sh is one sound, not s and h
         {"contrail", "k_'0_n_t_r_eI_l", "con"},              // the next syllable takes tr
         {"fragrant", "f_r_'eI_g_r_@_n_t", "fra"},
         {"retro", "r_'E_t_r_oU", "ret"}, // a short stressed vowel keeps one
