@@ -24,6 +24,15 @@ bool sameConsonant(const SpokenPhoneme& a, const SpokenPhoneme& b)
     return !a.isVowel() && !b.isVowel() && consonantOf(a) == consonantOf(b);
 }
 
+// The same vowel, or two reduced ones: the voice writes the schwa of a word
+// after another as it falls there (the a# of ability is the @ of
+// port-a-bil-i-ty).
+bool sameVowel(const SpokenPhoneme& a, const SpokenPhoneme& b)
+{
+    using Kind = SpokenPhoneme::Kind;
+    return a.name == b.name || (a.kind == Kind::ReducedVowel && b.kind == Kind::ReducedVowel);
+}
+
 // The part, a syllable on its own, heard at the start of the whole: its
 // consonants, and its vowel the same and stressed there.
 bool heardAtStart(const SpokenWord& part, const SpokenWord& whole)
@@ -40,6 +49,7 @@ bool heardAtStart(const SpokenWord& part, const SpokenWord& whole)
 }
 
 // The part heard at the end of the whole, from from on, sound for sound.
+// A reduced vowel may stand for another there.
 bool heardAtEnd(const SpokenWord& part, const SpokenWord& whole, std::size_t from)
 {
     if (from + part.size() != whole.size())
@@ -47,7 +57,7 @@ bool heardAtEnd(const SpokenWord& part, const SpokenWord& whole, std::size_t fro
     for (std::size_t at = 0; at < part.size(); ++at) {
         const SpokenPhoneme& mine = part[at];
         const SpokenPhoneme& heard = whole[from + at];
-        if (mine.isVowel() ? mine.name != heard.name : !sameConsonant(mine, heard))
+        if (mine.isVowel() ? !sameVowel(mine, heard) : !sameConsonant(mine, heard))
             return false;
     }
     return true;

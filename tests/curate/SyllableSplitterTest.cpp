@@ -241,6 +241,9 @@ TEST(SyllableSplitter, EnglishKeepsAWordThatBeginsAnother)
         {"wheaten", {{"wheaten", "w_'i:_?_n-"}, {"wheat", "w_'i:_t"}}, "wheat"}, // the t said as a stop
         {"gamey", {{"gamey", "g_'eI_m_i"}, {"game", "g_'eI_m"}}, "gam"},         // the silent e goes on
         {"grownup", {{"grownup", "g_r_'oU_n_V_p"}, {"grown", "g_r_'oU_n"}, {"up", "'V_p"}}, "grown"}, // up ends words
+        {"portability", // a schwa written otherwise in the whole
+         {{"portability", "p_,o@_t#_@_b_'I_l_I#_t#_i"}, {"port", "p_'o@_t"}, {"ability", "a#_b_'I_l_@_t#_i"}},
+         "port"},
         // Not heard in the word: the sound decides.
         {"surface", {{"surface", "s_'3:_f_I_s"}, {"surf", "s_'3:_f"}, {"ace", "'eI_s"}}, "sur"},
         {"tiny", {{"tiny", "t_'aI_n_i"}, {"tin", "t_'I_n"}}, "ti"},
@@ -252,8 +255,8 @@ TEST(SyllableSplitter, EnglishKeepsAWordThatBeginsAnother)
         {"outermost", {{"outermost", "'aU_t#_3_m_oU_s_t"}, {"outer", "'aU_t#_3"}, {"most", "m_'oU_s_t"}}, "ou"},
     };
     const auto words = std::make_shared<const EnglishWordList>(std::unordered_set<std::string>{
-        "sales", "men", "tooth", "ache", "silk", "post",  "wheat", "game", "surf",  "ace",
-        "tin",   "imp", "ale",   "wind", "ow",   "grass", "outer", "most", "grown", "up"});
+        "sales", "men", "tooth", "ache", "silk",  "post",  "wheat", "game",  "surf", "ace",  "tin",
+        "imp",   "ale", "wind",  "ow",   "grass", "outer", "most",  "grown", "up",   "port", "ability"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);
         const SyllableSplitter splitter(WordLanguage::English, folder.path(), earOf(c.heard), words);
