@@ -70,18 +70,19 @@ constexpr double kTargetShare = 97.0;
 // words that sound like a word and an ending without being one (leer-y,
 // flunk-ie).
 constexpr double kEnglishDevelopmentShare = 95.3;
-// Five English samples written down by hand before the rules split them,
+// Nine English samples written down by hand before the rules split them,
 // held at what the rules reach there: short of the target, the misses being
-// words the voice misreads (pe-yo-te, ka-mi-ka-ze), words the dictionary
-// divides by their origin (pen-in-su-la, as-kance) and words that sound
-// like a word and an ending without being one (fort-y, leer-y). Each
-// sample's misses shaped rules after it was measured, so none of them is
-// blind any more.
+// words the voice misreads (pe-yo-te, ka-mi-ka-ze, in-ky), words the
+// dictionary divides by their origin (pen-in-su-la, as-kance, al-ien) and
+// words that sound like a word and an ending without being one (fort-y,
+// leer-y). The misses of en-blind to en-blind-5 and of en-blind-7 shaped
+// rules after they were measured; en-blind-6, 8 and 9 are still blind.
 const struct {
     const char* sample;
     double share;
-} kEnglishBlindShares[] = {
-    {"en-blind", 94.5}, {"en-blind-2", 96.5}, {"en-blind-3", 95.5}, {"en-blind-4", 95.5}, {"en-blind-5", 97.0}};
+} kEnglishBlindShares[] = {{"en-blind", 94.5},   {"en-blind-2", 96.5}, {"en-blind-3", 95.5},
+                           {"en-blind-4", 95.5}, {"en-blind-5", 97.0}, {"en-blind-6", 97.0},
+                           {"en-blind-7", 96.5}, {"en-blind-8", 96.0}, {"en-blind-9", 94.5}};
 
 // How a test hears English: the mnemonics given for each word, none for
 // any other.
