@@ -3,9 +3,9 @@
 // The first syllable of an English word that only a dictionary knows: a
 // word of one syllable that begins a word made of two words (sales-men,
 // tooth-ache, grown-up) or of a word and an ending (silk-en, post-age,
-// cool-ant, junk-y). A dictionary divides such a word between its parts, where its
-// sound alone would take the last consonant of the first into the next
-// syllable (sale-smen, sil-ken, pos-tage).
+// cool-ant, junk-y). A dictionary divides such a word between its parts,
+// where its sound alone would take the last consonant of the first into the
+// next syllable (sale-smen, sil-ken, pos-tage).
 //
 // Spelling alone would find them in words that are not made so (pig-eon,
 // surf-ace, wind-ow), so a part counts only as it is heard in the word:

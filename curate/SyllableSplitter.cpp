@@ -220,7 +220,8 @@ bool patternsDivideFirstPart(const Letters& letters, const std::vector<std::size
     std::size_t firstVowel = 0;
     while (firstVowel < letters.size() && !isVowelAt(letters, firstVowel))
         ++firstVowel;
-    const bool endsDoubled = partEnd >= 2 && partEnd <= letters.size() && letters[partEnd - 1] == letters[partEnd - 2];
+    const bool endsDoubled = partEnd >= 2 && partEnd <= letters.size() && !isVowelAt(letters, partEnd - 1)
+        && letters[partEnd - 1] == letters[partEnd - 2];
     const std::size_t dividedBefore = endsDoubled ? partEnd - 1 : partEnd;
     const std::vector<std::size_t> parts = partsWithVowels(letters, breaks);
     return std::any_of(parts.begin(), parts.end(),
