@@ -185,6 +185,13 @@ bool beginsPalatalSyllable(const Letters& letters, const Span& unit, std::size_t
         && std::find(kPalatals.begin(), kPalatals.end(), heard.consonantsBetween.back()) != kPalatals.end();
 }
 
+// Whether the l at at ends the word with an e, or with es.
+bool isFinalLeAt(const Letters& letters, std::size_t at)
+{
+    const std::u32string_view rest = std::u32string_view(letters).substr(at);
+    return rest == U"le" || rest == U"les";
+}
+
 // Where the next syllable starts in the consonants from to to, between
 // the first vowel (heard as first) and the next.
 std::size_t syllableStartIn(const Letters& letters, std::size_t from, std::size_t to, const Heard& heard)
@@ -220,6 +227,10 @@ std::size_t syllableStartIn(const Letters& letters, std::size_t from, std::size_
             break;
         }
     }
+    // A consonant with the le that ends the word begins a syllable after any
+    // vowel, short and stressed too: tri-ple, trou-ble (but tick-le).
+    if (units.size() == 2 && isFinalLeAt(letters, units.back().from))
+        return start;
     return keepsConsonant && start == from ? units.front().to : start;
 }
 

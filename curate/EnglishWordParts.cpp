@@ -109,6 +109,16 @@ std::optional<std::size_t> firstWordOfCompound(std::string_view word, const Spok
     return std::nullopt;
 }
 
+// Whether base, a word, is heard at the start of the whole.
+bool baseHeardAtStart(std::string_view base, const SpokenWord& whole, const EnglishWordList& words,
+                      const EnglishEar& ear)
+{
+    if (!words.contains(base))
+        return false;
+    const std::optional<SpokenWord> baseHeard = ear(base);
+    return baseHeard && heardAtStart(*baseHeard, whole);
+}
+
 std::optional<std::size_t> wordBeforeEnding(std::string_view word, const SpokenWord& whole,
                                             const EnglishWordList& words, const EnglishEar& ear)
 {
@@ -118,13 +128,18 @@ std::optional<std::size_t> wordBeforeEnding(std::string_view word, const SpokenW
         if (word.size() < kShortestBase + ending.size() || !word.ends_with(ending))
             continue;
         const std::string_view base = word.substr(0, word.size() - ending.size());
-        if (endsInDoubleConsonant(base) || !words.contains(base))
+        if (endsInDoubleConsonant(base))
             continue;
-        const std::optional<SpokenWord> baseHeard = ear(base);
-        if (baseHeard && heardAtStart(*baseHeard, whole)) {
-            // The silent e of the word goes with its ending: gam-ey, cag-ey.
+        // The silent e of the word goes with its ending: gam-ey, cag-ey.
+        if (baseHeardAtStart(base, whole, words, ear))
             return base.ends_with('e') ? base.size() - 1 : base.size();
-        }
+        // A word that dropped its e for the ending keeps the consonants before
+        // it: ach-y, chanc-y, bounc-y. After one consonant the vowel before
+        // it is long and the dictionaries part (ti-dy, sli-my).
+        const bool dropsE =
+            (ending == "y" || ending == "age") && base.size() >= 2 && !holdsVowelLetter(base.substr(base.size() - 2));
+        if (dropsE && baseHeardAtStart(std::string(base) + "e", whole, words, ear))
+            return base.size();
     }
     return std::nullopt;
 }
