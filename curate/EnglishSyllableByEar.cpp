@@ -156,19 +156,29 @@ bool teamHeardAsTwo(const Span& team, const Heard& heard, std::size_t groupsLeft
         && static_cast<int>(groupsLeft) < heard.syllables;
 }
 
+// Whether the e at at, before a vowel, is there to keep the c, g or ch
+// before it soft: it goes with the vowel after it (pi-geon, lun-cheon,
+// gor-geous), no word ending there.
+bool softensConsonantBefore(const Letters& letters, std::size_t at)
+{
+    const char32_t before = letters[at - 1];
+    return before == U'c' || before == U'g' || (before == U'h' && at >= 2 && letters[at - 2] == U'c');
+}
+
 // A lone e between consonants that the ear skips, as the vowels heard and
 // the consonant after it say: that consonant is heard before the next
 // vowel (horse-man, there-with, love-ly, nine-ti-eth), or a vowel follows
-// the e and the letters hold more vowels than the ear hears (take-out). Not
-// before an r, where the e is heard or swallowed (ev-ery, sev-eral), nor
-// when the consonant before it may be the one heard (re-ces-sion).
+// the e and the letters hold more vowels than the ear hears (take-out), an
+// e that keeps its consonant soft aside (pi-geon). Not before an r, where
+// the e is heard or swallowed (ev-ery, sev-eral), nor when the consonant
+// before it may be the one heard (re-ces-sion).
 bool isSilentE(const Letters& letters, const Span& group, const Span& before, const Heard& heard, bool lettersOverHeard)
 {
     if (group.to - group.from != 1 || letters[group.from] != U'e' || group.from == before.to
         || group.to >= letters.size() || letters[group.to] == U'r')
         return false;
     if (isVowelAt(letters, group.to))
-        return lettersOverHeard;
+        return lettersOverHeard && !softensConsonantBefore(letters, group.from);
     if (heard.consonantsBetween.empty() || !heardAmong(letters[group.to], heard.consonantsBetween))
         return false;
     return lettersOverHeard || !heardAmong(letters[group.from - 1], {heard.consonantsBetween.back()});
@@ -190,6 +200,14 @@ bool isFinalLeAt(const Letters& letters, std::size_t at)
 {
     const std::u32string_view rest = std::u32string_view(letters).substr(at);
     return rest == U"le" || rest == U"les";
+}
+
+// Whether the consonants from at to to are a wr, which begins a syllable
+// inside a word as at its start (re-writ-ten), unless the w is an o's
+// (dow-ry).
+bool beginsWithWr(const Letters& letters, std::size_t at, std::size_t to)
+{
+    return to - at == 2 && startsWith(letters, at, U"wr") && at > 0 && letters[at - 1] != U'o';
 }
 
 // Where the next syllable starts in the consonants from to to, between
@@ -216,7 +234,7 @@ std::size_t syllableStartIn(const Letters& letters, std::size_t from, std::size_
     std::size_t start = units.back().from;
     for (const Span& unit : units) {
         const std::u32string_view onset = std::u32string_view(letters).substr(unit.from, to - unit.from);
-        bool begins = unit.to == to || isEnglishOnset(onset);
+        bool begins = unit.to == to || isEnglishOnset(onset) || beginsWithWr(letters, unit.from, to);
         if (hParts && onset.size() > 1 && onset[1] == U'h')
             begins = false;
         if (onset.front() == U's' && unit.to - unit.from == 1 && onset.size() > 1 && unit.from == from

@@ -81,30 +81,45 @@ bool endsInDoubleConsonant(std::string_view word)
     return n >= 2 && word[n - 1] == word[n - 2] && !holdsVowelLetter(word.substr(n - 1));
 }
 
+constexpr std::size_t kShortestFirst = 3;
+// Two letters would find wind-ow in window and band-it in bandit; but up
+// ends many nouns made of a verb and a particle (grown-up, set-up).
+constexpr std::size_t kShortestSecond = 3;
+constexpr std::string_view kParticle = "up";
+
+// Whether word splits at cut into two words of the list, both heard in the
+// whole, the first as a syllable on its own.
+bool splitsIntoWordsAt(std::string_view word, std::size_t cut, const SpokenWord& whole, const EnglishWordList& words,
+                       const EnglishEar& ear)
+{
+    const std::string_view first = word.substr(0, cut);
+    const std::string_view second = word.substr(cut);
+    if (second.size() < kShortestSecond && second != kParticle)
+        return false;
+    if (isContinuationByte(word[cut]) || !holdsVowelLetter(first) || !holdsVowelLetter(second) || !words.contains(first)
+        || !words.contains(second))
+        return false;
+    const std::optional<SpokenWord> firstHeard = ear(first);
+    if (!firstHeard || !heardAtStart(*firstHeard, whole))
+        return false;
+    const std::optional<SpokenWord> secondHeard = ear(second);
+    return secondHeard && heardAtEnd(*secondHeard, whole, firstHeard->size());
+}
+
 std::optional<std::size_t> firstWordOfCompound(std::string_view word, const SpokenWord& whole,
                                                const EnglishWordList& words, const EnglishEar& ear)
 {
-    constexpr std::size_t kShortestFirst = 3;
-    // Two letters would find wind-ow in window and band-it in bandit; but up
-    // ends many nouns made of a verb and a particle (grown-up, set-up).
-    constexpr std::size_t kShortestSecond = 3;
-    constexpr std::string_view kParticle = "up";
     if (word.size() < kShortestFirst + kParticle.size())
         return std::nullopt;
     for (std::size_t cut = word.size() - kParticle.size(); cut >= kShortestFirst; --cut) {
-        const std::string_view first = word.substr(0, cut);
-        const std::string_view second = word.substr(cut);
-        if (second.size() < kShortestSecond && second != kParticle)
+        if (!splitsIntoWordsAt(word, cut, whole, words, ear))
             continue;
-        if (isContinuationByte(word[cut]) || !holdsVowelLetter(first) || !holdsVowelLetter(second)
-            || !words.contains(first) || !words.contains(second))
-            continue;
-        const std::optional<SpokenWord> firstHeard = ear(first);
-        if (!firstHeard || !heardAtStart(*firstHeard, whole))
-            continue;
-        if (const std::optional<SpokenWord> secondHeard = ear(second);
-            secondHeard && heardAtEnd(*secondHeard, whole, firstHeard->size()))
-            return cut;
+        // An s between two words goes with the second where both ways make
+        // words: back-space, sun-spot, lip-stick, not backs-pace.
+        const bool sBetween = word[cut - 1] == 's' && cut - 1 >= kShortestFirst;
+        if (sBetween && splitsIntoWordsAt(word, cut - 1, whole, words, ear))
+            return cut - 1;
+        return cut;
     }
     return std::nullopt;
 }
