@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "curate/EnglishWordParts.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -159,6 +160,39 @@ std::optional<std::size_t> wordBeforeEnding(std::string_view word, const SpokenW
     return std::nullopt;
 }
 
+// A prefix before a word of the list heard whole at the end: un-an-swer-able,
+// in-at-ten-tion, re-ar-range, where the sound would take the prefix's
+// consonant on (u-nan-swer-a-ble) or the word's first consonant back
+// (rear-range). A prefix heard with a short stressed vowel is no prefix
+// there (rec-re-a-tion).
+std::optional<std::size_t> prefixBeforeWord(std::string_view word, const SpokenWord& whole,
+                                            const EnglishWordList& words, const EnglishEar& ear)
+{
+    constexpr std::array<std::string_view, 8> kPrefixes = {"un", "in", "dis", "mis", "non", "re", "pre", "de"};
+    constexpr std::size_t kShortestWord = 4;
+    const auto isVowel = [](const SpokenPhoneme& phoneme) { return phoneme.isVowel(); };
+    const auto firstVowel = std::find_if(whole.begin(), whole.end(), isVowel);
+    if (firstVowel == whole.end() || (firstVowel->stressed && firstVowel->kind == SpokenPhoneme::Kind::ShortVowel))
+        return std::nullopt;
+    for (std::string_view prefix : kPrefixes) {
+        if (!word.starts_with(prefix) || word.size() < prefix.size() + kShortestWord)
+            continue;
+        const std::string_view rest = word.substr(prefix.size());
+        if (!words.contains(rest))
+            continue;
+        const std::optional<SpokenWord> restHeard = ear(rest);
+        if (!restHeard || restHeard->size() >= whole.size())
+            continue;
+        // The prefix is heard with a vowel of its own (not the re of reek-ing).
+        const std::size_t restFrom = whole.size() - restHeard->size();
+        const bool prefixVoiced =
+            std::any_of(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(restFrom), isVowel);
+        if (prefixVoiced && heardAtEnd(*restHeard, whole, restFrom))
+            return prefix.size();
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::size_t> englishFirstWordSyllable(std::string_view word, const SpokenWord& heard,
@@ -168,5 +202,7 @@ std::optional<std::size_t> englishFirstWordSyllable(std::string_view word, const
         return std::nullopt;
     if (auto first = firstWordOfCompound(word, heard, words, ear))
         return first;
-    return wordBeforeEnding(word, heard, words, ear);
+    if (auto before = wordBeforeEnding(word, heard, words, ear))
+        return before;
+    return prefixBeforeWord(word, heard, words, ear);
 }

@@ -260,6 +260,14 @@ TEST(SyllableSplitter, EnglishKeepsAWordThatBeginsAnother)
         {"portability", // a schwa written otherwise in the whole
          {{"portability", "p_,o@_t#_@_b_'I_l_I#_t#_i"}, {"port", "p_'o@_t"}, {"ability", "a#_b_'I_l_@_t#_i"}},
          "port"},
+        {"unanswerable", // a prefix before a word
+         {{"unanswerable", "V_n_'a_n_s_3_r_@_b_@L"}, {"answerable", "'a_n_s_3_r_@_b_@L"}},
+         "un"},
+        {"inattention", {{"inattention", "I_n_@_t_'E_n_S_@_n"}, {"attention", "@_t_'E_n_S_@_n"}}, "in"},
+        {"recreation", // but not one said as a syllable of the word
+         {{"recreation", "r_,E_k_r_i:_'eI_S_@_n"}, {"creation", "k_r_i:_'eI_S_@_n"}},
+         "rec"},
+        {"reeking", {{"reeking", "r_'i:_k_I_N"}, {"eking", "'i:_k_I_N"}}, "ree"}, // nor one not heard
         // Not heard in the word: the sound decides.
         {"surface", {{"surface", "s_'3:_f_I_s"}, {"surf", "s_'3:_f"}, {"ace", "'eI_s"}}, "sur"},
         {"tiny", {{"tiny", "t_'aI_n_i"}, {"tin", "t_'I_n"}}, "ti"},
@@ -272,9 +280,9 @@ TEST(SyllableSplitter, EnglishKeepsAWordThatBeginsAnother)
         {"outermost", {{"outermost", "'aU_t#_3_m_oU_s_t"}, {"outer", "'aU_t#_3"}, {"most", "m_'oU_s_t"}}, "ou"},
     };
     const auto words = std::make_shared<const EnglishWordList>(std::unordered_set<std::string>{
-        "sales", "men",     "tooth",  "ache", "silk", "post",  "wheat", "game", "surf",  "ace",
-        "tin",   "imp",     "ale",    "wind", "ow",   "grass", "outer", "most", "grown", "up",
-        "port",  "ability", "chance", "tide", "back", "backs", "pace",  "space"});
+        "sales",  "men",  "tooth", "ache",  "silk",  "post",  "wheat",      "game",      "surf",     "ace",  "tin",
+        "imp",    "ale",  "wind",  "ow",    "grass", "outer", "most",       "grown",     "up",       "port", "ability",
+        "chance", "tide", "back",  "backs", "pace",  "space", "answerable", "attention", "creation", "eking"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);
         const SyllableSplitter splitter(WordLanguage::English, folder.path(), earOf(c.heard), words);
