@@ -160,6 +160,28 @@ std::optional<std::size_t> wordBeforeEnding(std::string_view word, const SpokenW
     return std::nullopt;
 }
 
+// A word and the er of one who does it, heard as the word and an r-coloured
+// schwa and nothing else: bak-er, read-er, danc-er; not num-ber, where the
+// b is heard.
+std::optional<std::size_t> wordBeforeEr(std::string_view word, const SpokenWord& whole, const EnglishWordList& words,
+                                        const EnglishEar& ear)
+{
+    constexpr std::size_t kShortestBase = 2;
+    if (!word.ends_with("er") || word.size() < kShortestBase + 2)
+        return std::nullopt;
+    const std::string_view base = word.substr(0, word.size() - 2);
+    if (endsInDoubleConsonant(base) || whole.empty() || whole.back().name != "3")
+        return std::nullopt;
+    for (const std::string& candidate : {std::string(base), std::string(base) + "e"}) {
+        if (!words.contains(candidate))
+            continue;
+        const std::optional<SpokenWord> heard = ear(candidate);
+        if (heard && heard->size() + 1 == whole.size() && heardAtStart(*heard, whole))
+            return base.size();
+    }
+    return std::nullopt;
+}
+
 // A prefix before a word of the list heard whole at the end: un-an-swer-able,
 // in-at-ten-tion, re-ar-range, where the sound would take the prefix's
 // consonant on (u-nan-swer-a-ble) or the word's first consonant back
@@ -204,5 +226,7 @@ std::optional<std::size_t> englishFirstWordSyllable(std::string_view word, const
         return first;
     if (auto before = wordBeforeEnding(word, heard, words, ear))
         return before;
+    if (auto doer = wordBeforeEr(word, heard, words, ear))
+        return doer;
     return prefixBeforeWord(word, heard, words, ear);
 }

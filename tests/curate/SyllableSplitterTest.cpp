@@ -260,7 +260,9 @@ TEST(SyllableSplitter, EnglishKeepsAWordThatBeginsAnother)
         {"portability", // a schwa written otherwise in the whole
          {{"portability", "p_,o@_t#_@_b_'I_l_I#_t#_i"}, {"port", "p_'o@_t"}, {"ability", "a#_b_'I_l_@_t#_i"}},
          "port"},
-        {"unanswerable", // a prefix before a word
+        {"baker", {{"baker", "b_'eI_k_3"}, {"bake", "b_'eI_k"}}, "bak"},   // one who bakes
+        {"number", {{"number", "n_'V_m_b_3"}, {"numb", "n_'V_m"}}, "num"}, // but the b is heard
+        {"unanswerable",                                                   // a prefix before a word
          {{"unanswerable", "V_n_'a_n_s_3_r_@_b_@L"}, {"answerable", "'a_n_s_3_r_@_b_@L"}},
          "un"},
         {"inattention", {{"inattention", "I_n_@_t_'E_n_S_@_n"}, {"attention", "@_t_'E_n_S_@_n"}}, "in"},
@@ -280,9 +282,10 @@ TEST(SyllableSplitter, EnglishKeepsAWordThatBeginsAnother)
         {"outermost", {{"outermost", "'aU_t#_3_m_oU_s_t"}, {"outer", "'aU_t#_3"}, {"most", "m_'oU_s_t"}}, "ou"},
     };
     const auto words = std::make_shared<const EnglishWordList>(std::unordered_set<std::string>{
-        "sales",  "men",  "tooth", "ache",  "silk",  "post",  "wheat",      "game",      "surf",     "ace",  "tin",
-        "imp",    "ale",  "wind",  "ow",    "grass", "outer", "most",       "grown",     "up",       "port", "ability",
-        "chance", "tide", "back",  "backs", "pace",  "space", "answerable", "attention", "creation", "eking"});
+        "sales", "men",        "tooth",     "ache",     "silk",   "post", "wheat", "game",  "surf",
+        "ace",   "tin",        "imp",       "ale",      "wind",   "ow",   "grass", "outer", "most",
+        "grown", "up",         "port",      "ability",  "chance", "tide", "back",  "backs", "pace",
+        "space", "answerable", "attention", "creation", "eking",  "bake", "numb"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);
         const SyllableSplitter splitter(WordLanguage::English, folder.path(), earOf(c.heard), words);
