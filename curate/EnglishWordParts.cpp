@@ -160,24 +160,41 @@ std::optional<std::size_t> wordBeforeEnding(std::string_view word, const SpokenW
     return std::nullopt;
 }
 
-// A word and the er of one who does it, heard as the word and an r-coloured
-// schwa and nothing else: bak-er, read-er, danc-er; not num-ber, where the
-// b is heard.
-std::optional<std::size_t> wordBeforeEr(std::string_view word, const SpokenWord& whole, const EnglishWordList& words,
-                                        const EnglishEar& ear)
+// A word and an ending that begins with a vowel, heard as the word and the
+// ending's own sounds and nothing else: bak-er, read-ers, paint-ing,
+// stav-ing; not num-ber, where the b is heard.
+std::optional<std::size_t> wordBeforeSoundedEnding(std::string_view word, const SpokenWord& whole,
+                                                   const EnglishWordList& words, const EnglishEar& ear)
 {
+    struct Ending {
+        std::string_view letters;
+        std::array<std::string_view, 3> sounds;
+        std::size_t soundCount;
+    };
+    static constexpr std::array<Ending, 4> kEndings = {
+        {{"er", {"3"}, 1}, {"ers", {"3", "z"}, 2}, {"ing", {"I", "N"}, 2}, {"ings", {"I", "N", "z"}, 3}}};
     constexpr std::size_t kShortestBase = 2;
-    if (!word.ends_with("er") || word.size() < kShortestBase + 2)
-        return std::nullopt;
-    const std::string_view base = word.substr(0, word.size() - 2);
-    if (endsInDoubleConsonant(base) || whole.empty() || whole.back().name != "3")
-        return std::nullopt;
-    for (const std::string& candidate : {std::string(base), std::string(base) + "e"}) {
-        if (!words.contains(candidate))
+    for (const Ending& ending : kEndings) {
+        if (!word.ends_with(ending.letters) || word.size() < kShortestBase + ending.letters.size()
+            || whole.size() <= ending.soundCount)
             continue;
-        const std::optional<SpokenWord> heard = ear(candidate);
-        if (heard && heard->size() + 1 == whole.size() && heardAtStart(*heard, whole))
-            return base.size();
+        const std::size_t baseSounds = whole.size() - ending.soundCount;
+        bool endingHeard = true;
+        for (std::size_t at = 0; at < ending.soundCount; ++at) {
+            // The voice writes the i of -ing unstressed (I2) after some words.
+            const std::string_view heard = whole[baseSounds + at].name;
+            endingHeard = endingHeard && (heard == ending.sounds[at] || (heard == "I2" && ending.sounds[at] == "I"));
+        }
+        const std::string_view base = word.substr(0, word.size() - ending.letters.size());
+        if (!endingHeard || endsInDoubleConsonant(base))
+            continue;
+        for (const std::string& candidate : {std::string(base), std::string(base) + "e"}) {
+            if (!words.contains(candidate))
+                continue;
+            const std::optional<SpokenWord> heard = ear(candidate);
+            if (heard && heard->size() == baseSounds && heardAtStart(*heard, whole))
+                return base.size();
+        }
     }
     return std::nullopt;
 }
@@ -226,7 +243,7 @@ std::optional<std::size_t> englishFirstWordSyllable(std::string_view word, const
         return first;
     if (auto before = wordBeforeEnding(word, heard, words, ear))
         return before;
-    if (auto doer = wordBeforeEr(word, heard, words, ear))
+    if (auto doer = wordBeforeSoundedEnding(word, heard, words, ear))
         return doer;
     return prefixBeforeWord(word, heard, words, ear);
 }

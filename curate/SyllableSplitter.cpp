@@ -211,10 +211,12 @@ std::size_t firstBreak(WordLanguage language, const Letters& letters, const std:
 }
 
 // Whether the patterns break the first part of a word made of parts, past
-// its first vowel: they were made from a dictionary's divisions, and a word
+// its first vowel, or give the first syllable the consonants that begin the
+// second part: they were made from a dictionary's divisions, and a word
 // that only looks made of parts is divided there (fon-dant, not fond-ant;
-// strip-tease, not stript-ease). A break inside a double consonant that ends
-// the part is the patterns' habit, not a division (buz-zkill).
+// strip-tease, not stript-ease; paint-ing, not pain-ting). A break inside a
+// double consonant that ends the part is the patterns' habit, not a
+// division (buz-zkill).
 bool patternsDivideFirstPart(const Letters& letters, const std::vector<std::size_t>& breaks, std::size_t partEnd)
 {
     std::size_t firstVowel = 0;
@@ -223,9 +225,13 @@ bool patternsDivideFirstPart(const Letters& letters, const std::vector<std::size
     const bool endsDoubled = partEnd >= 2 && partEnd <= letters.size() && !isVowelAt(letters, partEnd - 1)
         && letters[partEnd - 1] == letters[partEnd - 2];
     const std::size_t dividedBefore = endsDoubled ? partEnd - 1 : partEnd;
+    std::size_t nextVowel = partEnd;
+    while (nextVowel < letters.size() && !isVowelAt(letters, nextVowel))
+        ++nextVowel;
     const std::vector<std::size_t> parts = partsWithVowels(letters, breaks);
-    return std::any_of(parts.begin(), parts.end(),
-                       [&](std::size_t at) { return at > firstVowel && at < dividedBefore; });
+    return std::any_of(parts.begin(), parts.end(), [&](std::size_t at) {
+        return (at > firstVowel && at < dividedBefore) || (at > partEnd && at <= nextVowel);
+    });
 }
 
 } // namespace

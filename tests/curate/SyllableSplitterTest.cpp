@@ -260,7 +260,8 @@ TEST(SyllableSplitter, EnglishKeepsAWordThatBeginsAnother)
         {"portability", // a schwa written otherwise in the whole
          {{"portability", "p_,o@_t#_@_b_'I_l_I#_t#_i"}, {"port", "p_'o@_t"}, {"ability", "a#_b_'I_l_@_t#_i"}},
          "port"},
-        {"baker", {{"baker", "b_'eI_k_3"}, {"bake", "b_'eI_k"}}, "bak"},   // one who bakes
+        {"baker", {{"baker", "b_'eI_k_3"}, {"bake", "b_'eI_k"}}, "bak"}, // one who bakes
+        {"staving", {{"staving", "s_t_'eI_v_I_N"}, {"stave", "s_t_'eI_v"}}, "stav"},
         {"number", {{"number", "n_'V_m_b_3"}, {"numb", "n_'V_m"}}, "num"}, // but the b is heard
         {"unanswerable",                                                   // a prefix before a word
          {{"unanswerable", "V_n_'a_n_s_3_r_@_b_@L"}, {"answerable", "'a_n_s_3_r_@_b_@L"}},
@@ -285,7 +286,7 @@ TEST(SyllableSplitter, EnglishKeepsAWordThatBeginsAnother)
         "sales", "men",        "tooth",     "ache",     "silk",   "post", "wheat", "game",  "surf",
         "ace",   "tin",        "imp",       "ale",      "wind",   "ow",   "grass", "outer", "most",
         "grown", "up",         "port",      "ability",  "chance", "tide", "back",  "backs", "pace",
-        "space", "answerable", "attention", "creation", "eking",  "bake", "numb"});
+        "space", "answerable", "attention", "creation", "eking",  "bake", "numb",  "stave"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);
         const SyllableSplitter splitter(WordLanguage::English, folder.path(), earOf(c.heard), words);
@@ -299,23 +300,26 @@ TEST(SyllableSplitter, EnglishKeepsAWordThatBeginsAnother)
 }
 
 // A word that only looks made of a word and an ending is divided where the
-// dictionary's patterns divide its first part (fon-dant); a break between
-// the two letters of a double consonant divides nothing (buzz-kill).
+// dictionary's patterns divide its first part (fon-dant) or give it the
+// consonant that begins the second (paint-ing); a break between the two
+// letters of a double consonant divides nothing (buzz-kill).
 TEST(SyllableSplitter, EnglishWordPartsYieldToPatternsThatDivideThem)
 {
     const std::map<std::string, std::string, std::less<>> heard = {
         {"fondant", "f_'0_n_d_@_n_t"}, {"fond", "f_'0_n_d"}, {"ant", "'a_n_t"},
-        {"buzzkill", "b_'V_z_k_I_l"},  {"buzz", "b_'V_z"},   {"kill", "k_'I_l"}};
-    const auto words =
-        std::make_shared<const EnglishWordList>(std::unordered_set<std::string>{"fond", "ant", "buzz", "kill"});
+        {"buzzkill", "b_'V_z_k_I_l"},  {"buzz", "b_'V_z"},   {"kill", "k_'I_l"},
+        {"painting", "p_'eI_n_t_I_N"}, {"pain", "p_'eI_n"},  {"ting", "t_'I_N"}};
+    const auto words = std::make_shared<const EnglishWordList>(
+        std::unordered_set<std::string>{"fond", "ant", "buzz", "kill", "pain", "ting"});
     const struct {
         const char* patterns;
         const char* word;
         const char* firstSyllable;
     } cases[] = {
-        {"UTF-8\nn1d\nz1z\n", "fondant", "fon"},
-        {"UTF-8\nn1d\nz1z\n", "buzzkill", "buzz"},
-        {"UTF-8\nzq1z\n", "fondant", "fond"}, // patterns that say nothing
+        {"UTF-8\nn1d\nz1z\n", "fondant", "fon"}, {"UTF-8\nn1d\nz1z\n", "buzzkill", "buzz"},
+        {"UTF-8\nt1i\n", "painting", "paint"}, // the second part's t given to the first
+        {"UTF-8\nzq1z\n", "fondant", "fond"},  // patterns that say nothing
+        {"UTF-8\nzq1z\n", "painting", "pain"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.word) + " with " + c.patterns);
