@@ -207,7 +207,7 @@ std::optional<std::size_t> wordBeforeSoundedEnding(std::string_view word, const 
 std::optional<std::size_t> prefixBeforeWord(std::string_view word, const SpokenWord& whole,
                                             const EnglishWordList& words, const EnglishEar& ear)
 {
-    constexpr std::array<std::string_view, 8> kPrefixes = {"un", "in", "dis", "mis", "non", "re", "pre", "de"};
+    constexpr std::array<std::string_view, 9> kPrefixes = {"un", "in", "dis", "mis", "non", "re", "pre", "de", "co"};
     constexpr std::size_t kShortestWord = 4;
     const auto isVowel = [](const SpokenPhoneme& phoneme) { return phoneme.isVowel(); };
     const auto firstVowel = std::find_if(whole.begin(), whole.end(), isVowel);

@@ -30,7 +30,7 @@ using EnglishEar = std::function<std::optional<SpokenWord>(std::string_view word
 // with a word of the list of one syllable and three letters or more, the
 // rest being a word of the list of three letters or more or up, or one of
 // the endings y, ie, en, age, ant, er(s), ing(s); or begins with a prefix (un, in, dis,
-// mis, non, re, pre, de) before a word of the list of four letters or
+// mis, non, re, pre, de, co) before a word of the list of four letters or
 // more; nullopt for none. The parts are heard through ear.
 std::optional<std::size_t> englishFirstWordSyllable(std::string_view word, const SpokenWord& heard,
                                                     const EnglishWordList& words, const EnglishEar& ear);
