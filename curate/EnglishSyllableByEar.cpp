@@ -90,6 +90,8 @@ std::vector<std::string_view> soundsOf(char32_t letter)
         return {"n", "N", "n-"};
     case U'p':
         return {"p", "f"};
+    case U'r':
+        return {"r", "r-"};
     case U's':
         return {"s", "z", "S", "Z"};
     case U't':

@@ -193,6 +193,7 @@ TEST(SyllableSplitter, EnglishFollowsTheSoundItHears)
         {"luncheon", "l_'V_n_tS_@_n", "lun"},
         {"ninetieth", "n_'aI_n_t_i@_T", "nine"},
         {"recession", "r_I#_s_'E_S_@_n", "re"},              // an e heard
+        {"segregate", "s_'E_g_r_I2_g_'eI_t", "seg"},         // an e heard after an r
         {"every", "'E_v_r_i", "ev"},                         // an e swallowed before r
         {"create", "k_r_i:_;_'eI_t", "cre"},                 // a team heard as two vowels
         {"hour", "'aU_3", "hour"},                           // but not before an r-coloured schwa
