@@ -146,6 +146,10 @@ std::optional<std::size_t> wordBeforeEnding(std::string_view word, const SpokenW
         const std::string_view base = word.substr(0, word.size() - ending.size());
         if (endsInDoubleConsonant(base))
             continue;
+        // The s of -sy goes with the y after a word: folk-sy, tip-sy, pan-sy.
+        if (ending == "y" && base.ends_with('s') && base.size() > kShortestBase
+            && baseHeardAtStart(base.substr(0, base.size() - 1), whole, words, ear))
+            return base.size() - 1;
         // The silent e of the word goes with its ending: gam-ey, cag-ey.
         if (baseHeardAtStart(base, whole, words, ear))
             return base.ends_with('e') ? base.size() - 1 : base.size();

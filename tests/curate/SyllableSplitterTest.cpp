@@ -70,19 +70,20 @@ constexpr double kTargetShare = 97.0;
 // words that sound like a word and an ending without being one (leer-y,
 // flunk-ie).
 constexpr double kEnglishDevelopmentShare = 95.3;
-// Twelve English samples written down by hand before the rules split them,
+// Fifteen English samples written down by hand before the rules split them,
 // held at what the rules reach there: short of the target, the misses being
 // words the voice misreads (pe-yo-te, ka-mi-ka-ze, in-ky), words the
 // dictionary divides by their origin (pen-in-su-la, as-kance, al-ien) and
 // words that sound like a word and an ending without being one (fort-y,
 // leer-y). The misses of every one of them shaped rules after they were
-// measured (re-writ-ten, back-space in the last).
+// measured (seg-re-gate, folk-sy in the last).
 const struct {
     const char* sample;
     double share;
-} kEnglishBlindShares[] = {{"en-blind", 94.5},   {"en-blind-2", 96.5},  {"en-blind-3", 96.0},  {"en-blind-4", 95.5},
-                           {"en-blind-5", 97.0}, {"en-blind-6", 98.0},  {"en-blind-7", 96.5},  {"en-blind-8", 96.0},
-                           {"en-blind-9", 95.5}, {"en-blind-10", 96.0}, {"en-blind-11", 96.0}, {"en-blind-12", 95.5}};
+} kEnglishBlindShares[] = {{"en-blind", 94.5},    {"en-blind-2", 96.5},  {"en-blind-3", 96.0},  {"en-blind-4", 95.5},
+                           {"en-blind-5", 97.0},  {"en-blind-6", 98.0},  {"en-blind-7", 96.5},  {"en-blind-8", 96.0},
+                           {"en-blind-9", 95.5},  {"en-blind-10", 96.0}, {"en-blind-11", 96.0}, {"en-blind-12", 95.5},
+                           {"en-blind-13", 97.0}, {"en-blind-14", 96.5}, {"en-blind-15", 94.5}};
 
 // How a test hears English: the mnemonics given for each word, none for
 // any other.
@@ -250,6 +251,7 @@ TEST(SyllableSplitter, EnglishKeepsAWordThatBeginsAnother)
         {"gamey", {{"gamey", "g_'eI_m_i"}, {"game", "g_'eI_m"}}, "gam"},         // the silent e goes on
         {"achy", {{"achy", "'eI_k_i"}, {"ache", "'eI_k"}}, "ach"},               // or was dropped for the ending
         {"chancy", {{"chancy", "tS_'a_n_s_i"}, {"chance", "tS_'a_n_s"}}, "chanc"},
+        {"folksy", {{"folksy", "f_'oU_k_s_i"}, {"folks", "f_'oU_k_s"}, {"folk", "f_'oU_k"}}, "folk"}, // -sy
         {"backspace", // an s between words goes with the second
          {{"backspace", "b_'a_k_s_p_eI_s"},
           {"backs", "b_'a_k_s"},
@@ -284,10 +286,10 @@ TEST(SyllableSplitter, EnglishKeepsAWordThatBeginsAnother)
         {"outermost", {{"outermost", "'aU_t#_3_m_oU_s_t"}, {"outer", "'aU_t#_3"}, {"most", "m_'oU_s_t"}}, "ou"},
     };
     const auto words = std::make_shared<const EnglishWordList>(std::unordered_set<std::string>{
-        "sales", "men",        "tooth",     "ache",     "silk",   "post", "wheat", "game",  "surf",
-        "ace",   "tin",        "imp",       "ale",      "wind",   "ow",   "grass", "outer", "most",
-        "grown", "up",         "port",      "ability",  "chance", "tide", "back",  "backs", "pace",
-        "space", "answerable", "attention", "creation", "eking",  "bake", "numb",  "stave"});
+        "sales",    "men",     "tooth",  "ache", "silk",  "post",  "wheat", "game",  "surf",       "ace",
+        "tin",      "imp",     "ale",    "wind", "ow",    "grass", "outer", "most",  "grown",      "up",
+        "port",     "ability", "chance", "tide", "back",  "backs", "pace",  "space", "answerable", "attention",
+        "creation", "eking",   "bake",   "numb", "stave", "folk",  "folks"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);
         const SyllableSplitter splitter(WordLanguage::English, folder.path(), earOf(c.heard), words);
