@@ -153,11 +153,12 @@ std::optional<std::size_t> wordBeforeEnding(std::string_view word, const SpokenW
         // The silent e of the word goes with its ending: gam-ey, cag-ey.
         if (baseHeardAtStart(base, whole, words, ear))
             return base.ends_with('e') ? base.size() - 1 : base.size();
-        // A word that dropped its e for the ending keeps the consonants before
-        // it: ach-y, chanc-y, bounc-y. After one consonant the vowel before
-        // it is long and the dictionaries part (ti-dy, sli-my).
-        const bool dropsE =
-            (ending == "y" || ending == "age") && base.size() >= 2 && !holdsVowelLetter(base.substr(base.size() - 2));
+        // A word that dropped its e for -age keeps the consonants before it
+        // (dos-age, plum-age), and for -y two of them (ach-y, chanc-y): after
+        // one, the vowel before it is long and the dictionaries part before
+        // -y (ti-dy, sli-my).
+        const bool afterTwo = base.size() >= 2 && !holdsVowelLetter(base.substr(base.size() - 2));
+        const bool dropsE = (ending == "age" && !base.ends_with('e')) || (ending == "y" && afterTwo);
         if (dropsE && baseHeardAtStart(std::string(base) + "e", whole, words, ear))
             return base.size();
     }

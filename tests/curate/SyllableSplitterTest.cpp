@@ -81,8 +81,8 @@ const struct {
     const char* sample;
     double share;
 } kEnglishBlindShares[] = {{"en-blind", 94.5},    {"en-blind-2", 96.5},  {"en-blind-3", 96.0},  {"en-blind-4", 95.5},
-                           {"en-blind-5", 97.0},  {"en-blind-6", 98.0},  {"en-blind-7", 96.5},  {"en-blind-8", 96.0},
-                           {"en-blind-9", 95.5},  {"en-blind-10", 96.0}, {"en-blind-11", 96.0}, {"en-blind-12", 95.5},
+                           {"en-blind-5", 97.0},  {"en-blind-6", 98.0},  {"en-blind-7", 96.5},  {"en-blind-8", 96.5},
+                           {"en-blind-9", 95.5},  {"en-blind-10", 96.5}, {"en-blind-11", 96.0}, {"en-blind-12", 95.5},
                            {"en-blind-13", 97.0}, {"en-blind-14", 96.5}, {"en-blind-15", 94.5}};
 
 // How a test hears English: the mnemonics given for each word, none for
@@ -251,6 +251,7 @@ TEST(SyllableSplitter, EnglishKeepsAWordThatBeginsAnother)
         {"gamey", {{"gamey", "g_'eI_m_i"}, {"game", "g_'eI_m"}}, "gam"},         // the silent e goes on
         {"achy", {{"achy", "'eI_k_i"}, {"ache", "'eI_k"}}, "ach"},               // or was dropped for the ending
         {"chancy", {{"chancy", "tS_'a_n_s_i"}, {"chance", "tS_'a_n_s"}}, "chanc"},
+        {"dosage", {{"dosage", "d_'oU_s_I2_dZ"}, {"dose", "d_'oU_s"}}, "dos"},
         {"folksy", {{"folksy", "f_'oU_k_s_i"}, {"folks", "f_'oU_k_s"}, {"folk", "f_'oU_k"}}, "folk"}, // -sy
         {"backspace", // an s between words goes with the second
          {{"backspace", "b_'a_k_s_p_eI_s"},
@@ -289,7 +290,7 @@ TEST(SyllableSplitter, EnglishKeepsAWordThatBeginsAnother)
         "sales",    "men",     "tooth",  "ache", "silk",  "post",  "wheat", "game",  "surf",       "ace",
         "tin",      "imp",     "ale",    "wind", "ow",    "grass", "outer", "most",  "grown",      "up",
         "port",     "ability", "chance", "tide", "back",  "backs", "pace",  "space", "answerable", "attention",
-        "creation", "eking",   "bake",   "numb", "stave", "folk",  "folks"});
+        "creation", "eking",   "bake",   "numb", "stave", "folk",  "folks", "dose"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);
         const SyllableSplitter splitter(WordLanguage::English, folder.path(), earOf(c.heard), words);
