@@ -22,7 +22,11 @@ std::string_view consonantOf(const SpokenPhoneme& phoneme)
 
 bool sameConsonant(const SpokenPhoneme& a, const SpokenPhoneme& b)
 {
-    return !a.isVowel() && !b.isVowel() && consonantOf(a) == consonantOf(b);
+    // The voice says the s of sales as z alone and as s in salespeople.
+    const auto voiceless = [](std::string_view consonant) {
+        return consonant == "z" ? std::string_view("s") : consonant;
+    };
+    return !a.isVowel() && !b.isVowel() && voiceless(consonantOf(a)) == voiceless(consonantOf(b));
 }
 
 // The same vowel, or two reduced ones: the voice writes the schwa of a word

@@ -81,7 +81,7 @@ const struct {
     const char* sample;
     double share;
 } kEnglishBlindShares[] = {{"en-blind", 94.5},    {"en-blind-2", 96.5},  {"en-blind-3", 96.0},  {"en-blind-4", 95.5},
-                           {"en-blind-5", 97.0},  {"en-blind-6", 98.0},  {"en-blind-7", 96.5},  {"en-blind-8", 96.5},
+                           {"en-blind-5", 97.0},  {"en-blind-6", 98.0},  {"en-blind-7", 97.0},  {"en-blind-8", 96.5},
                            {"en-blind-9", 95.5},  {"en-blind-10", 96.5}, {"en-blind-11", 96.0}, {"en-blind-12", 95.5},
                            {"en-blind-13", 97.0}, {"en-blind-14", 96.5}, {"en-blind-15", 94.5}};
 
@@ -253,6 +253,16 @@ TEST(SyllableSplitter, EnglishKeepsAWordThatBeginsAnother)
         {"chancy", {{"chancy", "tS_'a_n_s_i"}, {"chance", "tS_'a_n_s"}}, "chanc"},
         {"dosage", {{"dosage", "d_'oU_s_I2_dZ"}, {"dose", "d_'oU_s"}}, "dos"},
         {"folksy", {{"folksy", "f_'oU_k_s_i"}, {"folks", "f_'oU_k_s"}, {"folk", "f_'oU_k"}}, "folk"}, // -sy
+        {"salespeople", // the s said as z alone
+         {{"salespeople", "s_'eI_l_s_p_i:_p_@L"}, {"sales", "s_'eI_l_z"}, {"people", "p_'i:_p_@L"}},
+         "sales"},
+        {"doorstop", // but an s between words still goes with the second
+         {{"doorstop", "d_'o@_s_t_0_p"},
+          {"doors", "d_'o@_z"},
+          {"door", "d_'o@"},
+          {"top", "t_'0_p"},
+          {"stop", "s_t_'0_p"}},
+         "door"},
         {"backspace", // an s between words goes with the second
          {{"backspace", "b_'a_k_s_p_eI_s"},
           {"backs", "b_'a_k_s"},
@@ -287,10 +297,11 @@ TEST(SyllableSplitter, EnglishKeepsAWordThatBeginsAnother)
         {"outermost", {{"outermost", "'aU_t#_3_m_oU_s_t"}, {"outer", "'aU_t#_3"}, {"most", "m_'oU_s_t"}}, "ou"},
     };
     const auto words = std::make_shared<const EnglishWordList>(std::unordered_set<std::string>{
-        "sales",    "men",     "tooth",  "ache", "silk",  "post",  "wheat", "game",  "surf",       "ace",
-        "tin",      "imp",     "ale",    "wind", "ow",    "grass", "outer", "most",  "grown",      "up",
-        "port",     "ability", "chance", "tide", "back",  "backs", "pace",  "space", "answerable", "attention",
-        "creation", "eking",   "bake",   "numb", "stave", "folk",  "folks", "dose"});
+        "sales", "men",        "tooth",     "ache",     "silk",   "post", "wheat", "game",  "surf",
+        "ace",   "tin",        "imp",       "ale",      "wind",   "ow",   "grass", "outer", "most",
+        "grown", "up",         "port",      "ability",  "chance", "tide", "back",  "backs", "pace",
+        "space", "answerable", "attention", "creation", "eking",  "bake", "numb",  "stave", "folk",
+        "folks", "dose",       "people",    "doors",    "door",   "top",  "stop"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);
         const SyllableSplitter splitter(WordLanguage::English, folder.path(), earOf(c.heard), words);
