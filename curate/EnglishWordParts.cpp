@@ -38,6 +38,14 @@ bool sameVowel(const SpokenPhoneme& a, const SpokenPhoneme& b)
     return a.name == b.name || (a.kind == Kind::ReducedVowel && b.kind == Kind::ReducedVowel);
 }
 
+// The same vowel: the voice writes the vowel of thorn O@ alone and o@ in
+// thorny, one sound in American speech.
+bool sameStressedVowel(const SpokenPhoneme& a, const SpokenPhoneme& b)
+{
+    const auto merged = [](std::string_view vowel) { return vowel == "O@" ? std::string_view("o@") : vowel; };
+    return merged(a.name) == merged(b.name);
+}
+
 // The part, a syllable on its own, heard at the start of the whole: its
 // consonants, and its vowel the same and stressed there.
 bool heardAtStart(const SpokenWord& part, const SpokenWord& whole)
@@ -47,7 +55,7 @@ bool heardAtStart(const SpokenWord& part, const SpokenWord& whole)
     for (std::size_t at = 0; at < part.size(); ++at) {
         const SpokenPhoneme& mine = part[at];
         const SpokenPhoneme& heard = whole[at];
-        if (mine.isVowel() ? mine.name != heard.name || !heard.stressed : !sameConsonant(mine, heard))
+        if (mine.isVowel() ? !sameStressedVowel(mine, heard) || !heard.stressed : !sameConsonant(mine, heard))
             return false;
     }
     return true;

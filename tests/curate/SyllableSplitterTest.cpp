@@ -70,20 +70,21 @@ constexpr double kTargetShare = 97.0;
 // words that sound like a word and an ending without being one (leer-y,
 // flunk-ie).
 constexpr double kEnglishDevelopmentShare = 95.3;
-// Fifteen English samples written down by hand before the rules split them,
+// Eighteen English samples written down by hand before the rules split them,
 // held at what the rules reach there: short of the target, the misses being
 // words the voice misreads (pe-yo-te, ka-mi-ka-ze, in-ky), words the
 // dictionary divides by their origin (pen-in-su-la, as-kance, al-ien) and
 // words that sound like a word and an ending without being one (fort-y,
 // leer-y). The misses of every one of them shaped rules after they were
-// measured (seg-re-gate, folk-sy in the last).
+// measured (thorn-y in the last).
 const struct {
     const char* sample;
     double share;
 } kEnglishBlindShares[] = {{"en-blind", 94.5},    {"en-blind-2", 96.5},  {"en-blind-3", 96.0},  {"en-blind-4", 95.5},
                            {"en-blind-5", 97.0},  {"en-blind-6", 98.0},  {"en-blind-7", 97.0},  {"en-blind-8", 96.5},
                            {"en-blind-9", 95.5},  {"en-blind-10", 96.5}, {"en-blind-11", 96.0}, {"en-blind-12", 95.5},
-                           {"en-blind-13", 97.0}, {"en-blind-14", 96.5}, {"en-blind-15", 94.5}};
+                           {"en-blind-13", 97.0}, {"en-blind-14", 96.5}, {"en-blind-15", 94.5}, {"en-blind-16", 93.5},
+                           {"en-blind-17", 97.0}, {"en-blind-18", 95.5}};
 
 // How a test hears English: the mnemonics given for each word, none for
 // any other.
@@ -252,6 +253,7 @@ TEST(SyllableSplitter, EnglishKeepsAWordThatBeginsAnother)
         {"achy", {{"achy", "'eI_k_i"}, {"ache", "'eI_k"}}, "ach"},               // or was dropped for the ending
         {"chancy", {{"chancy", "tS_'a_n_s_i"}, {"chance", "tS_'a_n_s"}}, "chanc"},
         {"dosage", {{"dosage", "d_'oU_s_I2_dZ"}, {"dose", "d_'oU_s"}}, "dos"},
+        {"thorny", {{"thorny", "T_'o@_n_i"}, {"thorn", "T_'O@_n"}}, "thorn"}, // one vowel written two ways
         {"folksy", {{"folksy", "f_'oU_k_s_i"}, {"folks", "f_'oU_k_s"}, {"folk", "f_'oU_k"}}, "folk"}, // -sy
         {"salespeople", // the s said as z alone
          {{"salespeople", "s_'eI_l_s_p_i:_p_@L"}, {"sales", "s_'eI_l_z"}, {"people", "p_'i:_p_@L"}},
@@ -301,7 +303,7 @@ TEST(SyllableSplitter, EnglishKeepsAWordThatBeginsAnother)
         "ace",   "tin",        "imp",       "ale",      "wind",   "ow",   "grass", "outer", "most",
         "grown", "up",         "port",      "ability",  "chance", "tide", "back",  "backs", "pace",
         "space", "answerable", "attention", "creation", "eking",  "bake", "numb",  "stave", "folk",
-        "folks", "dose",       "people",    "doors",    "door",   "top",  "stop"});
+        "folks", "dose",       "people",    "doors",    "door",   "top",  "stop",  "thorn"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);
         const SyllableSplitter splitter(WordLanguage::English, folder.path(), earOf(c.heard), words);
