@@ -70,6 +70,10 @@ constexpr double kTargetShare = 97.0;
 // words that sound like a word and an ending without being one (leer-y,
 // flunk-ie).
 constexpr double kEnglishDevelopmentShare = 95.3;
+// Words with endings the samples leave out (bak-er, paint-ing, re-wrote),
+// checked by hand: held at what the rules reach, the one miss being a word
+// that only sounds like a word and an ending (mit-er).
+constexpr double kEnglishFormsShare = 98.9;
 // Eighteen English samples written down by hand before the rules split them,
 // held at what the rules reach there: short of the target, the misses being
 // words the voice misreads (pe-yo-te, ka-mi-ka-ze, in-ky), words the
@@ -166,6 +170,8 @@ TEST(SyllableSplitter, GetsTheCheckedSamplesRight)
     }
     EXPECT_GE(rightShare(syllableSplitterFor(WordLanguage::English), checkedSample("en-development"), "en development"),
               kEnglishDevelopmentShare);
+    EXPECT_GE(rightShare(syllableSplitterFor(WordLanguage::English), checkedSample("en-forms"), "en forms"),
+              kEnglishFormsShare);
     for (const auto& blind : kEnglishBlindShares)
         EXPECT_GE(rightShare(syllableSplitterFor(WordLanguage::English), checkedSample(blind.sample), blind.sample),
                   blind.share);
