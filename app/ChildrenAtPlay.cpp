@@ -12,8 +12,6 @@
 #include "picture/PictureImage.h"
 #include "records/PracticeDraw.h"
 #include "records/SqliteStore.h"
-#include "sound/AudioOutlet.h"
-#include "sound/Speech.h"
 
 #include <QEvent>
 #include <cstdio>
@@ -34,10 +32,10 @@ void tellOnTerminal(const std::string& text)
 
 const QRect ChildrenAtPlay::kBadgeBounds(408, 373, 186, 40);
 
-ChildrenAtPlay::ChildrenAtPlay(Board& board, Game& game, std::string programFolder, AudioOutlet& outlet, Speech& speech,
-                               std::function<bool()> soundOn, std::function<std::string()> wordsLanguage)
-    : board_(&board), boardObject_(&board), game_(game), programFolder_(std::move(programFolder)), outlet_(outlet),
-      speech_(speech), soundOn_(std::move(soundOn)), recorder_(
+ChildrenAtPlay::ChildrenAtPlay(Board& board, Game& game, std::string programFolder,
+                               std::function<void(const QString&)> sayName, std::function<std::string()> wordsLanguage)
+    : board_(&board), boardObject_(&board), game_(game), programFolder_(std::move(programFolder)),
+      sayName_(std::move(sayName)), recorder_(
                                                          game,
                                                          [this](GameRecordEvent event) {
                                                              if (writer_)
@@ -58,7 +56,7 @@ ChildrenAtPlay::ChildrenAtPlay(Board& board, Game& game, std::string programFold
     board.keepOutOfLayout(whoPlays_);
     board.installEventFilter(this);
     connect(whoPlays_, &WhoPlays::chosen, this, &ChildrenAtPlay::play);
-    connect(whoPlays_, &WhoPlays::nameOffered, this, &ChildrenAtPlay::speakName);
+    connect(whoPlays_, &WhoPlays::nameOffered, this, [this](const QString& name) { sayName_(name); });
 
     game_.addListener(recorder_);
 
@@ -197,12 +195,6 @@ void ChildrenAtPlay::showNotRecorded(const std::optional<RecordFault>& fault)
     notRecorded_ = fault;
     if (badge_)
         badge_->setNote(fault ? tr("Non registro i giochi: %1").arg(recordFaultText(*fault)) : QString());
-}
-
-void ChildrenAtPlay::speakName(const QString& name)
-{
-    if (soundOn_())
-        outlet_.play(speech_.spoken(name.toLower().toStdString(), SpeechLanguage::Italian));
 }
 
 QImage ChildrenAtPlay::pictureOf(const std::string& pictureKey) const

@@ -27,10 +27,8 @@
 #include <string>
 #include <vector>
 
-class AudioOutlet;
 class Board;
 class Game;
-class Speech;
 
 class ChildrenAtPlay : public QObject {
     Q_OBJECT
@@ -42,10 +40,10 @@ public:
 
     // Everything given must outlive this object but the board, which may go
     // first. The record is where records.conf and the XDG folders say.
-    // soundOn says whether the loudspeaker is on at the moment a name is spoken.
+    // sayName speaks a name offered on "Chi gioca?" when the sound is on.
     // wordsLanguage names the language of the words dealt ("it"), for the record.
-    ChildrenAtPlay(Board& board, Game& game, std::string programFolder, AudioOutlet& outlet, Speech& speech,
-                   std::function<bool()> soundOn, std::function<std::string()> wordsLanguage);
+    ChildrenAtPlay(Board& board, Game& game, std::string programFolder, std::function<void(const QString&)> sayName,
+                   std::function<std::string()> wordsLanguage);
     ~ChildrenAtPlay() override;
 
     WhoPlays* whoPlays() const { return whoPlays_; }
@@ -67,7 +65,6 @@ private:
     void recordingStopped(const RecordFault& fault);
     // The note on the badge: why the games are not recorded, or none.
     void showNotRecorded(const std::optional<RecordFault>& fault);
-    void speakName(const QString& name);
     QImage pictureOf(const std::string& pictureKey) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -76,9 +73,7 @@ private:
     const QObject* boardObject_;
     Game& game_;
     std::string programFolder_;
-    AudioOutlet& outlet_;
-    Speech& speech_;
-    std::function<bool()> soundOn_;
+    std::function<void(const QString&)> sayName_;
     QPointer<WhoPlays> whoPlays_;
     QPointer<PlayerBadge> badge_;
 

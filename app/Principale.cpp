@@ -252,8 +252,10 @@ void TPrincipale::bindSound()
     game_->addListener(*soundWarmUp_);
     makeFeedbackSounds(*outlet_, *speech_);
     connect(soundToggle_, &SoundToggle::toggled, this, [this](bool on) { sounds_->setSoundOn(on); });
+    // A child's name is said in the voice of the words the class reads.
     children_ = std::make_unique<ChildrenAtPlay>(
-        *board_, *game_, programFolder_, *outlet_, *speech_, [this] { return sounds_ && sounds_->soundOn(); },
+        *board_, *game_, programFolder_,
+        [this](const QString& name) { sounds_->sayText(name.toStdString(), speechLanguageOf(wordLanguage())); },
         [this] { return std::string(languageCode(wordLanguage())); });
 }
 

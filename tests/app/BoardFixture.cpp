@@ -67,9 +67,9 @@ void BoardFixture::addBrokenPicture(const std::string& name)
     program_.write("immagini/" + name, "\xFF\xD8 not really a picture");
 }
 
-void BoardFixture::openWindow()
+void BoardFixture::openWindow(std::optional<WordLanguage> startLanguage)
 {
-    window_ = std::make_unique<TPrincipale>(program_.path());
+    window_ = std::make_unique<TPrincipale>(program_.path(), startLanguage);
     auto random = std::make_unique<ScriptedRandom>(std::vector<int>{});
     random_ = random.get();
     window_->game().setRandomSource(std::move(random));

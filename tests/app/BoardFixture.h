@@ -14,6 +14,7 @@
 
 #include <QPoint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,8 @@ protected:
     void addBrokenPicture(const std::string& name);
     // Pictures in the user's personal folder, each of the given width.
     void addPersonalPicture(const std::string& name, int width);
-    void openWindow();
+    // With a start language, as `quendo --language` opens it.
+    void openWindow(std::optional<WordLanguage> startLanguage = std::nullopt);
 
     Panel* panel(int number) const;
     Panel* tile(int number) const { return window_->tile(number); }

@@ -4,6 +4,9 @@
 // the board, the game in the record; and a fresh install that reads and
 // makes nothing.
 #include "BoardFixture.h"
+#include "ListedSpeech.h"
+#include "RecordingOutlet.h"
+#include "TinyJpeg.h"
 
 #include "app/Board.h"
 #include "app/ChildrenAtPlay.h"
@@ -70,9 +73,9 @@ protected:
     WhoPlays* whoPlays() const { return window_->children().whoPlays(); }
     PlayerBadge* badge() const { return window_->children().badge(); }
 
-    void openWindowAndWaitForChildren()
+    void openWindowAndWaitForChildren(std::optional<WordLanguage> startLanguage = std::nullopt)
     {
-        openWindow();
+        openWindow(startLanguage);
         window_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
         // The children come from a thread of their own; the focus once the
@@ -178,6 +181,29 @@ TEST_F(WhoPlaysOnTheBoard, AClickChoosesAndTheBadgeAsksAgain)
     type(Qt::Key_Space);
     EXPECT_EQ(window_->children().player()->name, "Anna");
     EXPECT_TRUE(messages_.empty());
+}
+
+// A name offered on the screen is said in the voice of the words the class
+// reads: English words, an English voice, not the Italian one.
+TEST_F(WhoPlaysOnTheBoard, ANameIsSaidInTheVoiceOfTheWords)
+{
+    for (const char* file : {"lingue.txt", "english.lng"})
+        program_.write(file, readFile(std::string(QUENDO_SOURCE_DIR "/data/") + file));
+    program_.write("immagini-en/ap-ple.jpg", tinyJpeg(12, 6, 200, 40, 40));
+    addChild("Anna", "a-pe");
+    addChild("Charlie", "ca-sa");
+    openWindowAndWaitForChildren(WordLanguage::English);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window_->wordLanguage() == WordLanguage::English; }, 5000));
+    RecordingOutlet outlet;
+    ListedSpeech speech;
+    window_->useSoundOutput(outlet, speech);
+
+    type(Qt::Key_Right);
+    ASSERT_EQ(speech.texts, std::vector<std::string>{"charlie"});
+    EXPECT_EQ(speech.languages.back(), SpeechLanguage::English);
+    ASSERT_FALSE(outlet.entries.empty());
+    EXPECT_EQ(outlet.entries.back().sound.samples, ListedSpeech::said("charlie").samples);
+    window_.reset();
 }
 
 // A fresh install: no screen, no child on the board, and after a game not a
