@@ -13,9 +13,28 @@
 
 namespace {
 
+// Whether the consonants from at to the next vowel are a cluster that
+// begins German words (spr, schl, pf), so they begin the second word after
+// a compound's joint.
+bool beginsGermanWord(const Letters& letters, std::size_t at)
+{
+    static constexpr std::array<std::u32string_view, 13> kClusters = {
+        U"schl", U"schm", U"schn", U"schr", U"schw", U"spl", U"spr", U"str", U"pfl", U"pfr", U"sp", U"st", U"pf"};
+    std::size_t end = at;
+    while (end < letters.size() && !isVowelAt(letters, end))
+        ++end;
+    const std::u32string_view consonants(letters.data() + at, end - at);
+    return std::find(kClusters.begin(), kClusters.end(), consonants) != kClusters.end();
+}
+
 // The breaks whose parts all hold a vowel: a part without one joins the
-// part before it (the first part joins the next).
-std::vector<std::size_t> partsWithVowels(const Letters& letters, std::vector<std::size_t> breaks)
+// part before it (the first part joins the next). In German a part between
+// two others joins the next where their consonants are such a cluster: the
+// patterns mark a compound's joint and then part the cluster that begins
+// its second word (aus-s-prü-che, auf-sch-lüs-se), and the joint is the
+// division; rü-ck-wän-de stays rück-wän-de.
+std::vector<std::size_t> partsWithVowels(WordLanguage language, const Letters& letters,
+                                         std::vector<std::size_t> breaks)
 {
     std::vector<std::size_t> bounds{0};
     bounds.insert(bounds.end(), breaks.begin(), breaks.end());
@@ -25,7 +44,9 @@ std::vector<std::size_t> partsWithVowels(const Letters& letters, std::vector<std
             ++part;
             continue;
         }
-        bounds.erase(bounds.begin() + static_cast<std::ptrdiff_t>(part == 0 ? 1 : part));
+        const bool joinsNext = part == 0
+            || (language == WordLanguage::German && part + 2 < bounds.size() && beginsGermanWord(letters, bounds[part]));
+        bounds.erase(bounds.begin() + static_cast<std::ptrdiff_t>(joinsNext ? part + 1 : part));
         part = part == 0 ? 0 : part - 1;
     }
     return {bounds.begin() + 1, bounds.end() - 1};
@@ -197,9 +218,10 @@ std::size_t firstBreak(WordLanguage language, const Letters& letters, const std:
             end = mute;
     }
     // German keeps the patterns' parts: they know the joints of compounds
-    // (Grün-anlage), which a rule between vowels would miss.
+    // (Grün-anlage), which a rule between vowels would miss. A part they
+    // left with two syllables is still divided (Cha-ot).
     if (language == WordLanguage::German)
-        return end;
+        return firstSyllableEndWithin(language, letters, end);
     // A consonant with l or r begins a syllable whole in French and Spanish
     // (ca-prípeda), where patterns may part it.
     const bool onsetsWithLiquids = language == WordLanguage::French || language == WordLanguage::Spanish;
@@ -228,7 +250,7 @@ bool patternsDivideFirstPart(const Letters& letters, const std::vector<std::size
     std::size_t nextVowel = partEnd;
     while (nextVowel < letters.size() && !isVowelAt(letters, nextVowel))
         ++nextVowel;
-    const std::vector<std::size_t> parts = partsWithVowels(letters, breaks);
+    const std::vector<std::size_t> parts = partsWithVowels(WordLanguage::English, letters, breaks);
     return std::any_of(parts.begin(), parts.end(), [&](std::size_t at) {
         return (at > firstVowel && at < dividedBefore) || (at > partEnd && at <= nextVowel);
     });
@@ -295,7 +317,7 @@ SyllableSplit SyllableSplitter::split(std::string_view word) const
             return {std::string(word.substr(0, *bytes)), std::string(word.substr(*bytes))};
         cut = englishFirstSyllableByEar(*letters, *spoken, breaks);
     } else
-        cut = firstBreak(language_, *letters, partsWithVowels(*letters, breaks));
+        cut = firstBreak(language_, *letters, partsWithVowels(language_, *letters, breaks));
     const std::size_t bytes = utf8BytesOf(*letters, cut);
     return {std::string(word.substr(0, bytes)), std::string(word.substr(bytes))};
 }

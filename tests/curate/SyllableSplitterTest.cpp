@@ -144,6 +144,15 @@ TEST(SyllableSplitter, SplitsWordsOfEveryLanguageByItsRules)
         {WordLanguage::German, "zucker", "zu", "cker"}, // ck kept together
         {WordLanguage::German, "maus", "maus", ""},
         {WordLanguage::German, "schule", "schu", "le"},
+        {WordLanguage::German, "ausspart", "aus", "spart"}, // patterns: aus-s-part, the joint and then sp
+        {WordLanguage::German, "aufschl\xC3\xBCsse", "auf", "schl\xC3\xBCsse"}, // aufschlüsse
+        {WordLanguage::German, "r\xC3\xBC"
+                               "ckw\xC3\xA4nde",
+         "r\xC3\xBC"
+         "ck",
+         "w\xC3\xA4nde"},                                    // rückwände: patterns rü-ck-wän-de
+        {WordLanguage::German, "serielle", "se", "rielle"},     // patterns: seri-el-le, a part of two syllables
+        {WordLanguage::German, "schafgarbe", "schaf", "garbe"}, // patterns: schafgar-be
         {WordLanguage::Spanish, "avi\xC3\xB3n", "a", "vi\xC3\xB3n"}, // avión
         {WordLanguage::Spanish, "sol", "sol", ""},
         {WordLanguage::Spanish, "perro", "pe", "rro"},
@@ -167,6 +176,9 @@ TEST(SyllableSplitter, GetsTheCheckedSamplesRight)
         const std::string code(languageCode(language));
         SCOPED_TRACE(code);
         EXPECT_GE(rightShare(syllableSplitterFor(language), checkedSample(language), code.c_str()), kTargetShare);
+        if (language != WordLanguage::English)
+            EXPECT_GE(rightShare(syllableSplitterFor(language), checkedSample(code + "-2"), (code + "-2").c_str()),
+                      kTargetShare);
     }
     EXPECT_GE(rightShare(syllableSplitterFor(WordLanguage::English), checkedSample("en-development"), "en development"),
               kEnglishDevelopmentShare);
