@@ -145,6 +145,8 @@ bool isHiatus(WordLanguage language, const Letters& letters, std::size_t at)
         // join e (pied, ciel).
         if (isOneOf(second, U"ïëü") || isOneOf(first, U"éèêâô"))
             return true;
+        if (first == U'u' && second == U'e' && at > 0 && isOneOf(letters[at - 1], U"oe"))
+            return true; // ou and eu end their written syllable before e (jou-et, bleu-e)
         if (isOneOf(first, U"aoiyu"))
             return isOneOf(second, U"éèêaoâô");
         return false;
@@ -211,6 +213,10 @@ std::size_t firstBreak(WordLanguage language, const Letters& letters, const std:
 {
     if (letters.size() > 2 && beginsWithLoneVowel(language, letters))
         return 1;
+    // The prefix dés- keeps its s before a mute h (dés-ho-no-rer), where sh
+    // would otherwise begin the next syllable as in English words (fla-sher).
+    if (language == WordLanguage::French && startsWith(letters, 0, U"désh") && isVowelAt(letters, 4))
+        return 3;
     std::size_t end = breaks.empty() ? letters.size() : breaks.front();
     if (breaks.empty() && language == WordLanguage::French) {
         const std::size_t mute = muteSyllableStart(letters);

@@ -138,6 +138,10 @@ TEST(SyllableSplitter, SplitsWordsOfEveryLanguageByItsRules)
         {WordLanguage::French, "maison", "mai", "son"},
         {WordLanguage::French, "arbre", "ar", "bre"}, // the mute e's written syllable
         {WordLanguage::French, "chat", "chat", ""},
+        {WordLanguage::French, "jouet", "jou", "et"}, // ou and eu end their syllable before e
+        {WordLanguage::French, "bleue", "bleu", "e"},
+        {WordLanguage::French, "d\xC3\xA9shabiller", "d\xC3\xA9s", "habiller"}, // déshabiller: dés- before a mute h
+        {WordLanguage::French, "flasher", "fla", "sher"},
         {WordLanguage::German, "hund", "hund", ""},   // patterns alone: hun-d
         {WordLanguage::German, "stern", "stern", ""}, // patterns alone: s-tern
         {WordLanguage::German, "igel", "i", "gel"},
