@@ -33,8 +33,7 @@ bool beginsGermanWord(const Letters& letters, std::size_t at)
 // patterns mark a compound's joint and then part the cluster that begins
 // its second word (aus-s-prü-che, auf-sch-lüs-se), and the joint is the
 // division; rü-ck-wän-de stays rück-wän-de.
-std::vector<std::size_t> partsWithVowels(WordLanguage language, const Letters& letters,
-                                         std::vector<std::size_t> breaks)
+std::vector<std::size_t> partsWithVowels(WordLanguage language, const Letters& letters, std::vector<std::size_t> breaks)
 {
     std::vector<std::size_t> bounds{0};
     bounds.insert(bounds.end(), breaks.begin(), breaks.end());
@@ -45,7 +44,8 @@ std::vector<std::size_t> partsWithVowels(WordLanguage language, const Letters& l
             continue;
         }
         const bool joinsNext = part == 0
-            || (language == WordLanguage::German && part + 2 < bounds.size() && beginsGermanWord(letters, bounds[part]));
+            || (language == WordLanguage::German && part + 2 < bounds.size()
+                && beginsGermanWord(letters, bounds[part]));
         bounds.erase(bounds.begin() + static_cast<std::ptrdiff_t>(joinsNext ? part + 1 : part));
         part = part == 0 ? 0 : part - 1;
     }
@@ -209,9 +209,21 @@ std::size_t firstSyllableEndWithin(WordLanguage language, const Letters& letters
     return syllableStartBetween(language, letters, groupEnd, next);
 }
 
+// A German prefix of a vowel and a consonant stays whole where the patterns
+// divide after it (un-er-kannt, Ur-ahn, er-obern), though a first vowel
+// alone before one consonant is a syllable elsewhere (A-tem). Foreign
+// prefixes are left to the vowel rule (A-nar-chie, A-dap-ter).
+bool keepsGermanPrefix(WordLanguage language, const Letters& letters, const std::vector<std::size_t>& breaks)
+{
+    static constexpr std::array<std::u32string_view, 6> kPrefixes = {U"un", U"ur", U"er", U"ab", U"um", U"in"};
+    return language == WordLanguage::German && !breaks.empty() && breaks.front() == 2
+        && std::any_of(kPrefixes.begin(), kPrefixes.end(),
+                       [&](std::u32string_view prefix) { return startsWith(letters, 0, prefix); });
+}
+
 std::size_t firstBreak(WordLanguage language, const Letters& letters, const std::vector<std::size_t>& breaks)
 {
-    if (letters.size() > 2 && beginsWithLoneVowel(language, letters))
+    if (letters.size() > 2 && beginsWithLoneVowel(language, letters) && !keepsGermanPrefix(language, letters, breaks))
         return 1;
     // The prefix dés- keeps its s before a mute h (dés-ho-no-rer), where sh
     // would otherwise begin the next syllable as in English words (fla-sher).
@@ -224,7 +236,7 @@ std::size_t firstBreak(WordLanguage language, const Letters& letters, const std:
             end = mute;
     }
     // German keeps the patterns' parts: they know the joints of compounds
-    // (Grün-anlage), which a rule between vowels would miss. A part they
+    // (Gips-farbe, Satz-ball), which a rule between vowels would miss. A part they
     // left with two syllables is still divided (Cha-ot).
     if (language == WordLanguage::German)
         return firstSyllableEndWithin(language, letters, end);

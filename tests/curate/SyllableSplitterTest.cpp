@@ -90,6 +90,14 @@ const struct {
                            {"en-blind-13", 97.0}, {"en-blind-14", 96.5}, {"en-blind-15", 94.5}, {"en-blind-16", 93.5},
                            {"en-blind-17", 97.0}, {"en-blind-18", 95.5}};
 
+// Further samples of the other languages, drawn with new seeds after the
+// first and checked by hand before the rules split them.
+const struct {
+    WordLanguage language;
+    const char* sample;
+} kMoreSamples[] = {{WordLanguage::Italian, "it-2"}, {WordLanguage::French, "fr-2"}, {WordLanguage::French, "fr-3"},
+                    {WordLanguage::German, "de-2"},  {WordLanguage::German, "de-3"}, {WordLanguage::Spanish, "es-2"}};
+
 // How a test hears English: the mnemonics given for each word, none for
 // any other.
 SyllableSplitter::EnglishEar earOf(std::map<std::string, std::string, std::less<>> pronunciations)
@@ -145,18 +153,22 @@ TEST(SyllableSplitter, SplitsWordsOfEveryLanguageByItsRules)
         {WordLanguage::German, "hund", "hund", ""},   // patterns alone: hun-d
         {WordLanguage::German, "stern", "stern", ""}, // patterns alone: s-tern
         {WordLanguage::German, "igel", "i", "gel"},
-        {WordLanguage::German, "zucker", "zu", "cker"}, // ck kept together
+        {WordLanguage::German, "urahn", "ur", "ahn"}, // a German prefix the patterns divide after
+        {WordLanguage::German, "unerkannt", "un", "erkannt"},
+        {WordLanguage::German, "anarchie", "a", "narchie"}, // a foreign one: the vowel alone
+        {WordLanguage::German, "zucker", "zu", "cker"},     // ck kept together
         {WordLanguage::German, "maus", "maus", ""},
         {WordLanguage::German, "schule", "schu", "le"},
         {WordLanguage::German, "ausspart", "aus", "spart"}, // patterns: aus-s-part, the joint and then sp
         {WordLanguage::German, "aufschl\xC3\xBCsse", "auf", "schl\xC3\xBCsse"}, // aufschlüsse
-        {WordLanguage::German, "r\xC3\xBC"
-                               "ckw\xC3\xA4nde",
+        {WordLanguage::German,
+         "r\xC3\xBC"
+         "ckw\xC3\xA4nde",
          "r\xC3\xBC"
          "ck",
-         "w\xC3\xA4nde"},                                    // rückwände: patterns rü-ck-wän-de
-        {WordLanguage::German, "serielle", "se", "rielle"},     // patterns: seri-el-le, a part of two syllables
-        {WordLanguage::German, "schafgarbe", "schaf", "garbe"}, // patterns: schafgar-be
+         "w\xC3\xA4nde"},                                            // rückwände: patterns rü-ck-wän-de
+        {WordLanguage::German, "serielle", "se", "rielle"},          // patterns: seri-el-le, a part of two syllables
+        {WordLanguage::German, "schafgarbe", "schaf", "garbe"},      // patterns: schafgar-be
         {WordLanguage::Spanish, "avi\xC3\xB3n", "a", "vi\xC3\xB3n"}, // avión
         {WordLanguage::Spanish, "sol", "sol", ""},
         {WordLanguage::Spanish, "perro", "pe", "rro"},
@@ -180,10 +192,10 @@ TEST(SyllableSplitter, GetsTheCheckedSamplesRight)
         const std::string code(languageCode(language));
         SCOPED_TRACE(code);
         EXPECT_GE(rightShare(syllableSplitterFor(language), checkedSample(language), code.c_str()), kTargetShare);
-        if (language != WordLanguage::English)
-            EXPECT_GE(rightShare(syllableSplitterFor(language), checkedSample(code + "-2"), (code + "-2").c_str()),
-                      kTargetShare);
     }
+    for (const auto& more : kMoreSamples)
+        EXPECT_GE(rightShare(syllableSplitterFor(more.language), checkedSample(more.sample), more.sample),
+                  kTargetShare);
     EXPECT_GE(rightShare(syllableSplitterFor(WordLanguage::English), checkedSample("en-development"), "en development"),
               kEnglishDevelopmentShare);
     EXPECT_GE(rightShare(syllableSplitterFor(WordLanguage::English), checkedSample("en-forms"), "en forms"),
