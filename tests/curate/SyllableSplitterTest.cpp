@@ -96,7 +96,8 @@ const struct {
     WordLanguage language;
     const char* sample;
 } kMoreSamples[] = {{WordLanguage::Italian, "it-2"}, {WordLanguage::French, "fr-2"}, {WordLanguage::French, "fr-3"},
-                    {WordLanguage::German, "de-2"},  {WordLanguage::German, "de-3"}, {WordLanguage::Spanish, "es-2"}};
+                    {WordLanguage::German, "de-2"},  {WordLanguage::German, "de-3"}, {WordLanguage::German, "de-4"},
+                    {WordLanguage::Spanish, "es-2"}};
 
 // How a test hears English: the mnemonics given for each word, none for
 // any other.
