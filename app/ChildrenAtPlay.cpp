@@ -35,13 +35,13 @@ const QRect ChildrenAtPlay::kBadgeBounds(408, 373, 186, 40);
 ChildrenAtPlay::ChildrenAtPlay(Board& board, Game& game, std::string programFolder,
                                std::function<void(const QString&)> sayName, std::function<std::string()> wordsLanguage)
     : board_(&board), boardObject_(&board), game_(game), programFolder_(std::move(programFolder)),
-      sayName_(std::move(sayName)), recorder_(
-                                                         game,
-                                                         [this](GameRecordEvent event) {
-                                                             if (writer_)
-                                                                 writer_->record(std::move(event));
-                                                         },
-                                                         std::move(wordsLanguage))
+      recorder_(
+          game,
+          [this](GameRecordEvent event) {
+              if (writer_)
+                  writer_->record(std::move(event));
+          },
+          std::move(wordsLanguage))
 {
     badge_ = new PlayerBadge(&board);
     badge_->setGeometry(kBadgeBounds);
@@ -56,7 +56,7 @@ ChildrenAtPlay::ChildrenAtPlay(Board& board, Game& game, std::string programFold
     board.keepOutOfLayout(whoPlays_);
     board.installEventFilter(this);
     connect(whoPlays_, &WhoPlays::chosen, this, &ChildrenAtPlay::play);
-    connect(whoPlays_, &WhoPlays::nameOffered, this, [this](const QString& name) { sayName_(name); });
+    connect(whoPlays_, &WhoPlays::nameOffered, this, std::move(sayName));
 
     game_.addListener(recorder_);
 

@@ -73,7 +73,6 @@ private:
     const QObject* boardObject_;
     Game& game_;
     std::string programFolder_;
-    std::function<void(const QString&)> sayName_;
     QPointer<WhoPlays> whoPlays_;
     QPointer<PlayerBadge> badge_;
 

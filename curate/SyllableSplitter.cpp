@@ -236,8 +236,8 @@ std::size_t firstBreak(WordLanguage language, const Letters& letters, const std:
             end = mute;
     }
     // German keeps the patterns' parts: they know the joints of compounds
-    // (Gips-farbe, Satz-ball), which a rule between vowels would miss. A part they
-    // left with two syllables is still divided (Cha-ot).
+    // (Gips-farbe, Satz-ball), which a rule between vowels would miss. A
+    // part they left with two syllables is still divided (se-rielle).
     if (language == WordLanguage::German)
         return firstSyllableEndWithin(language, letters, end);
     // A consonant with l or r begins a syllable whole in French and Spanish
